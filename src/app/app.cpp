@@ -1,0 +1,39 @@
+#include "app.hpp"
+
+#include <cmath>
+
+#include "scenes.hpp"
+
+namespace qv::app {
+
+void defineScenes(core::Game& game) {
+  auto& scenes = game.engine.scenes();
+  scenes.define("splash", [&game] { return makeSplash(game); });
+  scenes.define("selectLevel", [&game] { return makeSelectLevel(game); });
+  scenes.define("force_refresh", [&game] { return makeForceRefresh(game); });
+  scenes.onMissing = [&game](const std::string& name) { game.log("scenes: no scene named \"" + name + "\" in this build"); };
+}
+
+void start(core::Game& game, const StartOptions& options) {
+  Engine& engine = game.engine;
+  NativeServices& services = engine.services();
+  // Ambient mixing is a phone setting; the desktop has none, so it is skipped there.
+  services.hideStatusBar();
+  services.requestImmersive();
+  engine.seed(options.seed ? *options.seed : static_cast<uint32_t>(std::floor(engine.wallSeconds())));
+  game.computeGeometry();
+  game.links = game.config.storeLinks();
+  engine.mixer().reserveChannels(core::kReservedChannels);
+  game.onSelectLevel = false;
+  const bool ownsBack = game.config.build.ownsBackKey();
+  if (ownsBack) engine.onBackKey = [&game] { return !game.onSelectLevel; };
+  else engine.onBackKey = [] { return false; };
+  engine.onResize = [&game, ownsBack] {
+    if (ownsBack) game.engine.services().requestImmersive();
+  };
+  game.fonts = core::FontRoles::forPlatform(services.device().platformName);
+  game.navigation.correctAnswer = [] {};
+  engine.scenes().go("splash", Transition::fade(100));
+}
+
+}  // namespace qv::app

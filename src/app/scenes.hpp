@@ -1,0 +1,13 @@
+#pragma once
+// The frame's scenes.
+#include <memory>
+
+#include "core/game.hpp"
+
+namespace qv::app {
+
+std::unique_ptr<Scene> makeSplash(core::Game& game);
+std::unique_ptr<Scene> makeSelectLevel(core::Game& game);
+std::unique_ptr<Scene> makeForceRefresh(core::Game& game);
+
+}  // namespace qv::app

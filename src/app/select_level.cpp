@@ -1,0 +1,346 @@
+// The title screen: the animated logo, the spinning start button, settings and
+// promotion buttons, the chapter menu and the chapter gate.
+#include <array>
+#include <string>
+
+#include "layout.hpp"
+#include "scenes.hpp"
+#include "core/sheets.hpp"
+#include "widgets.hpp"
+
+namespace qv::app {
+namespace {
+
+using namespace layout;
+
+constexpr float kLogoFrameMs = 60;
+constexpr std::array<int, 4> kLogoFrames = {13, 16, 33, 128};
+
+bool readsFalse(const core::Value& v) { return std::holds_alternative<bool>(v) && !std::get<bool>(v); }
+
+// Whether the system offers its own store-review prompt: iOS 10.3 and later.
+bool hasReviewPrompt(const DeviceInfo& d) {
+  if (d.platformName != "ios") return false;
+  double version = core::toNumber(core::Value(d.platformVersion.substr(0, 4)), 0);
+  return version >= 10.3;
+}
+
+class SelectLevel : public Scene {
+ public:
+  explicit SelectLevel(core::Game& game) : game_(game), timers_(game.engine.timers()) {}
+
+  void create() override {
+    game_.computeGeometry();
+    if (game_.xOverlay) game_.xOverlay->visible = false;
+    if (game_.puzzleGroup) game_.puzzleGroup->removeSelf();
+    game_.puzzleGroup = view().group();
+    buildTitle();
+  }
+
+  void enter() override {
+    game_.onSelectLevel = true;
+    game_.computeGeometry();
+    game_.stopLoop(core::kLoopChannel);
+    game_.stopLoop(core::kLoop2Channel);
+    for (Ref<Node> n : {Ref<Node>(start_), Ref<Node>(settings_), Ref<Node>(promoOuter_), Ref<Node>(promoInner_)})
+      if (n) n->tween(TweenSpec{.time = 1200, .delay = 200, .easing = Easing::OutBack}.scale(1));
+    if (loading_) loading_->tween({.alpha = 1, .time = 1200, .delay = 200});
+    if (the_) theFade_ = the_->tween({.alpha = 1, .time = 3000, .delay = 1500});
+    timers_.after(500, whileAlive(), [this] { scenes().remove(scenes().previous()); });
+    playTitleMusic();
+    countVisit();
+  }
+
+  void exit() override {
+    game_.onSelectLevel = false;
+    if (game_.xOverlay) game_.xOverlay->visible = true;
+    fadeTitleMusic();
+  }
+
+ private:
+  // ---- the title ----------------------------------------------------------
+
+  void buildTitle() {
+    Group& p = *game_.puzzleGroup;
+    float scale = game_.isX ? 1.06f : 1;
+    background_ = p.image("images/bg" + std::to_string(game_.engine.randomInt(1, 3)) + ".jpg", 440, 658, kCenterX, 240);
+    background_->setScale(scale);
+    for (int i = 0; i < 4; ++i) logo_[i] = makeLogo(p, i + 1);
+    logoShown_ = 1;
+    logoStep();
+    the_ = p.image("images/splash_the.png", 33.33f, 8, kCenterX, kTheY);
+    the_->alpha = 0;
+    std::vector<std::string> frames;
+    for (int n = 0; n <= 50; ++n)
+      for (int r = 0; r < 3; ++r) frames.push_back("images/sprites/loading/" + std::to_string(n) + ".png");
+    loading_ = p.flipBook(frames, 20, 20, kCenterX, kLoadingY);
+    loading_->alpha = 0;
+    loading_->play(FlipBook::Mode::Forever);
+    start_ = p.image("images/start_button.png", 80, 80, kCenterX, kStartY);
+    start_->setScale(0.01f);
+    start_->onTouch = [this](const TouchEvent& e) {
+      if (e.phase == TouchPhase::Ended) startPressed();
+      return true;
+    };
+    idleSpin();
+    settings_ = pushButton(view(), {.image = "images/settings.png", .pressed = "images/setting_reverse.png",
+                                    .x = kCenterX, .y = kSettingsY, .onRelease = [this] { settingsPressed(); }});
+    settings_->setScale(0.01f);
+    promoOuter_ = pushButton(view(), {.image = "images/btn_vorlasse_outer.png", .pressed = "images/btn_vorlasse_outer.png",
+                                      .width = 14, .height = 14, .x = kCenterX, .y = kPromoY,
+                                      .onRelease = [this] { promoPressed(); }});
+    promoOuter_->setScale(0.01f);
+    timers_.after(1000, whileAlive(), [this] { promoPulse(); });
+    promoInner_ = view().image("images/btn_vorlasse_inner.png", 14, 14, kCenterX, kPromoY);
+    promoInner_->setScale(0.01f);
+  }
+
+  Ref<Sprite> makeLogo(Group& into, int i) {
+    std::string base = "images/sprites/logo/logo" + std::to_string(i);
+    std::string error;
+    auto module = core::loadSheetModule(game_.files.resourcePath(base + ".json"), base + ".png", error);
+    if (!module) {
+      game_.log(error);
+      return {};
+    }
+    auto s = into.sprite(module->getSheet());
+    int frames = static_cast<int>(module->getSheet()->frames.size());
+    s->addSequence({"logo" + std::to_string(i), 1, frames, frames * kLogoFrameMs, 1});
+    s->x = kCenterX;
+    s->y = kLogoY;
+    s->setScale(0.4f);
+    s->visible = false;
+    return s;
+  }
+
+  // Shows the next logo sheet; logo2, then logo3, then logo4, which stays on its last frame.
+  void logoStep() {
+    if (auto& shown = logo_[logoShown_ - 1]) shown->visible = false;
+    ++logoShown_;
+    if (auto& next = logo_[logoShown_ - 1]) {
+      next->visible = true;
+      next->setSequence("logo" + std::to_string(logoShown_));
+      next->play();
+    }
+    if (logoShown_ < 4)
+      timers_.after(kLogoFrames[logoShown_ - 1] * kLogoFrameMs, whileAlive(), [this] { logoStep(); });
+  }
+
+  void idleSpin() {
+    if (!start_) return;
+    spin_.cancel();
+    start_->rotation = 0;
+    spin_ = start_->tween({.rotation = 360, .time = 20000, .onComplete = [this] { idleSpin(); }});
+  }
+
+  void promoPulse() {
+    if (!promoOuter_) return;
+    if (!pulseUp_) {
+      pulseUp_ = true;
+      promoOuter_->tween(TweenSpec{.time = 2000, .easing = Easing::OutBack, .onComplete = [this] { promoPulse(); }}.scale(1));
+    } else {
+      pulseUp_ = false;
+      promoOuter_->setScale(0.6f);
+      promoPulse();
+    }
+  }
+
+  bool claimMenu(float ms) {
+    if (menuBusy_) return false;
+    menuBusy_ = true;
+    timers_.after(ms, whileAlive(), [this] { menuBusy_ = false; });
+    return true;
+  }
+
+  void startPressed() {
+    if (!claimMenu(1500)) return;
+    spin_.cancel();
+    start_->tween({.rotation = -359, .time = 1500});
+    start_->tween(TweenSpec{.time = 1000, .easing = Easing::InBack}.scale(0.01f));
+    game_.playEffect("effect_transition_1");
+    timers_.after(1000, whileAlive(), [this] { chapterMenu(); });
+  }
+
+  // The settings overlay and the promotion scene arrive with their own screens;
+  // until then the buttons answer with their sound.
+  void settingsPressed() {
+    if (claimMenu(800)) game_.playEffect("effect_clickForward");
+  }
+  void promoPressed() {
+    if (!claimMenu(1500)) return;
+    game_.playEffect("effect_clickForward");
+    if (scenes().defined("vorlasse")) scenes().go("vorlasse", Transition::crossFade(0));
+  }
+
+  std::vector<Ref<Node>> titleElements() const {
+    std::vector<Ref<Node>> all;
+    for (auto& l : logo_) all.push_back(l);
+    for (Ref<Node> n : {Ref<Node>(background_), Ref<Node>(loading_), Ref<Node>(the_), Ref<Node>(settings_),
+                        Ref<Node>(promoOuter_), Ref<Node>(promoInner_), Ref<Node>(start_)})
+      all.push_back(n);
+    return all;
+  }
+
+  void titleFadeOut() {
+    theFade_.cancel();
+    for (auto& n : titleElements())
+      if (n) n->tween({.alpha = 0, .time = 500});
+  }
+
+  void titleFadeIn() {
+    if (background_) background_->tween({.alpha = 1, .time = 500});
+    for (Ref<Node> n : {Ref<Node>(loading_), Ref<Node>(the_), Ref<Node>(settings_), Ref<Node>(promoOuter_),
+                        Ref<Node>(promoInner_), Ref<Node>(start_)})
+      if (n) n->tween(TweenSpec{.alpha = 1, .time = 500}.scale(1));
+    if (logo_[3]) logo_[3]->tween({.alpha = 1, .time = 500});
+    idleSpin();
+  }
+
+  // ---- the chapter menu ---------------------------------------------------
+
+  void chapterMenu() {
+    titleFadeOut();
+    back_ = backButton(view(), kCenterX, kSettingsY, [this] { closeMenu(); });
+    back_->setScale(0.01f);
+    back_->tween(TweenSpec{.time = 500, .delay = 500, .easing = Easing::OutBack}.scale(1));
+    static const char* names[4] = {"one", "two", "three", "four"};
+    for (int s = 1; s <= 4; ++s) {
+      std::string n = names[s - 1];
+      auto b = pushButton(view(), {.image = "images/" + n + ".png", .pressed = "images/" + n + "_reverse.png",
+                                   .x = kCenterX, .y = kChapterY[s - 1], .onRelease = [this, s] { chapterPressed(s); }});
+      b->name = "chapter" + std::to_string(s);
+      b->setScale(0.01f);
+      b->alpha = 0;
+      b->tween(TweenSpec{.alpha = 1, .time = 500, .delay = 400.f + 100.f * s, .easing = Easing::OutBack}.scale(1));
+      chapters_[s - 1] = b;
+    }
+  }
+
+  void closeMenu() {
+    game_.playEffect("effect_clickBack");
+    if (back_) back_->removeSelf();
+    for (auto& c : chapters_)
+      if (c) c->removeSelf();
+    titleFadeIn();
+  }
+
+  void chapterPressed(int s) {
+    game_.playEffect("effect_button_slide_1");
+    auto& store = game_.fileHandler;
+    int lastSection = static_cast<int>(core::toNumber(store.getValue("lastSection", 1.0), 1));
+    int lastSub = static_cast<int>(core::toNumber(store.getValue("lastSub", 1.0), 1));
+    if (s == 1) {
+      game_.loadHud();
+      game_.gotoLevel(1, lastSection == 1 ? lastSub : 6, true);
+      return;
+    }
+    std::string prev = "unlocked_" + std::to_string(s - 1) + "_26", skip = "skip_to_" + std::to_string(s);
+    bool gated = readsFalse(store.getValue(prev, "false")) && readsFalse(store.getValue(skip, "false"));
+    if (gated) {
+      continuePrompt(s);
+      return;
+    }
+    game_.loadHud();
+    game_.gotoLevel(s, lastSection == s ? lastSub : 1, true);
+  }
+
+  // ---- the chapter gate ---------------------------------------------------
+
+  void continuePrompt(int s) {
+    auto& g = game_.geometry;
+    auto prompt = game_.engine.stage().group();
+    prompt->name = "continuePrompt";
+    auto swallow = [](const TouchEvent&) { return core::Game::catchTouch(); };
+    auto veil = prompt->rect(g.middleX, g.middleY, g.width, g.height * 3, Color::rgb(255, 255, 255));
+    veil->alpha = 0.01f;
+    veil->onTouch = swallow;
+    auto red = prompt->rect(g.middleX, g.middleY, g.width, g.height, Color::rgb(255, 37, 8));
+    red->onTouch = swallow;
+    prompt->image("images/continue.png", 70, 70, kCenterX, kGateMarkY);
+    prompt->image("images/continue_text.png", 300, 140, kCenterX, kGateTextY);
+    Ref<Group> weak = prompt;
+    backButton(*prompt, kCenterX, kSettingsY, [this, weak] {
+      game_.playEffect("effect_clickBack");
+      closePrompt(weak);
+    });
+    pushButton(*prompt, {.image = "images/continue_anyway.png", .pressed = "images/continue_anyway.png",
+                         .width = 130, .height = 29, .pressedWidth = 126.83f, .pressedHeight = 28.29f,
+                         .x = kCenterX, .y = kGateAnywayY, .onRelease = [this, weak, s] {
+                           game_.loadHud();
+                           game_.playEffect("effect_clickForward");
+                           closePrompt(weak);
+                           game_.fileHandler.setValue("skip_to_" + std::to_string(s), "true");
+                           game_.gotoLevel(s, 1, true);
+                         }});
+    prompt->y = g.height;
+    prompt->tween({.y = 0, .time = 250});
+  }
+
+  static void closePrompt(const Ref<Group>& prompt) {
+    if (!prompt) return;
+    Ref<Group> keep = prompt;
+    prompt->tween({.alpha = 0, .time = 500, .onComplete = [keep] {
+                     if (keep) keep->removeSelf();
+                   }});
+  }
+
+  // ---- music and the visit count -------------------------------------------
+
+  void playTitleMusic() {
+    auto& mixer = game_.engine.mixer();
+    auto& fade = game_.titleFade;
+    if (fade.pending) {  // back before the fade-out ended: the music stays
+      fade.pending = false;
+      fade.stop.end();
+      mixer.stop(core::kTitleChannel);
+      mixer.setVolume(core::kTitleChannel, fade.volume);
+    }
+    if (!game_.music.loop3) game_.music.loop3 = mixer.loadStream("sounds/music_intro.mp3");
+    mixer.play(game_.music.loop3, {.channel = core::kTitleChannel, .loops = -1, .fadeInMs = 250});
+  }
+
+  void fadeTitleMusic() {
+    if (!game_.music.loop3) return;
+    auto& mixer = game_.engine.mixer();
+    auto& fade = game_.titleFade;
+    fade.volume = mixer.volume(core::kTitleChannel);
+    fade.pending = true;
+    fade.stop.renew();
+    mixer.fadeOut(core::kTitleChannel, 2000);
+    core::Game& game = game_;
+    game_.engine.timers().after(2000, fade.stop.owner(), [&game] {
+      game.titleFade.pending = false;
+      game.stopLoop(core::kTitleChannel);
+      game.engine.mixer().setVolume(core::kTitleChannel, game.titleFade.volume);
+    });
+  }
+
+  void countVisit() {
+    auto& store = game_.fileHandler;
+    double count = core::toNumber(store.getValue("timesopened", 0.0), 0);
+    if (count < 0) return;
+    count += 1;
+    store.setValue("timesopened", count);
+    if (count > 10) {
+      if (hasReviewPrompt(game_.engine.services().device())) game_.engine.services().storeReviewPrompt();
+      store.setValue("timesopened", 0.0);
+    }
+  }
+
+  core::Game& game_;
+  Timers& timers_;
+  bool menuBusy_ = false, pulseUp_ = false;
+  Ref<ImageNode> background_, the_, start_, promoInner_;
+  std::array<Ref<Sprite>, 4> logo_;
+  int logoShown_ = 1;
+  Ref<FlipBook> loading_;
+  Ref<PushButton> settings_, promoOuter_, back_;
+  std::array<Ref<PushButton>, 4> chapters_;
+  TweenHandle spin_, theFade_;
+};
+
+}  // namespace
+
+std::unique_ptr<Scene> makeSelectLevel(core::Game& game) { return std::make_unique<SelectLevel>(game); }
+
+}  // namespace qv::app

@@ -1,0 +1,33 @@
+#pragma once
+// Build settings and store links, read from the asset tree's config/game.toml.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace qv::core {
+
+struct StoreLinks {
+  std::string reviewLink, companionLink, vorlasseLink;
+};
+
+struct BuildSettings {
+  std::string deviceBuild = "android";
+  bool underground = false;
+  bool unlockAllLevels = false;
+  // The builds on which the back key is the game's and the full screen is asked for again on resize.
+  bool ownsBackKey() const { return deviceBuild == "android" || deviceBuild == "generic" || deviceBuild == "kindle"; }
+};
+
+struct Config {
+  BuildSettings build;
+  std::map<std::string, std::map<std::string, std::string>> links;  // family -> role -> url
+  std::map<std::string, std::string> web;
+  // The three store links for this build's family (any unknown family is "generic").
+  StoreLinks storeLinks() const;
+};
+
+// Reads the file; on failure returns nothing and sets `error` to a clear message.
+std::optional<Config> loadConfig(const std::filesystem::path& file, std::string& error);
+
+}  // namespace qv::core

@@ -1,0 +1,90 @@
+#include "game.hpp"
+
+#include <cstdio>
+
+namespace qv::core {
+
+HostScene levelHostScene(int section, int level) {
+  if (section == 2 && level < 5) return {"section2_1", "2_1"};
+  if (section == 1 && level < 5) return {"section1_1", "1_1"};
+  if (section == 1 && (level >= 9 && level <= 11)) return {"section1_9", "1_9"};
+  if (section == 2 && (level == 6 || level == 7)) return {"section2_6", "2_6"};
+  if (section == 2 && (level == 23 || level == 24)) return {"section2_23", "2_23"};
+  return {"section" + std::to_string(section) + "_" + std::to_string(level), ""};
+}
+
+FontRoles FontRoles::forPlatform(const std::string& platform) {
+  std::string code = "RangeMono-Code", retro = "Print Char 21";
+  if (platform == "Win") code = "Range Mono";
+  if (platform == "Android") { code = "range-mono-code"; retro = "PrintChar21"; }
+  return {code, code, retro, retro, retro};
+}
+
+Game::Game(Engine& e, Files f, Config c)
+    : engine(e), files(std::move(f)), fileHandler(files), config(std::move(c)) {
+  fileHandler.log = [this](const std::string& line) { log(line); };
+  links = config.storeLinks();
+  computeGeometry();
+}
+
+void Game::log(const std::string& line) {
+  if (logSink) logSink(line);
+  else std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+void Game::computeGeometry() {
+  geometry = engine.geometry();
+  isX = config.build.deviceBuild == "ios" && geometry.height / geometry.width >= 2;
+}
+
+void Game::loadSounds() {
+  for (const char* name : kEffectNames) {
+    auto clip = engine.mixer().loadSound(std::string("sounds/") + name + ".mp3");
+    if (!clip) log(std::string("sounds: could not load sounds/") + name + ".mp3; it will stay silent");
+    sounds[name] = clip;
+  }
+}
+
+int Game::playEffect(const std::string& name) {
+  auto it = sounds.find(name);
+  if (it == sounds.end() || !it->second) return 0;
+  return engine.mixer().play(it->second);
+}
+
+void Game::stopLoop(int channel) {
+  ClipRef& clip = channel == kLoopChannel ? music.loop : channel == kLoop2Channel ? music.loop2 : music.loop3;
+  if (!clip) return;
+  engine.mixer().stop(channel);
+  engine.mixer().dispose(clip);
+  clip.reset();
+}
+
+void Game::applyVolumes(double musicPercent, double soundPercent) {
+  auto& m = engine.mixer();
+  for (int ch = 1; ch <= Mixer::kChannels; ++ch)
+    m.setVolume(ch, static_cast<float>((ch <= kReservedChannels ? musicPercent : soundPercent) / 100.0));
+}
+
+void Game::gotoLevel(int section, int level, bool force) {
+  stopLoop(kLoopChannel);
+  stopLoop(kLoop2Channel);
+  if (navigation.section == section && navigation.sub == level && !force) return;
+  navigation.section = section;
+  navigation.sub = level;
+  auto& scenes = engine.scenes();
+  Transition change = scenes.current() == "selectLevel" ? Transition::crossFade(500) : Transition::none();
+  HostScene host = levelHostScene(section, level);
+  if (!scenes.defined(host.scene)) {
+    log("gotoLevel: level " + std::to_string(section) + "_" + std::to_string(level) + " (scene " + host.scene +
+        ") is not in this build yet");
+    return;
+  }
+  if (!host.id.empty() && scenes.current() == host.scene) {
+    navigation.force = host.id;
+    scenes.go("force_refresh", Transition::none());
+    return;
+  }
+  scenes.go(host.scene, change);
+}
+
+}  // namespace qv::core

@@ -1,0 +1,104 @@
+#pragma once
+// The seam between the display tree and a GPU. The engine flattens the visible
+// tree into DrawItems, back to front; a Renderer turns them into pixels.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "geometry.hpp"
+#include "text.hpp"
+
+namespace qv {
+
+enum class BlendMode { Normal, Add, Multiply, Screen, Overlay };
+
+// Fills of shapes (and of images, which are an ImageFill of their own file).
+struct SolidFill { Color color; };
+struct GradientFill {  // from `from` at the top (left) to `to` at the bottom (right)
+  Color from, to;
+  bool horizontal = false;
+};
+struct ImageFill { std::string path; };
+enum class CompositeEffect { Overlay, VividLight };
+struct CompositeFill {  // paint1 blended with paint2 through `effect`
+  std::string paint1, paint2;
+  CompositeEffect effect = CompositeEffect::Overlay;
+};
+struct NoiseFill {  // perlin noise between two colours; a larger scale gives finer grain
+  Color color1, color2;
+  float scale = 10;
+  float seed = 0;  // animatable offset so the grain can crawl
+};
+using Fill = std::variant<SolidFill, GradientFill, ImageFill, CompositeFill, NoiseFill>;
+
+struct NoFilter {};
+struct PixelateFilter { float blockSize = 1; };   // canvas points
+struct BlurFilter { float radius = 4; };          // canvas points, Gaussian sigma ~ radius/2
+using Filter = std::variant<NoFilter, PixelateFilter, BlurFilter>;
+
+enum class Shape { Rect, RoundedRect, Circle, Image, Text };
+
+struct DrawItem {
+  Shape shape = Shape::Rect;
+  // Maps the item's local box (0,0)-(w,h) to canvas points.
+  Affine transform;
+  float w = 0, h = 0;
+  float cornerRadius = 0;  // RoundedRect
+  // For Image: `fill` is an ImageFill; `region` is the part of the image to draw in
+  // the image's own content units (w x h of `imageSize`), empty for all of it.
+  Fill fill = SolidFill{};
+  Rect region;
+  Vec2 imageSize;  // content size the region is measured in (sheet size); 0 = use w,h
+  std::optional<Color> stroke;
+  float strokeWidth = 0;
+  float alpha = 1;  // already multiplied down the tree
+  Color tint{1, 1, 1, 1};  // multiplies image and text colour
+  BlendMode blend = BlendMode::Normal;
+  Filter filter = NoFilter{};
+  // Text
+  std::string text;
+  TextStyle textStyle;
+  // Where the item may draw, in canvas points (a scroll view's window); none: anywhere.
+  std::optional<Rect> clip;
+  // True when the item is fully opaque and covers its whole box, so that what
+  // lies under it may be skipped.
+  bool opaque = false;
+};
+
+// How the 320 x 480 canvas lies on the screen's pixels (letterboxing).
+struct Viewport {
+  int pixelWidth = 640, pixelHeight = 960;
+  float contentScale = 2;  // pixels per canvas point
+  float offsetX = 0, offsetY = 0;  // pixel position of canvas point (0,0)
+  Vec2 toPixels(Vec2 p) const { return {offsetX + p.x * contentScale, offsetY + p.y * contentScale}; }
+  Vec2 toCanvas(Vec2 px) const { return {(px.x - offsetX) / contentScale, (px.y - offsetY) / contentScale}; }
+};
+
+struct RgbaImage {
+  int width = 0, height = 0;
+  std::vector<uint8_t> pixels;  // RGBA8, rows top to bottom
+};
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  // Draws one frame: clears to black, then the items back to front.
+  virtual void render(const Viewport& viewport, const std::vector<DrawItem>& items) = 0;
+  // Makes what the last render drew visible (swap), where there is a window.
+  virtual void present() {}
+  // Waits until everything asked of the GPU is drawn (for timing).
+  virtual void finish() {}
+  // Reads back what the last render drew.
+  virtual RgbaImage readPixels() = 0;
+  // Draws `items` alone, cropped to `bounds` (canvas points) at `viewport`'s
+  // scale, and returns the picture. Used for saving a group as a JPEG.
+  virtual RgbaImage capture(const Viewport& viewport, const std::vector<DrawItem>& items, Rect bounds) = 0;
+  // Forgets cached pictures of a file (its texture is made again on next use).
+  virtual void evict(const std::string& /*imagePath*/) {}
+  // Whether an image file exists in the asset tree (any variant).
+  virtual bool imageExists(const std::string& path) = 0;
+};
+
+}  // namespace qv

@@ -1,0 +1,55 @@
+#pragma once
+// What the game asks of the device beyond drawing and sound.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+struct DeviceInfo {
+  std::string platformName = "Linux";  // "Win", "Android", "ios", ...
+  std::string platformVersion = "0";
+  std::string model = "Desktop";
+  bool simulator = false;
+};
+
+// Links and sheets. Each returns false when the request could not be carried out.
+class NativeServices {
+ public:
+  virtual ~NativeServices() = default;
+  virtual bool openUrl(const std::string& url) = 0;
+  virtual bool share(const std::string& message, const std::string& imagePath, const std::string& link) = 0;
+  virtual bool mail(const std::string& to, const std::string& subject, const std::string& body) = 0;
+  virtual bool sms(const std::string& body) = 0;
+  virtual bool storeReviewPrompt() = 0;
+  virtual void setFullscreen(bool on) = 0;
+  virtual void hideStatusBar() {}
+  // Sticky immersive full screen on a phone: the system bars stay hidden.
+  virtual void requestImmersive() {}
+  virtual void setKeyboardFocus(bool /*on*/) {}
+  virtual DeviceInfo device() const = 0;
+};
+
+// The documents folder (writable, survives restarts) and the read-only asset tree.
+class Files {
+ public:
+  Files(std::filesystem::path documents, std::filesystem::path resources)
+      : documents_(std::move(documents)), resources_(std::move(resources)) {}
+
+  const std::filesystem::path& documents() const { return documents_; }
+  const std::filesystem::path& resources() const { return resources_; }
+  std::filesystem::path documentPath(const std::string& name) const { return documents_ / name; }
+  std::filesystem::path resourcePath(const std::string& name) const { return resources_ / name; }
+
+  std::optional<std::string> readText(const std::filesystem::path& file) const;
+  // Replaces the file atomically: a temporary beside it, flushed, then renamed.
+  bool writeTextAtomic(const std::filesystem::path& file, const std::string& text) const;
+  std::vector<std::string> listDocuments() const;  // plain file names
+  bool removeDocument(const std::string& name) const;
+
+ private:
+  std::filesystem::path documents_, resources_;
+};
+
+}  // namespace qv

@@ -1,0 +1,29 @@
+#pragma once
+// The device's services as a desktop has them: links through the desktop,
+// mail as a mailto: link, the share sheet and SMS through the clipboard.
+#include <functional>
+#include <string>
+
+#include "engine/services.hpp"
+
+namespace qv::platform {
+
+class DesktopServices : public NativeServices {
+ public:
+  bool openUrl(const std::string& url) override;
+  bool share(const std::string& message, const std::string& imagePath, const std::string& link) override;
+  bool mail(const std::string& to, const std::string& subject, const std::string& body) override;
+  bool sms(const std::string& body) override;
+  bool storeReviewPrompt() override { return false; }
+  void setFullscreen(bool on) override;
+  DeviceInfo device() const override;
+
+  // Shows a short line on screen (the game sets it); the clipboard sheets use it.
+  std::function<void(const std::string&)> notice;
+  std::function<void(bool)> fullscreen;  // the window's own
+};
+
+// "%20"-style escaping for the parts of a mailto: link.
+std::string percentEncode(const std::string& text);
+
+}  // namespace qv::platform

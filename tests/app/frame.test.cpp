@@ -1,0 +1,241 @@
+// The frame through the driver: start-up and splash, the title screen's
+// chapter buttons and gate, the level jump and the transit scene.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "drive/harness.hpp"
+
+namespace qv {
+namespace {
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// A level scene as the chapters will make them: it records what it was made to show.
+struct StandIn : Scene {
+  core::Game& game;
+  std::vector<std::string>& made;
+  StandIn(core::Game& g, std::vector<std::string>& m) : game(g), made(m) {}
+  void create() override { made.push_back(name() + ":" + std::to_string(game.navigation.sub.value_or(0))); }
+  void enter() override {
+    game.engine.timers().after(500, whileAlive(), [this] { scenes().remove(scenes().previous()); });
+  }
+};
+
+struct Frame : ::testing::Test {
+  std::unique_ptr<drive::Harness> drive;
+  std::vector<std::string> made;
+  fs::path data;
+
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "frame-test-XXXXXX").string();
+    data = ::mkdtemp(pattern.data());
+  }
+  void TearDown() override {
+    drive.reset();
+    fs::remove_all(data);
+  }
+  void launch(std::string build = "android", std::string model = "Desktop") {
+    drive.reset();
+    drive::Options o;
+    o.data = data;
+    o.build = std::move(build);
+    o.model = std::move(model);
+    drive = std::make_unique<drive::Harness>(o);
+    for (const char* s : {"section1_1", "section1_6", "section1_9", "section2_1", "section2_14", "section3_1"})
+      drive->engine().scenes().define(s, [this] { return std::make_unique<StandIn>(drive->game(), made); });
+  }
+  json run(const std::string& line) {
+    std::string answer = drive->run(line);
+    json j = json::parse(answer);
+    EXPECT_FALSE(j.contains("error")) << line << " -> " << answer;
+    return j;
+  }
+  std::string file(const std::string& key) {
+    std::ifstream in(data / (key + ".txt"));
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  void store(const std::string& key, const std::string& text) { std::ofstream(data / (key + ".txt")) << text; }
+  // From the title: the start button, then a chapter button once the menu has grown in.
+  void chapter(int s) {
+    run("tap 160 250");
+    run("wait 2200");
+    run("tap 160 " + std::to_string(45 + 75 * (s - 1)));
+    run("wait 1200");
+  }
+  std::string scene() { return run("state")["scene"]; }
+};
+
+TEST_F(Frame, TheSplashWritesItsDefaultsAndHandsOverToTheTitleWithItsMusic) {
+  store("tool_scrollx", "250");
+  launch();
+  run("wait 1500");
+  json s = run("state");
+  EXPECT_EQ(s["scene"], "selectLevel");
+  EXPECT_EQ(s["music"][2], "sounds/music_intro.mp3");
+  EXPECT_TRUE(s["music"][0].is_null());
+  for (int c = 1; c <= 2; ++c)
+    for (int l = 1; l <= 26; ++l) EXPECT_EQ(file("unlocked_" + std::to_string(c) + "_" + std::to_string(l)), "false");
+  EXPECT_EQ(file("vol_music"), "100");
+  EXPECT_EQ(file("vol_sound"), "100");
+  for (const char* d : {"d1", "d2", "d3"}) EXPECT_EQ(file(d), "0");
+  EXPECT_EQ(file("tool_scrollx"), "1000");  // rewritten at every launch
+  EXPECT_EQ(file("timesopened"), "1");
+  EXPECT_FALSE(fs::exists(data / "unlocked_3_1.txt"));
+}
+
+TEST_F(Frame, AStoredMusicVolumeOfZeroKeepsTheMusicSilentFromTheStart) {
+  store("vol_music", "0");
+  launch();
+  run("wait 1500");
+  run("listen 500 " + (data / "quiet.wav").string());
+  std::ifstream in(data / "quiet.wav", std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_GT(bytes.size(), 44u);
+  for (size_t i = 44; i < bytes.size(); ++i) ASSERT_EQ(bytes[i], 0) << "sample byte " << i;
+}
+
+TEST_F(Frame, ChapterOneStartsAtTheTutorialThenResumesWhereThePlayerLeftIt) {
+  launch();
+  run("wait 1500");
+  chapter(1);
+  EXPECT_EQ(scene(), "section1_1");
+  EXPECT_EQ(made.back(), "section1_1:1");
+
+  store("lastSection", "1");
+  store("lastSub", "10");
+  launch();
+  run("wait 1500");
+  chapter(1);
+  EXPECT_EQ(made.back(), "section1_9:10");
+
+  store("lastSection", "2");
+  store("lastSub", "14");
+  launch();
+  run("wait 1500");
+  chapter(1);
+  EXPECT_EQ(made.back(), "section1_6:6");  // another chapter last: chapter 1 opens after the tutorial
+}
+
+TEST_F(Frame, TheGateGuardsAChapterNotReachedUntilThePlayerGoesOnAnyway) {
+  store("lastSection", "3");
+  store("lastSub", "9");
+  launch();
+  run("wait 1500");
+  chapter(3);
+  EXPECT_EQ(scene(), "selectLevel");  // the gate, over the menu
+  EXPECT_EQ(file("skip_to_3"), "false");
+  run("tap 160 355");  // its back button
+  run("wait 600");
+  EXPECT_EQ(scene(), "selectLevel");
+  run("tap 160 195");  // the menu stayed: chapter 3 again
+  run("wait 400");
+  run("tap 160 300");  // continue anyway
+  run("wait 600");
+  EXPECT_EQ(file("skip_to_3"), "true");
+  EXPECT_EQ(made.back(), "section3_1:1");  // always level 1, whatever the resume point
+
+  launch();
+  run("wait 1500");
+  chapter(3);
+  EXPECT_EQ(scene(), "selectLevel");  // section3_9 does not exist in this test: the title stays
+  EXPECT_EQ(drive->game().navigation.sub, 9);
+}
+
+TEST_F(Frame, AFinishedChapterOpensTheNextWithoutTheGate) {
+  store("unlocked_1_26", "true");
+  store("lastSection", "2");
+  store("lastSub", "14");
+  launch();
+  run("wait 1500");
+  chapter(2);
+  EXPECT_EQ(scene(), "section2_14");
+  EXPECT_EQ(file("skip_to_2"), "false");
+}
+
+TEST_F(Frame, TwoQuickPressesOfStartOpenTheMenuOnce) {
+  launch();
+  run("wait 1500");
+  run("tap 160 250");
+  run("wait 100");
+  run("tap 160 250");
+  run("wait 2200");
+  int chapters = 0;
+  std::function<void(const Node&)> count = [&](const Node& n) {
+    if (n.name.rfind("chapter", 0) == 0) ++chapters;
+    if (n.isGroup())
+      for (auto& c : static_cast<const Group&>(n).children()) count(*c);
+  };
+  count(drive->engine().stage());
+  EXPECT_EQ(chapters, 4);
+}
+
+TEST_F(Frame, TheTransitSceneMakesTheHostAnewForAnotherOfItsLevels) {
+  launch();
+  run("wait 1500");
+  run("goto 1 2");
+  run("wait 1000");
+  auto& game = drive->game();
+  game.gotoLevel(1, 4, false);
+  run("wait 100");
+  EXPECT_EQ(scene(), "section1_1");
+  EXPECT_EQ(game.navigation.force, "1_1");
+  EXPECT_EQ(made, (std::vector<std::string>{"section1_1:2", "section1_1:4"}));
+  EXPECT_EQ(drive->engine().scenes().find("force_refresh") != nullptr, true);
+  run("wait 600");  // the new host removes the transit scene
+  EXPECT_EQ(drive->engine().scenes().find("force_refresh"), nullptr);
+
+  game.gotoLevel(1, 10, false);  // another host: straight there, at once
+  drive->engine().scenes().apply();
+  EXPECT_EQ(scene(), "section1_9");
+  EXPECT_EQ(made.back(), "section1_9:10");
+}
+
+TEST_F(Frame, TheLevelOnScreenAskedForAgainOnlyStopsItsMusic) {
+  launch();
+  run("wait 1500");
+  run("goto 2 14");
+  run("wait 1000");
+  auto& game = drive->game();
+  game.music.loop = drive->engine().mixer().loadStream("sounds/music_intro.mp3");
+  drive->engine().mixer().play(game.music.loop, {.channel = 1, .loops = -1});
+  run("wait 100");
+  EXPECT_EQ(run("state")["music"][0], "sounds/music_intro.mp3");
+  game.gotoLevel(2, 14, false);
+  run("wait 100");
+  json s = run("state");
+  EXPECT_TRUE(s["music"][0].is_null());
+  EXPECT_EQ(s["scene"], "section2_14");
+  EXPECT_EQ(made.size(), 1u);
+}
+
+TEST_F(Frame, TheBackKeyIsTheSystemsOnlyOnTheTitleOnBuildsThatOwnIt) {
+  launch("android");
+  run("wait 1500");
+  EXPECT_EQ(run("back")["consumed"], false);
+  run("goto 1 6");
+  run("wait 1000");
+  EXPECT_EQ(run("back")["consumed"], true);
+  launch("ios");
+  run("wait 1500");
+  run("goto 1 6");
+  run("wait 1000");
+  EXPECT_EQ(run("back")["consumed"], false);
+}
+
+TEST_F(Frame, TheEleventhVisitOffersTheReviewPromptOnlyWhereItExists) {
+  store("timesopened", "10");
+  launch();
+  run("wait 1500");
+  EXPECT_EQ(file("timesopened"), "0");
+  EXPECT_TRUE(run("state")["opened"].empty());  // not an ios device
+  store("timesopened", "-1");
+  launch();
+  run("wait 1500");
+  EXPECT_EQ(file("timesopened"), "-1");  // below 0: left alone for good
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,125 @@
+// Touch routing: the topmost visible object that takes touches gets them; a
+// handler that returns true consumes them; a bound touch goes to its object.
+#include <gtest/gtest.h>
+
+#include "engine/stage.hpp"
+
+namespace qv {
+namespace {
+
+struct Log {
+  std::string text;
+  std::function<bool(const TouchEvent&)> handler(std::string name, bool consume) {
+    return [this, name, consume](const TouchEvent& e) {
+      const char* p[] = {"began", "moved", "ended", "cancelled"};
+      text += name + ":" + p[static_cast<int>(e.phase)] + " ";
+      return consume;
+    };
+  }
+};
+
+TEST(Stage, TopmostTakerConsumesAndFallsThroughWhenItDeclines) {
+  Stage stage;
+  Log log;
+  auto back = stage.rect(50, 50, 100, 100, {});
+  auto front = stage.rect(50, 50, 20, 20, {});
+  back->onTouch = log.handler("back", true);
+  front->onTouch = log.handler("front", false);
+  stage.touch(1, TouchPhase::Began, {50, 50}, 0);
+  EXPECT_EQ(log.text, "front:began back:began ");
+  front->onTouch = log.handler("front", true);
+  log.text.clear();
+  stage.touch(1, TouchPhase::Ended, {50, 50}, 10);
+  EXPECT_EQ(log.text, "front:ended ");
+}
+
+TEST(Stage, HiddenAndTransparentObjectsTakeNoTouchesButAlmostTransparentOnesDo) {
+  Stage stage;
+  Log log;
+  auto hidden = stage.rect(50, 50, 100, 100, {});
+  hidden->onTouch = log.handler("hidden", true);
+  hidden->alpha = 0;
+  auto faint = stage.rect(50, 50, 100, 100, {});
+  faint->onTouch = log.handler("faint", true);
+  faint->alpha = 0.01f;
+  faint->visible = false;
+  stage.touch(1, TouchPhase::Began, {50, 50}, 0);
+  EXPECT_EQ(log.text, "");
+  faint->visible = true;
+  stage.touch(2, TouchPhase::Began, {50, 50}, 0);
+  EXPECT_EQ(log.text, "faint:began ");
+}
+
+TEST(Stage, BoundTouchesFollowTheirObjectsWhereverTheFingersGo) {
+  Stage stage;
+  Log log;
+  auto left = stage.rect(50, 50, 40, 40, {});
+  auto right = stage.rect(200, 50, 40, 40, {});
+  left->onTouch = [&](const TouchEvent& e) {
+    if (e.phase == TouchPhase::Began) stage.setFocus(left.get(), e.id);
+    return log.handler("left", true)(e);
+  };
+  right->onTouch = [&](const TouchEvent& e) {
+    if (e.phase == TouchPhase::Began) stage.setFocus(right.get(), e.id);
+    return log.handler("right", true)(e);
+  };
+  stage.touch(1, TouchPhase::Began, {50, 50}, 0);
+  stage.touch(2, TouchPhase::Began, {200, 50}, 0);
+  stage.touch(1, TouchPhase::Moved, {300, 300}, 10);  // far from both
+  stage.touch(2, TouchPhase::Moved, {0, 300}, 10);
+  stage.touch(1, TouchPhase::Ended, {300, 300}, 20);
+  EXPECT_EQ(log.text, "left:began right:began left:moved right:moved left:ended ");
+}
+
+TEST(Stage, AHandlerMayRemoveItsObjectAndTheFocusGoesWithIt) {
+  Stage stage;
+  int calls = 0;
+  auto box = stage.rect(50, 50, 40, 40, {});
+  box->onTouch = [&](const TouchEvent& e) {
+    ++calls;
+    stage.setFocus(box.get(), e.id);
+    box->removeSelf();
+    return true;
+  };
+  stage.touch(1, TouchPhase::Began, {50, 50}, 0);
+  stage.touch(1, TouchPhase::Moved, {60, 60}, 10);
+  stage.touch(1, TouchPhase::Ended, {60, 60}, 20);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(box.alive());
+}
+
+TEST(Stage, TapsReportDoubleTapsOnlyWhenCloseInTimeAndPlace) {
+  Stage stage;
+  std::vector<int> taps;
+  auto box = stage.rect(100, 100, 200, 200, {});
+  box->onTap = [&](const TapEvent& e) { taps.push_back(e.numTaps); return true; };
+  auto tap = [&](Vec2 p, double at) {
+    stage.touch(1, TouchPhase::Began, p, at);
+    stage.touch(1, TouchPhase::Ended, p, at + 50);
+  };
+  tap({100, 100}, 0);
+  tap({102, 100}, 200);   // double
+  tap({100, 100}, 1000);  // too late for a double
+  tap({180, 180}, 1200);  // too far
+  EXPECT_EQ(taps, (std::vector<int>{1, 2, 1, 1}));
+  stage.touch(1, TouchPhase::Began, {100, 100}, 2000);
+  stage.touch(1, TouchPhase::Moved, {150, 100}, 2020);
+  stage.touch(1, TouchPhase::Ended, {150, 100}, 2040);  // a drag is no tap
+  EXPECT_EQ(taps.size(), 4u);
+}
+
+TEST(Stage, AClippedGroupTakesNoTouchesOutsideItsWindow) {
+  Stage stage;
+  auto window = stage.group();
+  window->clip = Rect{0, 0, 100, 100};
+  auto straddling = window->rect(100, 50, 100, 40, {});  // x 50 to 150: half outside the window
+  int calls = 0;
+  straddling->onTouch = [&](const TouchEvent&) { ++calls; return true; };
+  stage.touch(1, TouchPhase::Began, {130, 50}, 0);
+  EXPECT_EQ(calls, 0);
+  stage.touch(2, TouchPhase::Began, {80, 50}, 0);
+  EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,334 @@
+#include "harness.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/app.hpp"
+#include "platform/gl_renderer.hpp"
+#include "platform/image_io.hpp"
+#include "platform/mp3_decoder.hpp"
+#include "platform/text_raster.hpp"
+#include "platform/wav.hpp"
+#include "platform/window.hpp"
+
+namespace qv::drive {
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// The wall clock starts here unless a script sets it: a fixed moment, so that
+// a run is the same every time.
+constexpr double kStartOfClock = 1'800'000'000;
+
+// Records what the game asks of the device instead of doing it.
+class RecordingServices : public NativeServices {
+ public:
+  explicit RecordingServices(DeviceInfo info) : info_(std::move(info)) {}
+  bool openUrl(const std::string& url) override { return record(url); }
+  bool share(const std::string& message, const std::string& image, const std::string& link) override {
+    return record("share: " + message + (image.empty() ? "" : " [" + image + "]") + (link.empty() ? "" : " " + link));
+  }
+  bool mail(const std::string& to, const std::string& subject, const std::string& body) override {
+    return record("mail: " + to + " | " + subject + " | " + body);
+  }
+  bool sms(const std::string& body) override { return record("sms: " + body); }
+  bool storeReviewPrompt() override { return record("review prompt"); }
+  void setFullscreen(bool) override {}
+  DeviceInfo device() const override { return info_; }
+  std::vector<std::string> take() { return std::exchange(opened_, {}); }
+
+ private:
+  bool record(std::string what) {
+    opened_.push_back(std::move(what));
+    return true;
+  }
+  DeviceInfo info_;
+  std::vector<std::string> opened_;
+};
+
+fs::path freshDataDir() {
+  std::string pattern = (fs::temp_directory_path() / "quorvane-drive-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary documents folder");
+  return pattern;
+}
+
+std::vector<std::string> words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+float number(const std::vector<std::string>& w, size_t i) {
+  if (i >= w.size()) throw std::invalid_argument("missing argument " + std::to_string(i));
+  size_t used = 0;
+  float v = std::stof(w[i], &used);
+  if (used != w[i].size()) throw std::invalid_argument("not a number: " + w[i]);
+  return v;
+}
+
+json orNull(const std::optional<int>& v) { return v ? json(*v) : json(nullptr); }
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+double percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  size_t i = std::min(v.size() - 1, static_cast<size_t>(std::ceil(p * v.size())) - 1);
+  return v[i];
+}
+
+}  // namespace
+
+fs::path defaultAssetRoot() {
+  if (const char* env = std::getenv("QUORVANE_ASSETS")) return env;
+  std::error_code ec;
+  fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec && fs::exists(self.parent_path() / "assets" / "config")) return self.parent_path() / "assets";
+  return QV_DEFAULT_ASSETS;
+}
+
+struct Harness::Impl {
+  Options options;
+  fs::path data, assets;
+  std::unique_ptr<platform::Fonts> fonts;
+  std::unique_ptr<platform::Mp3Decoders> decoders;
+  std::unique_ptr<RecordingServices> services;
+  std::unique_ptr<platform::Window> window;
+  std::unique_ptr<platform::GlRenderer> renderer;
+  std::unique_ptr<Engine> engine;
+  std::unique_ptr<core::Game> game;
+  std::vector<std::string> console;
+  std::vector<float> capture;
+  bool capturing = false;
+
+  explicit Impl(Options o) : options(std::move(o)) {
+    data = options.data.empty() ? freshDataDir() : options.data;
+    fs::create_directories(data);
+    assets = options.assets.empty() ? defaultAssetRoot() : options.assets;
+    fonts = platform::Fonts::load(assets);
+    decoders = std::make_unique<platform::Mp3Decoders>(assets);
+    DeviceInfo info;
+    info.model = options.model;
+    info.simulator = options.mouse;
+    services = std::make_unique<RecordingServices>(info);
+
+    EngineDeps deps;
+    deps.text = fonts.get();
+    deps.decoders = decoders.get();
+    deps.services = services.get();
+    deps.seed = options.seed;
+    deps.pixelWidth = options.width;
+    deps.pixelHeight = options.height;
+    engine = std::make_unique<Engine>(deps);
+    engine->setWallClock(kStartOfClock);
+    engine->mixer().setCapture([this](const float* frames, size_t count) {
+      if (capturing) capture.insert(capture.end(), frames, frames + count * 2);
+    });
+
+    std::string error;
+    auto config = core::loadConfig(assets / "config" / "game.toml", error);
+    if (!config) throw std::runtime_error(error);
+    config->build.deviceBuild = options.build;
+    game = std::make_unique<core::Game>(*engine, Files(data, assets), *config);
+    game->logSink = [this](const std::string& line) { console.push_back(line); };
+    app::defineScenes(*game);
+    app::start(*game, {options.seed});
+  }
+
+  ~Impl() {
+    engine->scenes().clear();
+    game.reset();
+    engine.reset();
+    renderer.reset();
+    window.reset();
+  }
+
+  void ensureRenderer() {
+    if (renderer) return;
+    window = std::make_unique<platform::Window>();
+    if (auto error = window->open("quorvane-drive", options.width, options.height, true))
+      throw std::runtime_error(*error);
+    renderer = std::make_unique<platform::GlRenderer>(assets, *fonts);
+    engine->setRenderer(renderer.get());
+  }
+
+  void touch(long id, TouchPhase phase, float x, float y) { engine->touchCanvas(id, phase, {x, y}); }
+
+  json state() {
+    json s;
+    auto& scenes = engine->scenes();
+    s["scene"] = scenes.current().empty() ? json(nullptr) : json(scenes.current());
+    s["section"] = orNull(game->navigation.section);
+    s["sub"] = orNull(game->navigation.sub);
+    core::HudState hud = game->hudState ? game->hudState() : core::HudState{};
+    s["bar"] = hud.bar ? json(*hud.bar) : json(nullptr);
+    s["title"] = hud.title ? json(*hud.title) : json(nullptr);
+    s["hud"] = hud.mode ? json(*hud.mode) : json(nullptr);
+    s["busy"] = hud.busy ? json(*hud.busy) : json(nullptr);
+    json music = json::array();
+    for (int ch = 1; ch <= 3; ++ch) {
+      auto f = engine->mixer().playingFile(ch);
+      music.push_back(f ? json(*f) : json(nullptr));
+    }
+    s["music"] = music;
+    s["effects"] = engine->mixer().takeStartedEffects();
+    s["opened"] = services->take();
+    return s;
+  }
+
+  json objects() {
+    json list = json::array();
+    for (const DrawItem& d : engine->drawList()) {
+      if (d.alpha <= 0) continue;
+      json o;
+      if (auto* img = std::get_if<ImageFill>(&d.fill); img && d.shape == Shape::Image) o["image"] = img->path;
+      if (d.shape == Shape::Text) o["text"] = d.text;
+      Vec2 c = d.transform.apply({d.w / 2, d.h / 2});
+      o["x"] = c.x;
+      o["y"] = c.y;
+      o["w"] = d.w * std::hypot(d.transform.a, d.transform.b);
+      o["h"] = d.h * std::hypot(d.transform.c, d.transform.d);
+      o["alpha"] = d.alpha;
+      o["rotation"] = std::atan2(d.transform.b, d.transform.a) * 180 / 3.14159265358979;
+      list.push_back(o);
+    }
+    return {{"objects", list}};
+  }
+
+  json shot(const std::string& file) {
+    ensureRenderer();
+    engine->draw();
+    if (!platform::writePng(renderer->readPixels(), file)) throw std::runtime_error("could not write " + file);
+    return json::object();
+  }
+
+  json listen(float ms, const std::string& file) {
+    capture.clear();
+    capturing = true;
+    engine->advance(ms);
+    capturing = false;
+    if (!platform::writeWav(file, capture.data(), capture.size() / 2)) throw std::runtime_error("could not write " + file);
+    return json::object();
+  }
+
+  json bench(int frames) {
+    ensureRenderer();
+    using clock = std::chrono::steady_clock;
+    auto ms = [](clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    std::vector<double> times, floor;
+    for (int i = 0; i < frames; ++i) {
+      auto t0 = clock::now();
+      engine->step();
+      engine->draw();
+      renderer->finish();
+      times.push_back(ms(clock::now() - t0));
+    }
+    // The floor: one blended full-screen image, drawn the same number of times.
+    auto g = engine->geometry();
+    DrawItem full;
+    full.shape = Shape::Image;
+    full.fill = ImageFill{"images/bg1.jpg"};
+    full.w = g.width;
+    full.h = g.height;
+    full.transform = Affine::translate(g.left, g.top);
+    full.alpha = 0.99f;
+    for (int i = 0; i < frames; ++i) {
+      auto t0 = clock::now();
+      renderer->render(engine->viewport(), {full});
+      renderer->finish();
+      floor.push_back(ms(clock::now() - t0));
+    }
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    return {{"median_ms", median(times)}, {"p99_ms", percentile(times, 0.99)}, {"floor_ms", median(floor)},
+            {"lp_num_threads", threads ? json(threads) : json(nullptr)}};
+  }
+
+  json command(const std::string& line) {
+    auto w = words(line);
+    const std::string& c = w[0];
+    auto rest = [&] {
+      size_t at = line.find(c) + c.size();
+      while (at < line.size() && line[at] == ' ') ++at;
+      return line.substr(at);
+    };
+    if (c == "wait") { engine->advance(number(w, 1)); return json::object(); }
+    if (c == "down" || c == "move" || c == "up") {
+      TouchPhase p = c == "down" ? TouchPhase::Began : c == "move" ? TouchPhase::Moved : TouchPhase::Ended;
+      touch(static_cast<long>(number(w, 1)), p, number(w, 2), number(w, 3));
+      return json::object();
+    }
+    if (c == "cancel") { touch(static_cast<long>(number(w, 1)), TouchPhase::Cancelled, 0, 0); return json::object(); }
+    if (c == "tap") {
+      touch(0, TouchPhase::Began, number(w, 1), number(w, 2));
+      engine->advance(50);
+      touch(0, TouchPhase::Ended, number(w, 1), number(w, 2));
+      return json::object();
+    }
+    if (c == "drag") {
+      float x0 = number(w, 1), y0 = number(w, 2), x1 = number(w, 3), y1 = number(w, 4), dur = number(w, 5);
+      touch(0, TouchPhase::Began, x0, y0);
+      int steps = std::max(1, static_cast<int>(std::ceil(dur / kFrameMs)));
+      for (int i = 1; i <= steps; ++i) {
+        engine->step();
+        float k = static_cast<float>(i) / steps;
+        touch(0, TouchPhase::Moved, x0 + (x1 - x0) * k, y0 + (y1 - y0) * k);
+      }
+      touch(0, TouchPhase::Ended, x1, y1);
+      return json::object();
+    }
+    if (c == "type" || c == "submit") {
+      if (!game->typeKeys) throw std::runtime_error("no keyboard on show");
+      std::string error = game->typeKeys(c == "submit" ? std::string("\n") : rest());
+      if (!error.empty()) throw std::runtime_error(error);
+      return json::object();
+    }
+    if (c == "back") return {{"consumed", engine->handle(BackKeyInput{})}};
+    if (c == "goto") {
+      game->loadHud();
+      game->gotoLevel(static_cast<int>(number(w, 1)), static_cast<int>(number(w, 2)), true);
+      engine->scenes().apply();
+      return json::object();
+    }
+    if (c == "clock") { engine->setWallClock(number(w, 1)); return json::object(); }
+    if (c == "shot") { if (w.size() < 2) throw std::invalid_argument("shot FILE.png"); return shot(w[1]); }
+    if (c == "listen") { if (w.size() < 3) throw std::invalid_argument("listen MS FILE.wav"); return listen(number(w, 1), w[2]); }
+    if (c == "state") return state();
+    if (c == "objects") return objects();
+    if (c == "bench") return bench(static_cast<int>(number(w, 1)));
+    throw std::invalid_argument("unknown command: " + c);
+  }
+};
+
+Harness::Harness(Options options) : impl_(std::make_unique<Impl>(std::move(options))) {}
+Harness::~Harness() = default;
+
+std::string Harness::run(const std::string& line) {
+  auto first = line.find_first_not_of(" \t\r");
+  if (first == std::string::npos || line[first] == '#') return "";
+  try {
+    return impl_->command(line.substr(first)).dump();
+  } catch (const std::exception& e) {
+    failed_ = true;
+    return json{{"error", e.what()}}.dump();
+  }
+}
+
+Engine& Harness::engine() { return *impl_->engine; }
+core::Game& Harness::game() { return *impl_->game; }
+const std::vector<std::string>& Harness::console() const { return impl_->console; }
+const fs::path& Harness::dataDir() const { return impl_->data; }
+
+}  // namespace qv::drive
