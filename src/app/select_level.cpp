@@ -289,11 +289,9 @@ class SelectLevel : public Scene {
   void playTitleMusic() {
     auto& mixer = game_.engine.mixer();
     auto& fade = game_.titleFade;
-    if (fade.pending) {  // back before the fade-out ended: the music stays
+    if (fade.pending) {  // back before the fade-out ended: the play below turns the fade back up
       fade.pending = false;
       fade.stop.end();
-      mixer.stop(core::kTitleChannel);
-      mixer.setVolume(core::kTitleChannel, fade.volume);
     }
     if (!game_.music.loop3) game_.music.loop3 = mixer.loadStream("sounds/music_intro.mp3");
     mixer.play(game_.music.loop3, {.channel = core::kTitleChannel, .loops = -1, .fadeInMs = 250});

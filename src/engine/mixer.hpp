@@ -44,12 +44,11 @@ class Mixer {
   // already plays plays on (the same channel number is returned); only a
   // fade-out under way there is turned back up, over fadeInMs.
   int play(const ClipRef& clip, const PlayOptions& options = {});
-  // For each of these, channel 0 means every channel.
-  void stop(int channel);
-  void fadeOut(int channel, int ms);  // then stops; the volume setting is kept
-  void pause(int channel);
-  void resume(int channel);
-  void setVolume(int channel, float volume);  // 0-1, kept from one play to the next
+  void stop(int channel);                     // 0: every channel
+  void fadeOut(int channel, int ms);          // then stops; 0: every channel
+  void pause(int channel);                    // 0: every channel
+  void resume(int channel);                   // 0: every channel
+  void setVolume(int channel, float volume);  // 0-1, kept from play to play; 0: every channel
   float volume(int channel) const;
   bool isPlaying(int channel) const;  // true while paused too
   std::optional<std::string> playingFile(int channel) const;  // what a channel plays

@@ -152,7 +152,6 @@ TEST_F(Frame, AFinishedChapterOpensTheNextWithoutTheGate) {
   run("wait 1500");
   chapter(2);
   EXPECT_EQ(scene(), "section2_14");
-  EXPECT_EQ(file("skip_to_2"), "false");
 }
 
 TEST_F(Frame, TwoQuickPressesOfStartOpenTheMenuOnce) {

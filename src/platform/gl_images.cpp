@@ -1,0 +1,56 @@
+#include "gl_images.hpp"
+
+#include <cstdio>
+
+#include "image_io.hpp"
+
+namespace qv::platform {
+
+std::string variantPath(const std::string& path, const char* suffix) {
+  auto slash = path.find_last_of('/');
+  auto dot = path.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + suffix;
+  return path.substr(0, dot) + suffix + path.substr(dot);
+}
+
+bool ImageLibrary::fileExists(const std::string& relative) {
+  auto [at, fresh] = files_.try_emplace(relative, false);
+  if (fresh) {
+    std::error_code ignored;
+    at->second = std::filesystem::is_regular_file(root_ / relative, ignored);
+  }
+  return at->second;
+}
+
+std::string ImageLibrary::resolve(const std::string& path, float contentScale) {
+  if (contentScale >= 3.5f && fileExists(variantPath(path, "@4x"))) return variantPath(path, "@4x");
+  if (contentScale >= 1.5f && fileExists(variantPath(path, "@2x"))) return variantPath(path, "@2x");
+  return path;
+}
+
+bool ImageLibrary::exists(const std::string& path) {
+  return fileExists(path) || fileExists(variantPath(path, "@2x")) || fileExists(variantPath(path, "@4x"));
+}
+
+const GlTexture* ImageLibrary::texture(const std::string& path, float contentScale) {
+  std::string file = resolve(path, contentScale);
+  auto [at, fresh] = textures_.try_emplace(file);
+  if (fresh) {
+    if (!fileExists(file)) {
+      if (reported_.insert(path).second) std::fprintf(stderr, "renderer: no image %s\n", path.c_str());
+    } else if (auto image = loadImage(root_ / file)) {
+      at->second = GlTexture::fromImage(*image);
+    }
+  }
+  return at->second ? &at->second : nullptr;
+}
+
+void ImageLibrary::evict(const std::string& path) {
+  for (const std::string& file : {path, variantPath(path, "@2x"), variantPath(path, "@4x")}) {
+    textures_.erase(file);
+    files_.erase(file);
+  }
+  reported_.erase(path);
+}
+
+}  // namespace qv::platform

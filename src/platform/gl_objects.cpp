@@ -1,0 +1,109 @@
+#include "gl_objects.hpp"
+
+#include <algorithm>
+#include <vector>
+
+namespace qv::platform {
+namespace {
+
+void setSampling(bool mipmaps, bool repeat) {
+  GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+uint8_t premultiply(uint8_t c, uint8_t a) { return uint8_t((c * a + 127) / 255); }
+
+}  // namespace
+
+GlTexture::GlTexture(int width, int height, GLenum format) : width_(width), height_(height), format_(format) {
+  glGenTextures(1, &id_);
+  glBindTexture(GL_TEXTURE_2D, id_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), width, height, 0, format == GL_RGB8 ? GL_RGB : GL_RGBA,
+               GL_UNSIGNED_BYTE, nullptr);
+  setSampling(false, false);
+}
+
+GlTexture& GlTexture::operator=(GlTexture&& o) noexcept {
+  if (this != &o) {
+    if (id_) glDeleteTextures(1, &id_);
+    id_ = std::exchange(o.id_, 0);
+    width_ = o.width_;
+    height_ = o.height_;
+    format_ = o.format_;
+  }
+  return *this;
+}
+
+GlTexture::~GlTexture() {
+  if (id_) glDeleteTextures(1, &id_);
+}
+
+GlTexture GlTexture::fromImage(const RgbaImage& image) {
+  std::vector<uint8_t> pixels(image.pixels);
+  for (size_t i = 0; i + 3 < pixels.size(); i += 4)
+    for (int c = 0; c < 3; ++c) pixels[i + c] = premultiply(pixels[i + c], pixels[i + 3]);
+  GlTexture t;
+  t.width_ = image.width;
+  t.height_ = image.height;
+  glGenTextures(1, &t.id_);
+  glBindTexture(GL_TEXTURE_2D, t.id_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  setSampling(true, false);
+  return t;
+}
+
+GlTexture GlTexture::fromCoverage(int width, int height, const uint8_t* bytes, bool mipmaps, bool repeat) {
+  GlTexture t;
+  t.width_ = width;
+  t.height_ = height;
+  t.format_ = GL_R8;
+  glGenTextures(1, &t.id_);
+  glBindTexture(GL_TEXTURE_2D, t.id_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, bytes);
+  setSampling(mipmaps, repeat);
+  return t;
+}
+
+RenderTarget::RenderTarget(int width, int height) : texture_(width, height) {
+  glGenFramebuffers(1, &fbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_.id(), 0);
+}
+
+RenderTarget::~RenderTarget() {
+  if (fbo_) glDeleteFramebuffers(1, &fbo_);
+}
+
+void RenderTarget::bind() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  glViewport(0, 0, width(), height());
+}
+
+RgbaImage readFramebuffer(int width, int height) {
+  RgbaImage image{width, height, std::vector<uint8_t>(size_t(width) * height * 4)};
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  size_t row = size_t(width) * 4;
+  std::vector<uint8_t> swap(row);
+  for (int y = 0; y < height / 2; ++y) {
+    uint8_t* top = image.pixels.data() + row * y;
+    uint8_t* bottom = image.pixels.data() + row * (height - 1 - y);
+    std::copy(top, top + row, swap.data());
+    std::copy(bottom, bottom + row, top);
+    std::copy(swap.data(), swap.data() + row, bottom);
+  }
+  for (size_t i = 0; i < image.pixels.size(); i += 4) {
+    uint8_t a = image.pixels[i + 3];
+    if (a == 0 || a == 255) continue;
+    for (int c = 0; c < 3; ++c) image.pixels[i + c] = uint8_t(std::min(255, (image.pixels[i + c] * 255 + a / 2) / a));
+  }
+  return image;
+}
+
+}  // namespace qv::platform

@@ -1,0 +1,67 @@
+#pragma once
+// Owning handles for the GL objects the renderer makes, and uploads into them.
+// All need the renderer's context to be current.
+#include <GLES3/gl3.h>
+
+#include <cstdint>
+#include <utility>
+
+#include "engine/render.hpp"
+
+namespace qv::platform {
+
+// A 2D texture that deletes itself. Its contents are premultiplied RGBA, or
+// a single coverage channel for masks and noise.
+class GlTexture {
+ public:
+  GlTexture() = default;
+  // An empty texture to draw or copy into: linear, no mipmaps. GL_RGBA8 or GL_RGB8.
+  GlTexture(int width, int height, GLenum format = GL_RGBA8);
+  GlTexture(GlTexture&& o) noexcept { *this = std::move(o); }
+  GlTexture& operator=(GlTexture&& o) noexcept;
+  GlTexture(const GlTexture&) = delete;
+  GlTexture& operator=(const GlTexture&) = delete;
+  ~GlTexture();
+
+  GLuint id() const { return id_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  GLenum format() const { return format_; }
+  explicit operator bool() const { return id_ != 0; }
+
+  // From straight-alpha RGBA: premultiplied, mipmapped for smooth downscaling.
+  static GlTexture fromImage(const RgbaImage& image);
+  // One byte a pixel; `repeat` for tiling, otherwise clamped.
+  static GlTexture fromCoverage(int width, int height, const uint8_t* bytes, bool mipmaps, bool repeat);
+
+ private:
+  GLuint id_ = 0;
+  int width_ = 0, height_ = 0;
+  GLenum format_ = GL_RGBA8;
+};
+
+// A texture with a framebuffer around it, to draw into and then sample.
+// Rows are stored bottom-up, the way GL draws them.
+class RenderTarget {
+ public:
+  RenderTarget(int width, int height);
+  RenderTarget(RenderTarget&& o) noexcept : texture_(std::move(o.texture_)), fbo_(std::exchange(o.fbo_, 0)) {}
+  RenderTarget& operator=(RenderTarget&&) = delete;
+  RenderTarget(const RenderTarget&) = delete;
+  ~RenderTarget();
+
+  const GlTexture& texture() const { return texture_; }
+  int width() const { return texture_.width(); }
+  int height() const { return texture_.height(); }
+  GLuint framebuffer() const { return fbo_; }
+  void bind() const;  // as the framebuffer, with the viewport set to fill it
+
+ private:
+  GlTexture texture_;
+  GLuint fbo_ = 0;
+};
+
+// Reads the bound framebuffer's pixels, top row first, undoing premultiplication.
+RgbaImage readFramebuffer(int width, int height);
+
+}  // namespace qv::platform

@@ -1,0 +1,225 @@
+#include "gl_renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "gl_blur.hpp"
+#include "gl_culling.hpp"
+
+namespace qv::platform {
+namespace {
+
+// A blurred picture not drawn for this long is made again when next needed.
+constexpr auto kBlurIdle = std::chrono::seconds(5);
+// Pictures larger than this, in pixels, are drawn at a lower resolution.
+constexpr int kMaxTargetSide = 4096;
+
+template <class... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
+
+// Everything that changes what a blur is made from, as a cache key.
+std::string blurKey(const DrawItem& item, float radius, float scale) {
+  std::string key;
+  auto add = [&](float v) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%g,", v);
+    key += text;
+  };
+  auto addColor = [&](const Color& c) { add(c.r), add(c.g), add(c.b), add(c.a); };
+  add(float(item.shape)), add(item.w), add(item.h), add(item.cornerRadius), add(radius), add(scale);
+  add(item.region.x), add(item.region.y), add(item.region.w), add(item.region.h);
+  add(item.imageSize.x), add(item.imageSize.y), addColor(item.tint);
+  if (item.stroke) addColor(*item.stroke), add(item.strokeWidth);
+  std::visit(Overloaded{
+                 [&](const SolidFill& f) { key += "solid", addColor(f.color); },
+                 [&](const GradientFill& f) { key += f.horizontal ? "across" : "down", addColor(f.from), addColor(f.to); },
+                 [&](const ImageFill& f) { key += "image:" + f.path; },
+                 [&](const CompositeFill& f) { key += "both:" + f.paint1 + "|" + f.paint2, add(float(f.effect)); },
+                 [&](const NoiseFill& f) { key += "noise", addColor(f.color1), addColor(f.color2), add(f.scale), add(f.seed); },
+             },
+             item.fill);
+  if (item.shape == Shape::Text) {
+    const TextStyle& s = item.textStyle;
+    key += "text:" + item.text + '\x1f' + s.font;
+    add(s.size), add(s.width), add(float(s.align)), add(s.lineSpacing);
+  }
+  return key;
+}
+
+std::vector<std::string> picturesOf(const Fill& fill) {
+  if (auto* image = std::get_if<ImageFill>(&fill)) return {image->path};
+  if (auto* both = std::get_if<CompositeFill>(&fill)) return {both->paint1, both->paint2};
+  return {};
+}
+
+bool fillIsOpaque(const DrawItem& item) {
+  return std::visit(Overloaded{
+                        [](const SolidFill& f) { return f.color.a >= 1; },
+                        [](const GradientFill& f) { return f.from.a >= 1 && f.to.a >= 1; },
+                        [](const NoiseFill& f) { return f.color1.a >= 1 && f.color2.a >= 1; },
+                        [&](const auto&) { return item.tint.a >= 1; },  // pictures: their flag tells
+                    },
+                    item.fill);
+}
+
+float blurRadius(const DrawItem& item) {
+  auto* blur = std::get_if<BlurFilter>(&item.filter);
+  return blur && blur->radius > 0 ? blur->radius : 0;
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer(const std::filesystem::path& assetRoot, Fonts& fonts, std::function<void()> present)
+    : items_(assetRoot, fonts), present_(std::move(present)), painter_(std::make_unique<QuadPainter>()),
+      blurs_(kBlurIdle) {}
+
+GlRenderer::~GlRenderer() = default;
+
+void GlRenderer::bind(const Binding& binding) {
+  glBindFramebuffer(GL_FRAMEBUFFER, GLuint(binding.framebuffer));
+  glViewport(0, 0, binding.target.width, binding.target.height);
+  painter_->setTarget(binding.target);
+  current_ = binding;
+}
+
+void GlRenderer::render(const Viewport& viewport, const std::vector<DrawItem>& items) {
+  GLint framebuffer = 0, alphaBits = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, framebuffer ? GL_COLOR_ATTACHMENT0 : GL_BACK,
+                                        GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alphaBits);
+  screen_ = {framebuffer, {viewport.pixelWidth, viewport.pixelHeight, alphaBits > 0}};
+  bind(screen_);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  drawItems(viewport, items);
+  items_.sweep();
+  blurs_.sweep();
+}
+
+void GlRenderer::present() {
+  if (present_) present_();
+}
+
+void GlRenderer::drawItems(const Viewport& viewport, const std::vector<DrawItem>& items) {
+  std::vector<std::optional<Rect>> bounds, covers;
+  bounds.reserve(items.size());
+  covers.reserve(items.size());
+  for (const DrawItem& item : items) {
+    bounds.push_back(boundsOf(viewport, item));
+    covers.push_back(coverOf(viewport, item));
+  }
+  std::vector<bool> hidden = hiddenItems(bounds, covers, current_.target);
+  for (size_t i = 0; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
+    if (hidden[i] || item.alpha <= 0) continue;
+    if (float radius = blurRadius(item); radius > 0)
+      drawBlurred(viewport, item, radius);
+    else if (auto quad = items_.resolve(viewport, item))
+      painter_->draw(*quad);
+  }
+}
+
+std::optional<Rect> GlRenderer::boundsOf(const Viewport& viewport, const DrawItem& item) {
+  if (item.shape == Shape::Text) return std::nullopt;  // its box is known once it is laid out
+  float margin = 1.5f * blurRadius(item);               // three sigma
+  Quad q;
+  q.toPixels = canvasToPixels(viewport) * item.transform * Affine::translate(-margin, -margin);
+  q.w = item.w + 2 * margin;
+  q.h = item.h + 2 * margin;
+  return touchedPixels(q);
+}
+
+std::optional<Rect> GlRenderer::coverOf(const Viewport& viewport, const DrawItem& item) {
+  bool solid = item.opaque && item.alpha >= 1 && item.blend == BlendMode::Normal &&
+               std::holds_alternative<NoFilter>(item.filter) &&
+               (item.shape == Shape::Rect || item.shape == Shape::Image) &&
+               (!item.stroke || item.strokeWidth <= 0 || item.stroke->a >= 1) && fillIsOpaque(item) &&
+               items_.texturesReady(item, viewport.contentScale);
+  if (!solid) return std::nullopt;
+  Quad q;
+  q.toPixels = canvasToPixels(viewport) * item.transform;
+  q.w = item.w;
+  q.h = item.h;
+  return opaqueCover(q);
+}
+
+const GlRenderer::Blurred* GlRenderer::blurred(const DrawItem& item, float radius, float contentScale) {
+  std::string key = blurKey(item, radius, contentScale);
+  if (const Blurred* made = blurs_.find(key)) return made;
+
+  float sigma = radius / 2, margin = 3 * sigma;
+  float scale = std::min(contentScale, kMaxBlurSigma / sigma);  // points to work pixels
+  DrawItem plain = item;
+  plain.transform = {};
+  plain.alpha = 1;
+  plain.blend = BlendMode::Normal;
+  plain.filter = NoFilter{};
+  auto content = items_.resolve(Viewport{1, 1, scale, margin * scale, margin * scale}, plain);
+  if (!content) return nullptr;
+  float w = content->w + 2 * margin, h = content->h + 2 * margin;
+  scale = std::min(scale, float(kMaxTargetSide) / std::max(w, h));
+  content = items_.resolve(Viewport{1, 1, scale, margin * scale, margin * scale}, plain);
+  int width = std::max(1, int(std::ceil(w * scale))), height = std::max(1, int(std::ceil(h * scale)));
+
+  Blurred made{RenderTarget(width, height), margin, {w, h}, picturesOf(item.fill)};
+  Binding outer = current_;
+  bind({GLint(made.image.framebuffer()), {width, height, true}});
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+  painter_->draw(*content);
+  gaussianBlur(*painter_, made.image, sigma * scale);
+  bind(outer);
+  return &blurs_.insert(key, std::move(made));
+}
+
+void GlRenderer::drawBlurred(const Viewport& viewport, const DrawItem& item, float radius) {
+  const Blurred* b = blurred(item, radius, viewport.contentScale);
+  if (!b) return;
+  Quad q;
+  q.toPixels = canvasToPixels(viewport) * item.transform * Affine::translate(-b->margin, -b->margin);
+  q.w = b->size.x;
+  q.h = b->size.y;
+  q.key.fill = FillKind::Image;
+  q.key.overlayBlend = item.blend == BlendMode::Overlay;
+  q.tex0 = &b->image.texture();
+  q.uv = {0, 1, 1, 0};  // drawn into bottom-up
+  q.color0 = {1, 1, 1, 1};
+  q.alpha = item.alpha;
+  q.blend = item.blend;
+  painter_->draw(q);
+}
+
+RgbaImage GlRenderer::readPixels() {
+  Binding outer = current_;
+  bind(screen_);
+  RgbaImage image = readFramebuffer(screen_.target.width, screen_.target.height);
+  bind(outer);
+  return image;
+}
+
+RgbaImage GlRenderer::capture(const Viewport& viewport, const std::vector<DrawItem>& items, Rect bounds) {
+  float s = viewport.contentScale;
+  int width = std::clamp(int(std::ceil(bounds.w * s - 1e-3f)), 1, kMaxTargetSide);
+  int height = std::clamp(int(std::ceil(bounds.h * s - 1e-3f)), 1, kMaxTargetSide);
+  RenderTarget target(width, height);
+  Binding outer = current_;
+  bind({GLint(target.framebuffer()), {width, height, true}});
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+  drawItems(Viewport{width, height, s, -bounds.x * s, -bounds.y * s}, items);
+  RgbaImage image = readFramebuffer(width, height);
+  bind(outer);
+  return image;
+}
+
+void GlRenderer::evict(const std::string& imagePath) {
+  items_.images().evict(imagePath);
+  blurs_.eraseIf([&](const Blurred& b) { return std::ranges::find(b.sources, imagePath) != b.sources.end(); });
+}
+
+bool GlRenderer::imageExists(const std::string& path) { return items_.images().exists(path); }
+
+}  // namespace qv::platform

@@ -1,0 +1,55 @@
+#pragma once
+// The renderer on OpenGL ES 3: each DrawItem becomes one quad, drawn in
+// premultiplied alpha by a shader made for what the item needs.
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/render.hpp"
+#include "gl_idle_cache.hpp"
+#include "gl_items.hpp"
+#include "text_raster.hpp"
+
+namespace qv::platform {
+
+class GlRenderer : public Renderer {
+ public:
+  // Needs a current GLES 3 context. `present` shows a frame (the window's swap).
+  GlRenderer(const std::filesystem::path& assetRoot, Fonts& fonts, std::function<void()> present = {});
+  ~GlRenderer() override;
+
+  void render(const Viewport& viewport, const std::vector<DrawItem>& items) override;
+  void present() override;
+  RgbaImage readPixels() override;
+  RgbaImage capture(const Viewport& viewport, const std::vector<DrawItem>& items, Rect bounds) override;
+  void evict(const std::string& imagePath) override;
+  bool imageExists(const std::string& path) override;
+
+ private:
+  struct Blurred {
+    RenderTarget image;
+    float margin = 0;                  // points of blur around the item's box
+    Vec2 size;                         // points the picture covers, margins included
+    std::vector<std::string> sources;  // pictures it was made from
+  };
+  struct Binding {
+    GLint framebuffer = 0;
+    Target target;
+  };
+
+  void drawItems(const Viewport& viewport, const std::vector<DrawItem>& items);
+  void drawBlurred(const Viewport& viewport, const DrawItem& item, float radius);
+  const Blurred* blurred(const DrawItem& item, float radius, float contentScale);
+  std::optional<Rect> boundsOf(const Viewport& viewport, const DrawItem& item);
+  std::optional<Rect> coverOf(const Viewport& viewport, const DrawItem& item);
+  void bind(const Binding& binding);
+
+  ItemResolver items_;
+  std::function<void()> present_;
+  std::unique_ptr<QuadPainter> painter_;
+  IdleCache<Blurred> blurs_;
+  Binding screen_;  // what render() draws into
+  Binding current_;
+};
+
+}  // namespace qv::platform

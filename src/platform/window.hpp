@@ -1,0 +1,60 @@
+#pragma once
+// The game's window and its OpenGL ES 3 context, on SDL2, and the input that
+// arrives through it. Headless, it draws into SDL's offscreen driver (EGL on
+// a software rasteriser), which needs no display.
+#include <chrono>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/events.hpp"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace qv::platform {
+
+class Window {
+ public:
+  Window() = default;
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window();
+
+  // Opens the window and makes its GL context current. Returns a message
+  // fit for the player when that cannot be done (no display, no GLES 3).
+  std::optional<std::string> open(const std::string& title, int widthPx, int heightPx, bool headless);
+
+  // Hands every pending event, translated, to `handle`.
+  void poll(const std::function<void(const InputEvent&)>& handle);
+
+  void setFullscreen(bool fullscreen);
+  bool fullscreen() const { return fullscreen_; }
+  // The size in pixels GL draws at, which is larger than the window's on HiDPI screens.
+  Vec2 drawableSize() const;
+  // Shows the frame. Waits for the display's refresh, or, without vsync or
+  // while nothing is shown, for the rest of a 1/60 s frame.
+  void swap();
+
+ private:
+  void translate(const SDL_Event& event, const std::function<void(const InputEvent&)>& handle);
+  void translateWindowEvent(const SDL_Event& event, const std::function<void(const InputEvent&)>& handle);
+  Vec2 mouseToPixels(int x, int y) const;
+  void limitFrameRate();
+
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  bool videoStarted_ = false;
+  bool headless_ = false;
+  bool vsync_ = false;
+  bool fullscreen_ = false;
+  bool suspended_ = false;
+  bool mouseDown_ = false;
+  int reportedWidth_ = 0, reportedHeight_ = 0;
+  std::map<long long, long> fingerIds_;  // SDL finger id -> the id the engine sees
+  long nextFingerId_ = 1;                // 0 is the mouse
+  std::chrono::steady_clock::time_point nextFrame_{};
+};
+
+}  // namespace qv::platform

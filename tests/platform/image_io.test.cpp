@@ -1,0 +1,76 @@
+// PNG and JPEG in and out, and what a damaged file gives.
+#include "platform/image_io.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace qv::platform {
+namespace {
+
+// Smooth colour with an alpha ramp, so that JPEG has something fair to keep.
+RgbaImage sample() {
+  RgbaImage image{24, 16, {}};
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x)
+      image.pixels.insert(image.pixels.end(), {uint8_t(x * 10), uint8_t(y * 15), uint8_t(200 - x * 5), uint8_t(x * 11)});
+  return image;
+}
+
+TEST(ImageIo, PngKeepsEveryByte) {
+  auto png = encodePng(sample());
+  ASSERT_TRUE(png);
+  auto back = decodeImage(*png, "sample.png");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->width, 24);
+  EXPECT_EQ(back->height, 16);
+  EXPECT_EQ(back->pixels, sample().pixels);
+}
+
+TEST(ImageIo, JpegQualityTradesSizeForFidelity) {
+  auto fine = encodeJpeg(sample(), 0.95f), coarse = encodeJpeg(sample(), 0.1f);
+  ASSERT_TRUE(fine && coarse);
+  EXPECT_LT(coarse->size(), fine->size());
+  auto back = decodeImage(*fine, "sample.jpg");
+  ASSERT_TRUE(back);
+  RgbaImage want = sample();
+  int worst = 0;
+  for (size_t i = 0; i < want.pixels.size(); i += 4) {
+    for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(back->pixels[i + c] - want.pixels[i + c]));
+    EXPECT_EQ(back->pixels[i + 3], 255);
+  }
+  EXPECT_LT(worst, 24);
+}
+
+TEST(ImageIo, BadFilesGiveNothing) {
+  auto png = *encodePng(sample());
+  auto jpeg = *encodeJpeg(sample(), 0.9f);
+  std::vector<uint8_t> flipped = png;
+  flipped[40] ^= 0xFF;  // inside the first chunk after the header: its checksum fails
+  const struct {
+    const char* name;
+    std::vector<uint8_t> bytes;
+  } cases[] = {
+      {"empty", {}},
+      {"text", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}},
+      {"cut png", {png.begin(), png.begin() + long(png.size() / 2)}},
+      {"flipped png", flipped},
+      {"cut jpeg", {jpeg.begin(), jpeg.begin() + long(jpeg.size() / 3)}},
+  };
+  for (const auto& c : cases) EXPECT_FALSE(decodeImage(c.bytes, c.name)) << c.name;
+  EXPECT_FALSE(loadImage(std::filesystem::temp_directory_path() / "qv-no-such-picture.png"));
+  EXPECT_FALSE(encodePng(RgbaImage{}));
+}
+
+TEST(ImageIo, FilesRoundTrip) {
+  auto file = std::filesystem::temp_directory_path() / "qv-image-io-round.png";
+  ASSERT_TRUE(writePng(sample(), file));
+  auto back = loadImage(file);
+  std::filesystem::remove(file);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->pixels, sample().pixels);
+}
+
+}  // namespace
+}  // namespace qv::platform

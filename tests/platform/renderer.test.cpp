@@ -1,0 +1,361 @@
+// The GLES renderer, drawn headless into a small frame and read back.
+#include "platform/gl_renderer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/image_io.hpp"
+#include "platform/window.hpp"
+
+namespace qv::platform {
+namespace {
+
+constexpr int kSide = 64;
+
+struct Rgb {
+  int r, g, b;
+};
+
+// Text masks that are filled boxes of the style's size, one em a character.
+class BoxFonts : public Fonts {
+ public:
+  int rasterized = 0;
+  TextMetrics measure(const std::string& text, const TextStyle& style) override {
+    return {style.size * float(text.size()), style.size, 1};
+  }
+  AlphaMask rasterize(const std::string& text, const TextStyle& style, float pixelsPerPoint) override {
+    ++rasterized;
+    TextMetrics box = measure(text, style);
+    AlphaMask mask{int(box.width * pixelsPerPoint), int(box.height * pixelsPerPoint), {}, box.width, box.height};
+    mask.coverage.assign(size_t(mask.width) * mask.height, 255);
+    return mask;
+  }
+};
+
+RgbaImage filled(int width, int height, Rgb c) {
+  RgbaImage image{width, height, {}};
+  for (int i = 0; i < width * height; ++i)
+    image.pixels.insert(image.pixels.end(), {uint8_t(c.r), uint8_t(c.g), uint8_t(c.b), 255});
+  return image;
+}
+
+DrawItem rect(float x, float y, float w, float h, Fill fill) {
+  DrawItem item;
+  item.transform = Affine::translate(x, y);
+  item.w = w;
+  item.h = h;
+  item.fill = std::move(fill);
+  return item;
+}
+
+DrawItem picture(float x, float y, float w, float h, const std::string& path) {
+  DrawItem item = rect(x, y, w, h, ImageFill{path});
+  item.shape = Shape::Image;
+  return item;
+}
+
+Color rgb(Rgb c) { return Color::rgb(c.r, c.g, c.b); }
+
+::testing::AssertionResult pixelIs(const RgbaImage& image, int x, int y, Rgb want, int tolerance = 2) {
+  const uint8_t* p = &image.pixels[(size_t(y) * image.width + x) * 4];
+  if (std::abs(p[0] - want.r) <= tolerance && std::abs(p[1] - want.g) <= tolerance && std::abs(p[2] - want.b) <= tolerance)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is (" << int(p[0]) << ", " << int(p[1])
+                                       << ", " << int(p[2]) << "), expected (" << want.r << ", " << want.g << ", "
+                                       << want.b << ")";
+}
+
+bool allBlack(const RgbaImage& image) {
+  for (size_t i = 0; i < image.pixels.size(); i += 4)
+    if (image.pixels[i] || image.pixels[i + 1] || image.pixels[i + 2]) return false;
+  return true;
+}
+
+class RendererTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    window_ = new Window;
+    if (auto error = window_->open("renderer test", kSide, kSide, true)) FAIL() << *error;
+  }
+  static void TearDownTestSuite() { delete window_; }
+
+  void TearDown() override { std::filesystem::remove_all(assets_); }
+
+  RgbaImage draw(const std::vector<DrawItem>& items, float scale = 1, Vec2 offset = {}) {
+    renderer_.render(Viewport{kSide, kSide, scale, offset.x, offset.y}, items);
+    return renderer_.readPixels();
+  }
+  void writeAsset(const std::string& path, const RgbaImage& image) {
+    std::filesystem::create_directories((assets_ / path).parent_path());
+    ASSERT_TRUE(writePng(image, assets_ / path));
+  }
+  void writeBytes(const std::string& path, const std::string& bytes) {
+    std::filesystem::create_directories((assets_ / path).parent_path());
+    std::ofstream(assets_ / path, std::ios::binary) << bytes;
+  }
+
+  static inline Window* window_ = nullptr;
+  std::filesystem::path assets_ = std::filesystem::temp_directory_path() /
+                                  ("qv-renderer-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  BoxFonts fonts_;
+  GlRenderer renderer_{assets_, fonts_};
+};
+
+TEST_F(RendererTest, RectFillsExactlyItsPixelsThroughTheViewport) {
+  // Canvas (5, 5) is pixel (14, 10) at scale 2 with the canvas 4 pixels in.
+  auto image = draw({rect(5, 5, 10, 5, SolidFill{Color{1, 0, 0, 1}})}, 2, {4, 0});
+  EXPECT_TRUE(pixelIs(image, 14, 10, {255, 0, 0}, 0));
+  EXPECT_TRUE(pixelIs(image, 33, 19, {255, 0, 0}, 0));
+  for (auto [x, y] : {std::pair{13, 10}, {34, 10}, {14, 9}, {14, 20}, {60, 60}})
+    EXPECT_TRUE(pixelIs(image, x, y, {0, 0, 0}, 0));
+}
+
+TEST_F(RendererTest, HalfWhiteOverBlackIsMidGrey) {
+  DrawItem veil = rect(0, 0, kSide, kSide, SolidFill{Color{1, 1, 1, 0.5f}});
+  DrawItem faded = rect(0, 0, kSide, kSide / 2, SolidFill{});
+  faded.alpha = 0.5f;
+  auto image = draw({veil});
+  EXPECT_TRUE(pixelIs(image, 20, 20, {128, 128, 128}, 1));
+  image = draw({faded});
+  EXPECT_TRUE(pixelIs(image, 20, 20, {128, 128, 128}, 1));
+}
+
+TEST_F(RendererTest, TransformTurnsTheBox) {
+  // A 40 x 8 bar turned a quarter round its centre stands upright at (32, 32).
+  DrawItem bar = rect(0, 0, 40, 8, SolidFill{});
+  bar.transform = Affine::translate(32, 32) * Affine::rotate(90) * Affine::translate(-20, -4);
+  auto image = draw({bar});
+  EXPECT_TRUE(pixelIs(image, 32, 16, {255, 255, 255}));
+  EXPECT_TRUE(pixelIs(image, 32, 47, {255, 255, 255}));
+  EXPECT_TRUE(pixelIs(image, 16, 32, {0, 0, 0}));
+  EXPECT_TRUE(pixelIs(image, 47, 32, {0, 0, 0}));
+}
+
+TEST_F(RendererTest, ShapesHaveSmoothEdgesAndInnerStrokes) {
+  DrawItem disc = rect(8, 8, 48, 48, SolidFill{Color{0, 0, 1, 1}});
+  disc.shape = Shape::Circle;
+  disc.stroke = Color{1, 1, 1, 1};
+  disc.strokeWidth = 4;
+  auto image = draw({disc});
+  EXPECT_TRUE(pixelIs(image, 32, 32, {0, 0, 255}));
+  EXPECT_TRUE(pixelIs(image, 10, 32, {255, 255, 255}));  // inside the edge at x = 8
+  EXPECT_TRUE(pixelIs(image, 6, 32, {0, 0, 0}));
+  EXPECT_TRUE(pixelIs(image, 10, 10, {0, 0, 0}));  // the box's corner lies outside the circle
+  // Along both of its edges the stroke has pixels that are only partly covered.
+  int partial = 0;
+  for (size_t i = 0; i < image.pixels.size(); i += 4) partial += image.pixels[i] > 10 && image.pixels[i] < 245;
+  EXPECT_GT(partial, 100);
+}
+
+TEST_F(RendererTest, GradientRunsFromEndToEnd) {
+  auto down = draw({rect(0, 0, kSide, kSide, GradientFill{Color{1, 0, 0, 1}, Color{0, 0, 1, 1}})});
+  EXPECT_TRUE(pixelIs(down, 30, 0, {253, 0, 2}, 3));
+  EXPECT_TRUE(pixelIs(down, 30, 63, {2, 0, 253}, 3));
+  EXPECT_TRUE(pixelIs(down, 30, 32, {126, 0, 129}, 3));
+  // Each end keeps its own alpha: towards a transparent end the colour fades, it does not darken.
+  auto across = draw({rect(0, 0, kSide, kSide, GradientFill{Color{1, 1, 1, 1}, Color{1, 1, 1, 0}, true})});
+  EXPECT_TRUE(pixelIs(across, 0, 30, {253, 253, 253}, 3));
+  EXPECT_TRUE(pixelIs(across, 32, 30, {126, 126, 126}, 3));
+  EXPECT_TRUE(pixelIs(across, 63, 30, {2, 2, 2}, 3));
+}
+
+TEST_F(RendererTest, PicksTheFileMadeForTheDensity) {
+  writeAsset("images/dot.png", filled(4, 4, {0, 0, 255}));
+  writeAsset("images/dot@2x.png", filled(8, 8, {0, 255, 0}));
+  const struct {
+    float scale;
+    Rgb seen;
+  } cases[] = {{1, {0, 0, 255}}, {2, {0, 255, 0}}, {4, {0, 255, 0}}};  // no @4x: the @2x file serves
+  for (auto c : cases) {
+    SCOPED_TRACE(c.scale);
+    auto image = draw({picture(0, 0, 8, 8, "images/dot.png")}, c.scale);
+    EXPECT_TRUE(pixelIs(image, 2, 2, c.seen));
+    EXPECT_TRUE(pixelIs(image, int(8 * c.scale) + 1, 2, {0, 0, 0}));  // drawn at its size in points
+  }
+  EXPECT_TRUE(renderer_.imageExists("images/dot.png"));
+  EXPECT_FALSE(renderer_.imageExists("images/none.png"));
+}
+
+TEST_F(RendererTest, RegionPicksTheSameFrameFromEveryFile) {
+  // A sheet of two 4-point frames, red then green; the @2x file has twice the pixels.
+  auto sheet = [](int pixelsPerPoint) {
+    RgbaImage image = filled(8 * pixelsPerPoint, 4 * pixelsPerPoint, {255, 0, 0});
+    for (int y = 0; y < image.height; ++y)
+      for (int x = image.width / 2; x < image.width; ++x) {
+        uint8_t* p = &image.pixels[(size_t(y) * image.width + x) * 4];
+        p[0] = 0, p[1] = 255;
+      }
+    return image;
+  };
+  writeAsset("sheet.png", sheet(1));
+  writeAsset("sheet@2x.png", sheet(2));
+  DrawItem frame = picture(0, 0, 16, 16, "sheet.png");
+  frame.region = {4, 0, 4, 4};
+  frame.imageSize = {8, 4};
+  for (float scale : {1.f, 2.f}) {
+    SCOPED_TRACE(scale);
+    auto image = draw({frame}, scale);
+    EXPECT_TRUE(pixelIs(image, 1, 1, {0, 255, 0}));
+    EXPECT_TRUE(pixelIs(image, int(16 * scale) - 2, int(16 * scale) - 2, {0, 255, 0}));
+  }
+}
+
+TEST_F(RendererTest, BadPicturesDrawNothing) {
+  auto png = encodePng(filled(16, 16, {255, 255, 255}));
+  ASSERT_TRUE(png);
+  writeBytes("cut.png", std::string(png->begin(), png->begin() + long(png->size() / 2)));
+  writeBytes("noise.jpg", std::string("\xFF\xD8\xFF this is not a picture", 25));
+  for (const char* path : {"missing.png", "cut.png", "noise.jpg"}) {
+    SCOPED_TRACE(path);
+    DrawItem item = picture(0, 0, kSide, kSide, path);
+    item.opaque = true;  // and hides nothing when it cannot be drawn
+    EXPECT_FALSE(allBlack(draw({rect(0, 0, 8, 8, SolidFill{}), item})));
+    EXPECT_TRUE(allBlack(draw({item, item})));
+  }
+}
+
+TEST_F(RendererTest, EachBlendModeOnAKnownPixel) {
+  const Rgb under{204, 102, 51};
+  const Rgb over{128, 64, 255};
+  const struct {
+    BlendMode mode;
+    Rgb result;
+  } cases[] = {
+      {BlendMode::Normal, {128, 64, 255}},
+      {BlendMode::Add, {255, 166, 255}},
+      {BlendMode::Multiply, {102, 26, 51}},
+      {BlendMode::Screen, {230, 140, 255}},
+      {BlendMode::Overlay, {204, 51, 102}},  // light red channel screens, dark ones multiply
+  };
+  for (auto c : cases) {
+    SCOPED_TRACE(int(c.mode));
+    DrawItem top = rect(0, 0, 32, 32, SolidFill{rgb(over)});
+    top.blend = c.mode;
+    auto image = draw({rect(0, 0, kSide, kSide, SolidFill{rgb(under)}), top});
+    EXPECT_TRUE(pixelIs(image, 16, 16, c.result));
+    EXPECT_TRUE(pixelIs(image, 48, 48, under));
+  }
+}
+
+TEST_F(RendererTest, CompositeFillsBlendTheirTwoPictures) {
+  writeAsset("base.png", filled(2, 2, {204, 102, 51}));
+  writeAsset("light.png", filled(2, 2, {128, 64, 230}));
+  const struct {
+    CompositeEffect effect;
+    Rgb result;
+  } cases[] = {
+      {CompositeEffect::Overlay, {204, 51, 92}},
+      {CompositeEffect::VividLight, {204, 0, 255}},  // burn where the light is dark, dodge where bright
+  };
+  for (auto c : cases) {
+    SCOPED_TRACE(int(c.effect));
+    auto image = draw({rect(0, 0, kSide, kSide, CompositeFill{"base.png", "light.png", c.effect})});
+    EXPECT_TRUE(pixelIs(image, 30, 30, c.result, 3));
+  }
+}
+
+TEST_F(RendererTest, OpaqueItemsHideOnlyWhatTheyWhollyCover) {
+  // Each blue square is flagged opaque and spans a red one; what shows of the red must.
+  DrawItem red = rect(10, 10, 44, 44, SolidFill{Color{1, 0, 0, 1}});
+  // Inside the box from the turned square's first corner to its last, yet outside the square.
+  DrawItem sliver = rect(38, 3, 6, 5, SolidFill{Color{1, 0, 0, 1}});
+  DrawItem wide = rect(8, 8, 48, 48, SolidFill{Color{1, 0, 0, 1}});
+  auto blue = [] {
+    DrawItem b = rect(8, 8, 48, 48, SolidFill{Color{0, 0, 1, 1}});
+    b.opaque = true;
+    return b;
+  };
+  DrawItem plain = blue(), faint = blue(), glassy = blue(), turned = blue(), rounded = blue(), screened = blue(),
+           shifted = blue();
+  faint.alpha = 0.5f;
+  glassy.fill = SolidFill{Color{0, 0, 1, 0.5f}};
+  turned.transform = Affine::translate(32, 32) * Affine::rotate(20) * Affine::translate(-24, -24);
+  rounded.shape = Shape::RoundedRect;
+  rounded.cornerRadius = 12;
+  screened.blend = BlendMode::Screen;
+  shifted.transform = Affine::translate(8.5f, 8);  // its left column is only half covered
+  const struct {
+    const char* name;
+    DrawItem under, cover;
+    int x, y;
+    Rgb seen;
+  } cases[] = {
+      {"plain", red, plain, 32, 32, {0, 0, 255}},       {"faint", red, faint, 32, 32, {128, 0, 128}},
+      {"glassy", red, glassy, 32, 32, {128, 0, 128}},   {"turned", sliver, turned, 42, 4, {255, 0, 0}},
+      {"rounded", red, rounded, 10, 10, {255, 0, 0}},   {"screened", red, screened, 32, 32, {255, 0, 255}},
+      {"shifted", wide, shifted, 8, 32, {128, 0, 128}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(pixelIs(draw({c.under, c.cover}), c.x, c.y, c.seen));
+  }
+}
+
+TEST_F(RendererTest, TextIsDrawnInItsTintAndLaidOutOnce) {
+  DrawItem label;
+  label.shape = Shape::Text;
+  label.transform = Affine::translate(4, 4);
+  label.text = "ab";
+  label.textStyle.size = 10;
+  label.tint = Color{0, 1, 1, 1};
+  auto image = draw({label}, 2);
+  EXPECT_TRUE(pixelIs(image, 8, 8, {0, 255, 255}, 0));
+  EXPECT_TRUE(pixelIs(image, 47, 27, {0, 255, 255}, 0));  // the mask is 20 x 10 points
+  EXPECT_TRUE(pixelIs(image, 48, 8, {0, 0, 0}, 0));
+  draw({label}, 2);
+  EXPECT_EQ(fonts_.rasterized, 1);
+  draw({label}, 1);  // a new density wants sharper glyphs
+  EXPECT_EQ(fonts_.rasterized, 2);
+}
+
+TEST_F(RendererTest, BlurSoftensEvenlyAndFollowsAnEvictedFile) {
+  writeAsset("square.png", filled(16, 16, {255, 255, 255}));
+  DrawItem soft = picture(16, 16, 32, 32, "square.png");
+  soft.filter = BlurFilter{8};
+  auto first = draw({soft});
+  EXPECT_TRUE(pixelIs(first, 32, 32, {255, 255, 255}, 3));
+  EXPECT_TRUE(pixelIs(first, 16, 32, {128, 128, 128}, 12));  // the edge, half way
+  EXPECT_TRUE(pixelIs(first, 47, 32, {128, 128, 128}, 12));
+  EXPECT_TRUE(pixelIs(first, 2, 32, {0, 0, 0}, 3));
+  writeAsset("square.png", filled(16, 16, {255, 0, 0}));
+  renderer_.evict("square.png");
+  EXPECT_TRUE(pixelIs(draw({soft}), 32, 32, {255, 0, 0}, 3));
+}
+
+TEST_F(RendererTest, PixelateMakesEvenBlocks) {
+  DrawItem ramp = rect(0, 0, kSide, kSide, GradientFill{Color{0, 0, 0, 1}, Color{1, 1, 1, 1}, true});
+  ramp.filter = PixelateFilter{8};
+  auto image = draw({ramp});
+  for (int x = 0; x < kSide; x += 8) EXPECT_EQ(image.pixels[size_t(x) * 4], image.pixels[size_t(x + 7) * 4]) << x;
+  EXPECT_LT(image.pixels[0], image.pixels[8 * 4]);
+}
+
+TEST_F(RendererTest, NoiseLiesBetweenItsColoursAndMovesWithItsSeed) {
+  auto noise = [&](float seed) {
+    return draw({rect(0, 0, kSide, kSide, NoiseFill{Color{1, 0, 0, 1}, Color{0, 0, 1, 1}, 4, seed})});
+  };
+  RgbaImage image = noise(0);
+  int low = 255, high = 0;
+  for (size_t i = 0; i < image.pixels.size(); i += 4) {
+    EXPECT_NEAR(image.pixels[i] + image.pixels[i + 2], 255, 2);
+    low = std::min<int>(low, image.pixels[i]), high = std::max<int>(high, image.pixels[i]);
+  }
+  EXPECT_GT(high - low, 100);
+  EXPECT_NE(noise(0.5f).pixels, image.pixels);
+}
+
+TEST_F(RendererTest, CaptureCropsToItsBoundsAndKeepsCoverage) {
+  DrawItem red = rect(10, 10, 10, 10, SolidFill{Color{1, 0, 0, 1}});
+  RgbaImage shot = renderer_.capture(Viewport{kSide, kSide, 2, 0, 0}, {red}, Rect{5, 5, 20, 10});
+  ASSERT_EQ(shot.width, 40);
+  ASSERT_EQ(shot.height, 20);
+  EXPECT_TRUE(pixelIs(shot, 10, 10, {255, 0, 0}, 0));
+  EXPECT_EQ(shot.pixels[(size_t(10) * 40 + 10) * 4 + 3], 255);
+  EXPECT_EQ(shot.pixels[3], 0);  // nothing drawn there: transparent
+}
+
+}  // namespace
+}  // namespace qv::platform

@@ -1,0 +1,15 @@
+// The menus' buttons and icons, the chapter gate, the loading flip-book and
+// the small board markers: one family of flat, exact instruments.
+#include <vector>
+
+#include "buttons_style.hpp"
+#include "pictures.hpp"
+
+std::vector<art::Recipe> buttonPictures() {
+  using namespace art::buttons;
+  std::vector<art::Recipe> all;
+  for (auto family :
+       {menuIcons(), chapterButtons(), gatePictures(), loadingFrames(), boardMarkers()})
+    all.insert(all.end(), family.begin(), family.end());
+  return all;
+}

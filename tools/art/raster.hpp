@@ -1,0 +1,39 @@
+#pragma once
+// Pixels: SVG drawn by librsvg onto Cairo surfaces, and written as PNG or JPEG.
+#include <cairo.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace art {
+
+struct SurfaceRelease {
+  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+// A premultiplied ARGB32 surface, owned.
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
+
+struct PixelRect {
+  int x, y, width, height;
+};
+
+// Draws `svg`, whose viewBox is 0 0 width height, at `scale` pixels a unit
+// onto a clear surface of ceil(width * scale) x ceil(height * scale) pixels.
+Surface render(std::string_view svg, double width, double height, double scale);
+
+// Draws only `window` (in pixels at `scale`) of the same picture: for frames
+// that are mostly empty, where drawing the whole would be wasted.
+Surface renderWindow(std::string_view svg, double width, double height, double scale,
+                     PixelRect window);
+
+// The smallest rectangle holding every pixel that is not fully clear, if any.
+std::optional<PixelRect> opaqueBounds(cairo_surface_t* surface);
+
+// Both create the file's folder first and throw with the path on failure.
+void writePng(cairo_surface_t* surface, const std::filesystem::path& file);
+// The surface is laid over black: a JPEG has no alpha.
+void writeJpeg(cairo_surface_t* surface, const std::filesystem::path& file, int quality = 90);
+
+}  // namespace art

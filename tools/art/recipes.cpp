@@ -1,0 +1,13 @@
+#include "pictures.hpp"
+#include "recipe.hpp"
+
+namespace art {
+
+std::vector<Recipe> allRecipes() {
+  std::vector<Recipe> all;
+  for (auto family : {titlePictures, buttonPictures})
+    for (Recipe& recipe : family()) all.push_back(std::move(recipe));
+  return all;
+}
+
+}  // namespace art

@@ -1,0 +1,153 @@
+// The builder's own rules: pixel sizes, the manifest, and sprite sheets.
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <turbojpeg.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "manifest.hpp"
+#include "raster.hpp"
+#include "recipe.hpp"
+#include "sheet.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh folder for one test, removed after it.
+struct Scratch {
+  fs::path root = fs::temp_directory_path() /
+                  ("quorvane-art-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  Scratch() { fs::create_directories(root); }
+  ~Scratch() { fs::remove_all(root); }
+};
+
+std::pair<int, int> pngSize(const fs::path& file) {
+  cairo_surface_t* s = cairo_image_surface_create_from_png(file.c_str());
+  std::pair<int, int> size{cairo_image_surface_get_width(s), cairo_image_surface_get_height(s)};
+  cairo_surface_destroy(s);
+  return size;
+}
+
+std::pair<int, int> jpegSize(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<unsigned char> data{std::istreambuf_iterator<char>(in), {}};
+  tjhandle decoder = tjInitDecompress();
+  int width = 0, height = 0, subsampling = 0, colours = 0;
+  tjDecompressHeader3(decoder, data.data(), data.size(), &width, &height, &subsampling, &colours);
+  tjDestroy(decoder);
+  return {width, height};
+}
+
+const std::string kSquare =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 33.33 8\">"
+    "<rect width=\"33.33\" height=\"8\" fill=\"#fff\"/></svg>";
+
+}  // namespace
+
+TEST(Picture, WritesEachSizeAtWholePixelsRoundedUp) {
+  Scratch scratch;
+  struct Case {
+    art::Format format;
+    const char* path;
+    std::pair<int, int> (*size)(const fs::path&);
+  };
+  for (Case c : {Case{art::Format::Png, "a/word.png", pngSize},
+                 Case{art::Format::Jpeg, "b/word.jpg", jpegSize}}) {
+    art::Recipe recipe = art::picture(c.path, 33.33, 8, kSquare, c.format);
+    recipe.build(scratch.root);
+    ASSERT_EQ(recipe.outputs.size(), 3u);
+    const std::pair<int, int> expected[] = {{34, 8}, {67, 16}, {134, 32}};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(c.size(scratch.root / recipe.outputs[i]), expected[i]);
+    EXPECT_EQ(recipe.outputs[1], std::string(c.path).insert(std::string(c.path).find('.'), "@2x"));
+  }
+}
+
+TEST(Picture, ReportsSvgThatDoesNotParse) {
+  Scratch scratch;
+  art::Recipe recipe = art::picture("broken.png", 10, 10, "<svg><rect", art::Format::Png, false);
+  EXPECT_THROW(recipe.build(scratch.root), std::runtime_error);
+}
+
+TEST(Manifest, RebuildsWhatChangedOrWentMissingAndNothingElse) {
+  Scratch scratch;
+  art::Recipe recipe = art::picture("x.png", 33.33, 8, kSquare, art::Format::Png, false);
+  recipe.build(scratch.root);
+  const fs::path file = scratch.root / ".art-manifest";
+  art::Manifest(file).record(recipe);
+
+  EXPECT_TRUE(art::Manifest(file).upToDate(recipe, scratch.root));
+  art::Recipe changed = recipe;
+  changed.key += " ";
+  EXPECT_FALSE(art::Manifest(file).upToDate(changed, scratch.root));
+  fs::remove(scratch.root / "x.png");
+  EXPECT_FALSE(art::Manifest(file).upToDate(recipe, scratch.root));
+}
+
+TEST(Manifest, DropsDamagedLinesWithAWarning) {
+  Scratch scratch;
+  art::Recipe recipe = art::picture("x.png", 33.33, 8, kSquare, art::Format::Png, false);
+  recipe.build(scratch.root);
+  const fs::path file = scratch.root / ".art-manifest";
+  std::ofstream(file) << "not a fingerprint x.png\n" << art::fingerprint(recipe).substr(0, 9) << "\n\x01\xff\n";
+  art::Manifest manifest(file);
+  EXPECT_EQ(manifest.warnings().size(), 3u);
+  EXPECT_FALSE(manifest.upToDate(recipe, scratch.root));
+}
+
+TEST(Sheet, PacksRowsFromTheTopLeftTwoPixelsApart) {
+  const std::vector<art::PixelRect> sizes = {{0, 0, 300, 40}, {0, 0, 280, 60}, {0, 0, 310, 30},
+                                             {0, 0, 90, 90},  {0, 0, 300, 45}, {0, 0, 5, 5}};
+  art::Packing packing = art::pack(sizes);
+  ASSERT_EQ(packing.slots.size(), sizes.size());
+  EXPECT_EQ(packing.slots[0].x, 2);
+  EXPECT_EQ(packing.slots[0].y, 2);
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    const art::PixelRect& a = packing.slots[i];
+    EXPECT_EQ(a.width, sizes[i].width);
+    EXPECT_GE(a.x, 2);
+    EXPECT_GE(a.y, 2);
+    EXPECT_LE(a.x + a.width + 2, packing.width);
+    EXPECT_LE(a.y + a.height + 2, packing.height);
+    for (std::size_t j = 0; j < i; ++j) {
+      const art::PixelRect& b = packing.slots[j];
+      bool apart = a.x >= b.x + b.width + 2 || b.x >= a.x + a.width + 2 ||
+                   a.y >= b.y + b.height + 2 || b.y >= a.y + a.height + 2;
+      EXPECT_TRUE(apart) << "slots " << j << " and " << i << " touch";
+    }
+  }
+}
+
+TEST(Sheet, RefusesFramesWiderThanASheet) {
+  EXPECT_THROW(art::pack({{0, 0, 4100, 10}}), std::runtime_error);
+}
+
+TEST(Sheet, RepeatedFramesShareOneSlotInTheTable) {
+  Scratch scratch;
+  auto square = [](double grey) {
+    art::Surface s{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 6, 4)};
+    cairo_t* cr = cairo_create(s.get());
+    cairo_set_source_rgb(cr, grey, grey, grey);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    return s;
+  };
+  std::vector<art::SheetFrame> frames;
+  frames.push_back({"a", square(0.2), {10, 20, 6, 4}});
+  frames.push_back({"b", square(0.9), {10, 20, 6, 4}});
+  frames.push_back({"c", square(0.2), {10, 20, 6, 4}});
+  art::writeSheet(frames, 960, 1440, scratch.root / "s.png", scratch.root / "s.json");
+
+  auto table = nlohmann::json::parse(std::ifstream(scratch.root / "s.json"));
+  auto& f = table["frames"];
+  ASSERT_EQ(f.size(), 3u);
+  EXPECT_EQ(f[2]["x"], f[0]["x"]);
+  EXPECT_NE(f[1]["x"], f[0]["x"]);
+  EXPECT_EQ(f[2]["name"], "c");
+  EXPECT_EQ(f[2]["sourceX"], 10);
+  EXPECT_EQ(f[2]["sourceHeight"], 1440);
+  EXPECT_EQ(pngSize(scratch.root / "s.png"),
+            std::make_pair(table["sheetContentWidth"].get<int>(), table["sheetContentHeight"].get<int>()));
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Every sound of the game, each a function that synthesises it.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "signal.hpp"
+
+namespace sound {
+
+struct Sound {
+  std::string name;  // the file is sounds/<name>.mp3
+  std::function<Stereo()> render;
+  bool loop = false;  // rendered as one exact period, to be played round and round
+};
+
+std::vector<Sound> catalogue();
+
+// The effects' common last step: no offset, silent edges, and the peak placed
+// at `peakDecibels`.
+Stereo finished(Stereo sound, double peakDecibels = -6.0);
+
+// The parts of the catalogue, each defined in its own file.
+std::vector<Sound> buttonSounds();
+std::vector<Sound> signalSounds();
+Sound introMusic();
+
+}  // namespace sound

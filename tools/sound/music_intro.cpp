@@ -1,0 +1,141 @@
+// The title music: a night at the station. A slow pad moves through four
+// chords of D minor over a low root, glass bells strike far off and answer
+// from across the valley, and cold air moves under a faint radio hiss.
+// Every part is exactly periodic, so the loop has no seam.
+#include <future>
+#include <vector>
+
+#include "catalogue.hpp"
+#include "filter.hpp"
+#include "limiter.hpp"
+#include "loop.hpp"
+#include "oscillator.hpp"
+#include "reverb.hpp"
+#include "voices.hpp"
+
+namespace sound {
+namespace {
+
+constexpr double kLength = 48.0;   // seconds; four chords of twelve
+constexpr double kTarget = -20.0;  // RMS in dBFS
+
+struct Chord {
+  double at;
+  const char* root;  // sounded an octave under the pad
+  std::vector<const char*> voicing;
+};
+
+const std::vector<Chord> kChords = {
+    {0.0, "D2", {"D3", "A3", "F4", "C5", "E5"}},     // D minor, ninth
+    {12.0, "Bb1", {"Bb2", "F3", "D4", "A4", "C5"}},  // B-flat major, seventh and ninth
+    {24.0, "G1", {"G2", "D3", "Bb3", "F4", "A4"}},   // G minor, ninth
+    {36.0, "A1", {"A2", "E3", "G3", "D4", "E4"}},    // A suspended, leaning home to D
+};
+
+struct Strike {
+  double at;
+  const char* note;
+  double gain, position;
+};
+
+// Sparse on purpose: a bell every few seconds, never on a grid.
+const std::vector<Strike> kBells = {
+    {1.2, "A5", 1.0, -0.5},   {3.1, "F5", 0.7, 0.35},   {5.3, "D5", 0.8, 0.6},   {9.4, "E5", 0.5, -0.2},
+    {13.1, "D6", 0.8, 0.4},   {14.8, "C6", 0.65, -0.3}, {17.2, "A5", 0.8, 0.1},  {21.9, "F5", 0.45, 0.5},
+    {25.3, "Bb5", 0.9, -0.4}, {27.0, "A5", 0.7, 0.4},   {29.4, "D5", 0.8, 0.15}, {33.8, "G5", 0.45, -0.55},
+    {37.2, "E6", 0.75, 0.3},  {38.7, "D6", 0.65, -0.3}, {41.0, "A5", 0.8, 0.5},  {45.1, "E5", 0.4, -0.4},
+};
+
+// A slow, smooth swing between `low` and `high`, `cycles` times per loop,
+// written out over the three periods that loop processing runs through.
+Curve swing(double low, double high, int cycles, double offset) {
+  std::vector<Curve::Point> points;
+  const double half = kLength / (2.0 * cycles);
+  for (int k = -1; k <= 6 * cycles + 1; ++k) points.push_back({(k + offset) * half, k % 2 == 0 ? low : high});
+  return Curve(std::move(points));
+}
+
+Stereo pad() {
+  // Each chord swells in before its bar and fades out over the next one's.
+  constexpr double kLead = 2.5, kNote = 17.0;
+  std::vector<std::future<Stereo>> notes;
+  for (const Chord& chord : kChords)
+    for (const char* note : chord.voicing)
+      notes.push_back(std::async(std::launch::async, padNote, pitch(note), kNote, 5.0, 6.5, 0.8));
+  Stereo out(framesOf(kLength));
+  std::size_t next = 0;
+  for (const Chord& chord : kChords) {
+    for (std::size_t i = 0; i < chord.voicing.size(); ++i) mixAround(out, notes[next++].get(), chord.at - kLead, 0.22);
+    Mono root = tone(pitch(chord.root), {{1.0, 1.0}, {2.0, 0.3}, {3.0, 0.08}}, kNote);
+    shape(root, Curve{{0.0, 0.0}, {5.0, 1.0}, {10.5, 1.0}, {kNote, 0.0}});
+    mixAround(out, pan(root, 0.0), chord.at - kLead, 0.3);
+  }
+  // The pad's filter breathes open and shut twice a loop.
+  return aroundLoop(out, [](const Stereo& s) { return filter(s, Band::Low, swing(700.0, 2300.0, 2, 0.0), 0.8); });
+}
+
+// Each bell strikes, then its echo comes back from across the valley, later,
+// darker and on the other side.
+Stereo bells() {
+  Stereo out(framesOf(kLength));
+  for (const Strike& s : kBells) {
+    const Mono ring = bell(pitch(s.note), 2.4, 0.7);
+    mixAround(out, pan(ring, s.position), s.at, s.gain);
+    mixAround(out, pan(filter(ring, Band::Low, 1800.0), -s.position * 0.8), s.at + 0.93, s.gain * 0.3);
+  }
+  return aroundLoop(out, [](const Stereo& s) { return filter(s, Band::Low, 4200.0); });
+}
+
+// Cold air in gusts, and the hiss of a radio left on somewhere.
+Stereo air() {
+  Noise noise(4801);
+  Stereo out(framesOf(kLength));
+  out.left = noise.take(kLength);
+  out.right = noise.take(kLength);
+  return aroundLoop(out, [](const Stereo& s) {
+    Stereo wind = filter(s, Band::Band, swing(420.0, 1300.0, 3, 0.5), 0.9);
+    const Curve gusts = swing(0.35, 1.0, 5, 0.2);
+    shape(wind.left, gusts);
+    shape(wind.right, swing(0.35, 1.0, 5, 0.9));
+    Stereo hiss = filter(s, Band::High, 5000.0);
+    shape(hiss.left, swing(0.3, 1.0, 1, 0.0));
+    shape(hiss.right, swing(0.3, 1.0, 1, 0.0));
+    mix(wind, hiss, 0.0, 0.3);
+    return wind;
+  });
+}
+
+Stereo render() {
+  // The three parts are independent, so they are rendered side by side.
+  auto padPart = std::async(std::launch::async, pad);
+  auto bellPart = std::async(std::launch::async, bells);
+  auto airPart = std::async(std::launch::async, air);
+  const Stereo padded = padPart.get(), struck = bellPart.get();
+
+  // The bells are heard mostly through the valley's room, which makes them far away.
+  Stereo send = struck;
+  mix(send, padded, 0.0, 0.35);
+  const Room valley{.decay = 6.5, .size = 3.2, .damping = 3200.0, .predelay = 0.035};
+  Stereo out = aroundLoop(send, [&](const Stereo& s) { return reverberate(s, valley); });
+  scale(out, 0.5);
+  mix(out, padded);
+  mix(out, struck, 0.0, 0.5);
+  mix(out, airPart.get(), 0.0, 0.14);
+  out = aroundLoop(out, [](const Stereo& s) {
+    Stereo clean = s;
+    blockDc(clean);
+    return clean;
+  });
+  scale(out, gainOf(kTarget) / rms(out));
+  return aroundLoop(out, [](const Stereo& s) {
+    Stereo safe = s;
+    limit(safe, {.ceiling = 0.8});
+    return safe;
+  });
+}
+
+}  // namespace
+
+Sound introMusic() { return {"music_intro", render, true}; }
+
+}  // namespace sound
