@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/app.hpp"
+#include "app/notice.hpp"
 #include "platform/audio_device.hpp"
 #include "platform/desktop_services.hpp"
 #include "platform/gl_renderer.hpp"
@@ -75,6 +76,7 @@ int main() {
   qv::Engine engine(deps);
   engine.mixer().setSink(&audio);
   qv::core::Game game(engine, qv::Files(documents, assets), *config);
+  services.notice = [&game](const std::string& text) { qv::app::showNotice(game, text); };
   qv::app::defineScenes(game);
   qv::app::start(game);
 

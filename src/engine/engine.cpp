@@ -102,6 +102,16 @@ std::vector<DrawItem> Engine::drawList() const {
   return items;
 }
 
+bool Engine::saveGroupAsJpeg(const Group& group, const std::filesystem::path& file, float quality) {
+  if (!deps_.renderer) return false;
+  std::vector<DrawItem> items;
+  Affine parentToStage = group.parent() ? group.parent()->stageTransform() : Affine{};
+  group.collect(items, parentToStage, 1);
+  Rect bounds = group.contentBounds();
+  if (items.empty() || bounds.empty()) return false;
+  return deps_.services->saveJpeg(deps_.renderer->capture(viewport_, items, bounds), file, quality);
+}
+
 void Engine::draw() {
   if (deps_.renderer) deps_.renderer->render(viewport_, drawList());
 }

@@ -91,6 +91,8 @@ class Engine {
 
   std::vector<DrawItem> drawList() const;
   void draw();  // renders through the renderer, if any
+  // Draws `group` alone, cropped to its bounds, and saves it as a JPEG file.
+  bool saveGroupAsJpeg(const Group& group, const std::filesystem::path& file, float quality);
 
  private:
   EngineDeps deps_;

@@ -15,6 +15,8 @@ struct DeviceInfo {
 };
 
 // Links and sheets. Each returns false when the request could not be carried out.
+struct RgbaImage;
+
 class NativeServices {
  public:
   virtual ~NativeServices() = default;
@@ -29,6 +31,8 @@ class NativeServices {
   virtual void requestImmersive() {}
   virtual void setKeyboardFocus(bool /*on*/) {}
   virtual DeviceInfo device() const = 0;
+  // Writes a picture as a JPEG file; `quality` from 0 to 1.
+  virtual bool saveJpeg(const RgbaImage& image, const std::filesystem::path& file, float quality) = 0;
 };
 
 // The documents folder (writable, survives restarts) and the read-only asset tree.

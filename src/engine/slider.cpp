@@ -9,6 +9,7 @@
 namespace qv {
 namespace {
 constexpr float kFingerHeight = 44;  // points: a thin bar still takes a fingertip
+constexpr float kTuck = 1;           // points the stretched parts reach under the ends, so no seam shows
 
 enum Frame { kLeftEnd = 1, kMiddle, kRightEnd, kFill, kHandle };
 
@@ -30,16 +31,16 @@ Slider::Slider(std::shared_ptr<const SpriteSheet> sheet, float barWidth, float v
     s->setFrame(f);
     return s;
   };
-  left_ = cut(kLeftEnd);
   middle_ = cut(kMiddle);
-  right_ = cut(kRightEnd);
   fill_ = cut(kFill);
+  left_ = cut(kLeftEnd);
+  right_ = cut(kRightEnd);
   handle_ = cut(kHandle);
   left_->anchorX = 0;
   left_->x = -width_ / 2;
   right_->anchorX = 1;
   right_->x = width_ / 2;
-  span(*middle_, trackLeft(), trackRight());
+  span(*middle_, trackLeft() - kTuck, trackRight() + kTuck);
   setValue(value);
   onTouch = [this](const TouchEvent& e) { return handle(e); };
 }
@@ -54,7 +55,7 @@ void Slider::setValue(float value) {
 
 void Slider::place() {
   float at = trackLeft() + (trackRight() - trackLeft()) * value_ / 100;
-  span(*fill_, trackLeft(), at);
+  span(*fill_, trackLeft() - kTuck, at);
   handle_->x = at;
 }
 

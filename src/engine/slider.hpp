@@ -2,6 +2,7 @@
 // A horizontal slider cut from one sprite sheet. Its frames, in order:
 //   1 the bar's left end, 2 its middle (stretched), 3 its right end,
 //   4 the fill (stretched from the left end to the handle), 5 the handle.
+// The fill always meets the left end, so that end is painted as filled.
 // The slider is a Group centred on its origin; the handle travels along the
 // middle of the bar, from value 0 at the left end to 100 at the right end.
 #include <functional>
@@ -25,7 +26,8 @@ class Slider : public Group {
   // Moves the handle without telling the listener.
   void setValue(float value);
 
-  // While a touch drags the handle (it jumps to where the bar is touched), and when it lets go.
+  // While a touch drags the handle (it jumps to where the bar is touched), and
+  // once when the touch lifts or is cancelled.
   std::function<void(float value, SlidePhase phase)> onChange;
 
   // The bar's whole length, and at least a finger's height.

@@ -1,8 +1,11 @@
 #include "desktop_services.hpp"
 
 #include <cstdio>
+#include <fstream>
 
 #include <SDL.h>
+
+#include "image_io.hpp"
 
 namespace qv::platform {
 
@@ -48,6 +51,33 @@ bool DesktopServices::sms(const std::string& body) { return toClipboard(body, no
 
 void DesktopServices::setFullscreen(bool on) {
   if (fullscreen) fullscreen(on);
+}
+
+bool writeFileAtomic(const std::filesystem::path& file, const std::vector<uint8_t>& bytes) {
+  std::filesystem::path tmp = file;
+  tmp += ".part";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+      std::error_code ec;
+      std::filesystem::remove(tmp, ec);
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(tmp, file, ec);
+  return !ec;
+}
+
+bool DesktopServices::saveJpeg(const RgbaImage& image, const std::filesystem::path& file, float quality) {
+  auto bytes = encodeJpeg(image, quality);
+  if (!bytes || !writeFileAtomic(file, *bytes)) {
+    std::fprintf(stderr, "screenshots: could not write %s\n", file.c_str());
+    return false;
+  }
+  return true;
 }
 
 DeviceInfo DesktopServices::device() const {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/render.hpp"
 #include "engine/services.hpp"
 
 namespace qv::platform {
@@ -17,11 +18,15 @@ class DesktopServices : public NativeServices {
   bool storeReviewPrompt() override { return false; }
   void setFullscreen(bool on) override;
   DeviceInfo device() const override;
+  bool saveJpeg(const RgbaImage& image, const std::filesystem::path& file, float quality) override;
 
   // Shows a short line on screen (the game sets it); the clipboard sheets use it.
   std::function<void(const std::string&)> notice;
   std::function<void(bool)> fullscreen;  // the window's own
 };
+
+// Writes encoded bytes whole to a file through a temporary and a rename.
+bool writeFileAtomic(const std::filesystem::path& file, const std::vector<uint8_t>& bytes);
 
 // "%20"-style escaping for the parts of a mailto: link.
 std::string percentEncode(const std::string& text);

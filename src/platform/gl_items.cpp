@@ -43,7 +43,20 @@ void mapRegion(Quad& quad, const DrawItem& item, const GlTexture& texture) {
   quad.uvClamp = {u0, v0, u1, v1};
 }
 
+bool fillIsOpaque(const DrawItem& item) {
+  if (auto* f = std::get_if<SolidFill>(&item.fill)) return f->color.a >= 1;
+  if (auto* f = std::get_if<GradientFill>(&item.fill)) return f->from.a >= 1 && f->to.a >= 1;
+  if (auto* f = std::get_if<NoiseFill>(&item.fill)) return f->color1.a >= 1 && f->color2.a >= 1;
+  return item.tint.a >= 1;  // a picture: its flag tells
+}
+
 }  // namespace
+
+bool paintsOpaque(const DrawItem& item) {
+  return item.opaque && fillIsOpaque(item) && item.alpha >= 1 && item.blend == BlendMode::Normal &&
+         std::holds_alternative<NoFilter>(item.filter) && item.shape != Shape::Text &&
+         (!item.stroke || item.strokeWidth <= 0 || item.stroke->a >= 1);
+}
 
 Affine canvasToPixels(const Viewport& v) {
   return {v.contentScale, 0, 0, v.contentScale, v.offsetX, v.offsetY};
@@ -71,6 +84,7 @@ std::optional<Quad> ItemResolver::resolve(const Viewport& viewport, const DrawIt
   q.h = item.h;
   q.alpha = item.alpha;
   q.blend = item.blend;
+  q.opaque = paintsOpaque(item);
   q.key.overlayBlend = item.blend == BlendMode::Overlay;
   if (item.shape == Shape::Text) {
     if (!resolveText(q, item, viewport.contentScale)) return std::nullopt;
@@ -139,7 +153,9 @@ bool ItemResolver::resolveText(Quad& q, const DrawItem& item, float contentScale
   TextTexture* text = texts_.find(key);
   if (!text) {
     AlphaMask mask = fonts_.rasterize(item.text, item.textStyle, contentScale);
-    TextTexture made{{}, mask.pointsWide, mask.pointsHigh};
+    // Drawn at the mask's own pixel size, which rounds measure()'s box up,
+    // so that each of its pixels lands on one of the screen's.
+    TextTexture made{{}, float(mask.width) / contentScale, float(mask.height) / contentScale};
     if (mask.width > 0 && mask.height > 0 && mask.coverage.size() == size_t(mask.width) * mask.height)
       made.texture = GlTexture::fromCoverage(mask.width, mask.height, mask.coverage.data(), false, false);
     text = &texts_.insert(key, std::move(made));

@@ -14,6 +14,10 @@ namespace qv::platform {
 // Canvas points -> pixels.
 Affine canvasToPixels(const Viewport& viewport);
 
+// Whether the item, drawn, replaces what is under every pixel it fully covers:
+// flagged opaque and nothing about it lets the background through.
+bool paintsOpaque(const DrawItem& item);
+
 class ItemResolver {
  public:
   ItemResolver(const std::filesystem::path& assetRoot, Fonts& fonts);

@@ -8,6 +8,16 @@ namespace {
 
 float columnLength(float x, float y) { return std::max(std::hypot(x, y), 1e-6f); }
 
+// An axis-aligned rectangle whose edges lie between whole pixels covers each
+// of its pixels fully or not at all: it needs no smooth edge.
+bool pixelAligned(const Quad& q) {
+  const Affine& m = q.toPixels;
+  if (m.b != 0 || m.c != 0 || q.radius > 0 || q.key.stroke || q.key.pixelate) return false;
+  auto whole = [](float v) { return std::abs(v - std::round(v)) < 1e-3f; };
+  Vec2 p0 = m.apply({0, 0}), p1 = m.apply({q.w, q.h});
+  return whole(p0.x) && whole(p0.y) && whole(p1.x) && whole(p1.y);
+}
+
 void setBlend(BlendMode mode) {
   // Colours are premultiplied; alpha always composes as "over", so that a
   // capture keeps the coverage of what it drew.
@@ -30,20 +40,6 @@ void bindTexture(int unit, const GlTexture* texture) {
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, texture ? texture->id() : 0);
 }
-
-}  // namespace
-
-Color premultiplied(Color c, float alpha) {
-  float a = c.a * alpha;
-  return {c.r * a, c.g * a, c.b * a, a};
-}
-
-float edgeWidth(const Quad& q) {
-  const Affine& m = q.toPixels;
-  return 1 / std::sqrt(std::max(std::abs(m.a * m.d - m.b * m.c), 1e-12f));
-}
-
-namespace {
 
 // Local points beyond the box that the drawn quad reaches: a pixel each way,
 // and never less than the smooth edge, however unevenly the item is scaled.
@@ -70,6 +66,16 @@ Rect pixelsAround(const Quad& q, Vec2 margin, bool byCentres) {
 }
 
 }  // namespace
+
+Color premultiplied(Color c, float alpha) {
+  float a = c.a * alpha;
+  return {c.r * a, c.g * a, c.b * a, a};
+}
+
+float edgeWidth(const Quad& q) {
+  const Affine& m = q.toPixels;
+  return 1 / std::sqrt(std::max(std::abs(m.a * m.d - m.b * m.c), 1e-12f));
+}
 
 Rect pixelBounds(const Quad& q) { return pixelsAround(q, quadMargins(q), false); }
 
@@ -117,14 +123,18 @@ void QuadPainter::copyDestination(const Rect& bounds) {
   glCopyTexSubImage2D(GL_TEXTURE_2D, 0, x0, glY, x0, glY, x1 - x0, y1 - y0);
 }
 
-void QuadPainter::draw(const Quad& q) {
-  const Affine& m = q.toPixels;
-  if (q.w <= 0 || q.h <= 0 || std::abs(m.a * m.d - m.b * m.c) < 1e-8f) return;
-  Vec2 margin = quadMargins(q);
+void QuadPainter::draw(const Quad& quad) {
+  const Affine& m = quad.toPixels;
+  if (quad.w <= 0 || quad.h <= 0 || std::abs(m.a * m.d - m.b * m.c) < 1e-8f) return;
+  Quad q = quad;
+  q.key.smoothEdge = !pixelAligned(q);
+  Vec2 margin = q.key.smoothEdge ? quadMargins(q) : Vec2{};
 
   if (q.key.overlayBlend) {
     copyDestination(pixelBounds(q));
     glDisable(GL_BLEND);  // the shader composes with the copy itself
+  } else if (q.opaque && !q.key.smoothEdge && q.alpha >= 1 && q.blend == BlendMode::Normal) {
+    glDisable(GL_BLEND);  // it replaces what is under it
   } else {
     setBlend(q.blend);
   }

@@ -23,6 +23,7 @@ struct Quad {
   float alpha = 1;
   BlendMode blend = BlendMode::Normal;
   float block = 0, lod = 0;  // pixelate
+  bool opaque = false;       // every pixel of the fill is fully opaque
 };
 
 // What is drawn into: its size in pixels, and whether it keeps alpha.

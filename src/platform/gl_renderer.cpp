@@ -55,16 +55,6 @@ std::vector<std::string> picturesOf(const Fill& fill) {
   return {};
 }
 
-bool fillIsOpaque(const DrawItem& item) {
-  return std::visit(Overloaded{
-                        [](const SolidFill& f) { return f.color.a >= 1; },
-                        [](const GradientFill& f) { return f.from.a >= 1 && f.to.a >= 1; },
-                        [](const NoiseFill& f) { return f.color1.a >= 1 && f.color2.a >= 1; },
-                        [&](const auto&) { return item.tint.a >= 1; },  // pictures: their flag tells
-                    },
-                    item.fill);
-}
-
 float blurRadius(const DrawItem& item) {
   auto* blur = std::get_if<BlurFilter>(&item.filter);
   return blur && blur->radius > 0 ? blur->radius : 0;
@@ -115,12 +105,35 @@ void GlRenderer::drawItems(const Viewport& viewport, const std::vector<DrawItem>
   for (size_t i = 0; i < items.size(); ++i) {
     const DrawItem& item = items[i];
     if (hidden[i] || item.alpha <= 0) continue;
-    if (float radius = blurRadius(item); radius > 0)
+    if (float radius = blurRadius(item); radius > 0) {
       drawBlurred(viewport, item, radius);
-    else if (auto quad = items_.resolve(viewport, item))
-      painter_->draw(*quad);
+    } else if (auto quad = items_.resolve(viewport, item)) {
+      if (clipTo(viewport, item)) painter_->draw(*quad);
+    }
   }
+  glDisable(GL_SCISSOR_TEST);
 }
+
+// Limits drawing to the item's clip (a scroll view's window), if it has one.
+// Called only once everything the item needs is made, since the scissor would
+// cut the offscreen passes too. False when nothing of the item can show.
+bool GlRenderer::clipTo(const Viewport& viewport, const DrawItem& item) {
+  if (!item.clip) {
+    glDisable(GL_SCISSOR_TEST);
+    return true;
+  }
+  Affine toPixels = canvasToPixels(viewport);
+  Vec2 a = toPixels.apply({item.clip->x, item.clip->y});
+  Vec2 b = toPixels.apply({item.clip->x + item.clip->w, item.clip->y + item.clip->h});
+  int x0 = static_cast<int>(std::floor(a.x)), y0 = static_cast<int>(std::floor(a.y));
+  int x1 = static_cast<int>(std::ceil(b.x)), y1 = static_cast<int>(std::ceil(b.y));
+  if (x1 <= x0 || y1 <= y0) return false;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(x0, current_.target.height - y1, x1 - x0, y1 - y0);  // GL counts rows from the bottom
+  return true;
+}
+
+void GlRenderer::finish() { glFinish(); }
 
 std::optional<Rect> GlRenderer::boundsOf(const Viewport& viewport, const DrawItem& item) {
   if (item.shape == Shape::Text) return std::nullopt;  // its box is known once it is laid out
@@ -133,10 +146,8 @@ std::optional<Rect> GlRenderer::boundsOf(const Viewport& viewport, const DrawIte
 }
 
 std::optional<Rect> GlRenderer::coverOf(const Viewport& viewport, const DrawItem& item) {
-  bool solid = item.opaque && item.alpha >= 1 && item.blend == BlendMode::Normal &&
-               std::holds_alternative<NoFilter>(item.filter) &&
-               (item.shape == Shape::Rect || item.shape == Shape::Image) &&
-               (!item.stroke || item.strokeWidth <= 0 || item.stroke->a >= 1) && fillIsOpaque(item) &&
+  if (item.clip) return std::nullopt;  // it shows only inside its window
+  bool solid = paintsOpaque(item) && (item.shape == Shape::Rect || item.shape == Shape::Image) &&
                items_.texturesReady(item, viewport.contentScale);
   if (!solid) return std::nullopt;
   Quad q;
@@ -177,7 +188,7 @@ const GlRenderer::Blurred* GlRenderer::blurred(const DrawItem& item, float radiu
 
 void GlRenderer::drawBlurred(const Viewport& viewport, const DrawItem& item, float radius) {
   const Blurred* b = blurred(item, radius, viewport.contentScale);
-  if (!b) return;
+  if (!b || !clipTo(viewport, item)) return;
   Quad q;
   q.toPixels = canvasToPixels(viewport) * item.transform * Affine::translate(-b->margin, -b->margin);
   q.w = b->size.x;

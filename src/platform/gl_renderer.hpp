@@ -14,12 +14,14 @@ namespace qv::platform {
 
 class GlRenderer : public Renderer {
  public:
-  // Needs a current GLES 3 context. `present` shows a frame (the window's swap).
+  // Needs a current GLES 3 context for the whole of its life (the window's
+  // outlives it). `present` shows a frame: the window's swap.
   GlRenderer(const std::filesystem::path& assetRoot, Fonts& fonts, std::function<void()> present = {});
   ~GlRenderer() override;
 
   void render(const Viewport& viewport, const std::vector<DrawItem>& items) override;
   void present() override;
+  void finish() override;
   RgbaImage readPixels() override;
   RgbaImage capture(const Viewport& viewport, const std::vector<DrawItem>& items, Rect bounds) override;
   void evict(const std::string& imagePath) override;
@@ -43,6 +45,7 @@ class GlRenderer : public Renderer {
   std::optional<Rect> boundsOf(const Viewport& viewport, const DrawItem& item);
   std::optional<Rect> coverOf(const Viewport& viewport, const DrawItem& item);
   void bind(const Binding& binding);
+  bool clipTo(const Viewport& viewport, const DrawItem& item);
 
   ItemResolver items_;
   std::function<void()> present_;

@@ -21,8 +21,8 @@ void main() {
 }
 )";
 
-// Colours arrive premultiplied. FILL, STROKE, PIXELATE and OVERLAY_BLEND are
-// defined by the program key.
+// Colours arrive premultiplied. FILL, STROKE, PIXELATE, OVERLAY_BLEND and
+// SMOOTH_EDGE are defined by the program key.
 constexpr const char* kQuadFragment = R"(
 precision highp float;
 in vec2 v_local;
@@ -105,13 +105,16 @@ void main() {
 #if PIXELATE
   p = (floor(p / u_block) + 0.5) * u_block;
 #endif
-  float d = boxDistance(p);
   vec4 c = fillColor(p);
+#if SMOOTH_EDGE
+  float d = boxDistance(p);
 #if STROKE
   float band = clamp(0.5 + (d + u_strokeWidth) / u_pixel, 0.0, 1.0);
   c = u_strokeColor * band + c * (1.0 - u_strokeColor.a * band);
 #endif
-  c *= clamp(0.5 - d / u_pixel, 0.0, 1.0) * u_alpha;
+  c *= clamp(0.5 - d / u_pixel, 0.0, 1.0);
+#endif
+  c *= u_alpha;
 #if OVERLAY_BLEND
   c = composite(texelFetch(u_dst, ivec2(gl_FragCoord.xy), 0), c, false);
 #endif
@@ -190,7 +193,7 @@ std::string preludeOf(const ProgramKey& key) {
   return "#define FILL_SOLID 0\n#define FILL_GRADIENT 1\n#define FILL_IMAGE 2\n#define FILL_COMPOSITE 3\n"
          "#define FILL_NOISE 4\n#define FILL_MASK 5\n" +
          define("FILL", int(key.fill)) + define("STROKE", int(key.stroke)) + define("PIXELATE", int(key.pixelate)) +
-         define("OVERLAY_BLEND", int(key.overlayBlend)) +
+         define("OVERLAY_BLEND", int(key.overlayBlend)) + define("SMOOTH_EDGE", int(key.smoothEdge)) +
          "#define VIVID_LIGHT " + (key.effect == CompositeEffect::VividLight ? "true" : "false") + "\n" +
          define("NOISE_PERIOD", float(kNoisePeriod));
 }

@@ -21,6 +21,7 @@ struct ProgramKey {
   bool stroke = false;
   bool pixelate = false;
   bool overlayBlend = false;  // blends with a copy of the destination
+  bool smoothEdge = true;     // off where the box's edges fall between whole pixels
   auto operator<=>(const ProgramKey&) const = default;
 };
 

@@ -135,11 +135,15 @@ std::optional<std::vector<uint8_t>> encodeJpeg(const RgbaImage& image, float qua
     complain("JPEG encoder", "empty or malformed picture");
     return std::nullopt;
   }
+  // JPEG keeps no alpha: what is transparent becomes the black it was drawn on.
+  std::vector<uint8_t> pixels(image.pixels);
+  for (size_t i = 0; i < pixels.size(); i += 4)
+    for (int c = 0; c < 3; ++c) pixels[i + c] = uint8_t((pixels[i + c] * pixels[i + 3] + 127) / 255);
   TjHandle tj(tjInitCompress());
   unsigned char* jpeg = nullptr;
   unsigned long size = 0;
   int q = std::clamp(int(std::lround(quality * 100)), 1, 100);
-  if (!tj || tjCompress2(tj.get(), image.pixels.data(), image.width, 0, image.height, TJPF_RGBA, &jpeg, &size,
+  if (!tj || tjCompress2(tj.get(), pixels.data(), image.width, 0, image.height, TJPF_RGBA, &jpeg, &size,
                          TJSAMP_420, q, TJFLAG_ACCURATEDCT) != 0) {
     complain("JPEG encoder", tj ? tjGetErrorStr2(tj.get()) : "no encoder");
     tjFree(jpeg);

@@ -21,7 +21,8 @@ std::optional<RgbaImage> decodeImage(std::span<const uint8_t> bytes, const std::
 
 // Encoders. They return nothing (and print why) only for an empty image.
 std::optional<std::vector<uint8_t>> encodePng(const RgbaImage& image);
-// `quality` runs from 0 (smallest) to 1 (best). Alpha is dropped.
+// `quality` runs from 0 (smallest) to 1 (best). Transparent parts come out
+// as if drawn over black.
 std::optional<std::vector<uint8_t>> encodeJpeg(const RgbaImage& image, float quality);
 
 // Encodes as PNG and writes the file; false (with a printed line) on failure.

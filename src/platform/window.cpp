@@ -10,6 +10,7 @@ namespace qv::platform {
 namespace {
 
 constexpr auto kFrame = std::chrono::microseconds(16667);
+constexpr const char* kNoDisplay = "no display to open a window on (start the game from a desktop, or under Xvfb)";
 
 std::string sdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 
@@ -28,9 +29,13 @@ std::optional<std::string> Window::open(const std::string& title, int widthPx, i
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-    return headless ? sdlError("cannot start the offscreen video driver")
-                    : sdlError("no display to open a window on (run under a desktop session or Xvfb)");
+    return sdlError(headless ? "cannot start the offscreen video driver" : kNoDisplay);
   videoStarted_ = true;
+  // With no display SDL settles for a driver that shows nothing; a player
+  // would see a game that runs without a window.
+  std::string driver = SDL_GetCurrentVideoDriver();
+  if (!headless && (driver == "offscreen" || driver == "dummy"))
+    return kNoDisplay;
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -51,7 +56,7 @@ std::optional<std::string> Window::open(const std::string& title, int widthPx, i
   Vec2 size = drawableSize();
   reportedWidth_ = int(size.x);
   reportedHeight_ = int(size.y);
-  nextFrame_ = std::chrono::steady_clock::now();
+  lastSwap_ = std::chrono::steady_clock::now();
   return std::nullopt;
 }
 
@@ -72,16 +77,18 @@ void Window::setFullscreen(bool fullscreen) {
 void Window::swap() {
   if (!window_) return;
   SDL_GL_SwapWindow(window_);
-  if (!headless_ && (!vsync_ || suspended_)) limitFrameRate();
+  if (!headless_) limitFrameRate();
 }
 
-// Sleeps to the next frame boundary so the loop never spins. A loop that fell
-// far behind starts afresh rather than racing to catch up.
+// A swap that waited for the display comes back a refresh after the last
+// one. One that did not (no vsync, a hidden window, a driver that ignores the
+// interval) is held back to 60 frames a second, so the loop never spins. With
+// vsync a refresh up to 120 Hz passes.
 void Window::limitFrameRate() {
   auto now = std::chrono::steady_clock::now();
-  nextFrame_ += kFrame;
-  if (nextFrame_ < now - kFrame) nextFrame_ = now;
-  std::this_thread::sleep_until(nextFrame_);
+  auto shortest = vsync_ && !suspended_ ? kFrame / 2 : kFrame;
+  if (now < lastSwap_ + shortest) std::this_thread::sleep_until(lastSwap_ + shortest);
+  lastSwap_ = std::max(now, lastSwap_ + shortest);
 }
 
 void Window::poll(const std::function<void(const InputEvent&)>& handle) {

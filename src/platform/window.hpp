@@ -33,8 +33,8 @@ class Window {
   bool fullscreen() const { return fullscreen_; }
   // The size in pixels GL draws at, which is larger than the window's on HiDPI screens.
   Vec2 drawableSize() const;
-  // Shows the frame. Waits for the display's refresh, or, without vsync or
-  // while nothing is shown, for the rest of a 1/60 s frame.
+  // Shows the frame. Waits for the display's refresh or, where the swap does
+  // not (no vsync, nothing shown), for the rest of a 1/60 s frame.
   void swap();
 
  private:
@@ -54,7 +54,7 @@ class Window {
   int reportedWidth_ = 0, reportedHeight_ = 0;
   std::map<long long, long> fingerIds_;  // SDL finger id -> the id the engine sees
   long nextFingerId_ = 1;                // 0 is the mouse
-  std::chrono::steady_clock::time_point nextFrame_{};
+  std::chrono::steady_clock::time_point lastSwap_{};
 };
 
 }  // namespace qv::platform

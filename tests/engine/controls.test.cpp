@@ -309,9 +309,9 @@ TEST_F(Sliding, HandleAndFillFollowTheValue) {
   EXPECT_NEAR(slider->value(), 75, 0.1f);
   auto items = drawn();
   ASSERT_EQ(items.size(), 5u);
-  const DrawItem &fill = items[3], &handle = items[4];
-  EXPECT_NEAR(fill.transform.tx, 70, 0.01f);
-  EXPECT_NEAR(fill.transform.a * fill.w, 135, 0.01f);
+  const DrawItem &fill = items[1], &handle = items[4];  // the fill lies under the ends
+  EXPECT_NEAR(fill.transform.tx, 69, 0.01f);
+  EXPECT_NEAR(fill.transform.a * fill.w, 136, 0.01f);
   EXPECT_NEAR(handle.transform.tx + handle.w / 2, 205, 0.01f);
 
   slider->setValue(140);

@@ -28,13 +28,15 @@ TEST(ImageIo, PngKeepsEveryByte) {
   EXPECT_EQ(back->pixels, sample().pixels);
 }
 
-TEST(ImageIo, JpegQualityTradesSizeForFidelity) {
+TEST(ImageIo, JpegKeepsTheLookOverBlackAndQualityTradesSize) {
   auto fine = encodeJpeg(sample(), 0.95f), coarse = encodeJpeg(sample(), 0.1f);
   ASSERT_TRUE(fine && coarse);
   EXPECT_LT(coarse->size(), fine->size());
   auto back = decodeImage(*fine, "sample.jpg");
   ASSERT_TRUE(back);
-  RgbaImage want = sample();
+  RgbaImage want = sample();  // as seen over black
+  for (size_t i = 0; i < want.pixels.size(); i += 4)
+    for (int c = 0; c < 3; ++c) want.pixels[i + c] = uint8_t((want.pixels[i + c] * want.pixels[i + 3] + 127) / 255);
   int worst = 0;
   for (size_t i = 0; i < want.pixels.size(); i += 4) {
     for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(back->pixels[i + c] - want.pixels[i + c]));

@@ -113,6 +113,18 @@ TEST_F(RendererTest, RectFillsExactlyItsPixelsThroughTheViewport) {
     EXPECT_TRUE(pixelIs(image, x, y, {0, 0, 0}, 0));
 }
 
+TEST_F(RendererTest, AClippedItemDrawsOnlyInsideItsWindowAndHidesNothingOutside) {
+  DrawItem under = rect(0, 0, 30, 30, SolidFill{Color{0, 0, 1, 1}});
+  DrawItem clipped = rect(0, 0, 30, 30, SolidFill{Color{1, 0, 0, 1}});
+  clipped.opaque = true;
+  clipped.clip = Rect{10, 10, 10, 15};  // canvas points: pixels 20-39 across, 20-49 down at scale 2
+  auto image = draw({under, clipped}, 2);
+  EXPECT_TRUE(pixelIs(image, 25, 25, {255, 0, 0}, 0));
+  EXPECT_TRUE(pixelIs(image, 39, 49, {255, 0, 0}, 0));
+  for (auto [x, y] : {std::pair{19, 25}, {40, 25}, {25, 19}, {25, 50}, {5, 55}})
+    EXPECT_TRUE(pixelIs(image, x, y, {0, 0, 255}, 0));
+}
+
 TEST_F(RendererTest, HalfWhiteOverBlackIsMidGrey) {
   DrawItem veil = rect(0, 0, kSide, kSide, SolidFill{Color{1, 1, 1, 0.5f}});
   DrawItem faded = rect(0, 0, kSide, kSide / 2, SolidFill{});

@@ -41,9 +41,11 @@ std::string ramp(double from, double to) {
 
 }  // namespace
 
+// Wood and paper compute their colours in sRGB, so that they are the colours asked for.
 std::string woodFilter(std::string_view id, Rgb dark, Rgb light, int seed) {
   // Long fibres: fine across the grain, slow along it.
-  return cat("<filter id=\"", id, "\" x=\"0\" y=\"0\" width=\"1\" height=\"1\">",
+  return cat("<filter id=\"", id, "\" x=\"0\" y=\"0\" width=\"1\" height=\"1\" ",
+             "color-interpolation-filters=\"sRGB\">",
              "<feTurbulence type=\"fractalNoise\" baseFrequency=\"0.16 0.004\" numOctaves=\"4\" "
              "seed=\"", seed, "\"/>",
              "<feColorMatrix type=\"matrix\" values=\"", ramp(dark.r, light.r),
@@ -53,7 +55,8 @@ std::string woodFilter(std::string_view id, Rgb dark, Rgb light, int seed) {
 
 std::string paperFilter(std::string_view id, int seed) {
   // Mottled light and shade, multiplied into the paper's own colour.
-  return cat("<filter id=\"", id, "\" x=\"0\" y=\"0\" width=\"1\" height=\"1\">",
+  return cat("<filter id=\"", id, "\" x=\"0\" y=\"0\" width=\"1\" height=\"1\" ",
+             "color-interpolation-filters=\"sRGB\">",
              "<feTurbulence type=\"fractalNoise\" baseFrequency=\"0.012\" numOctaves=\"5\" "
              "seed=\"", seed, "\"/>",
              "<feColorMatrix type=\"matrix\" values=\"0.25 0 0 0 0.8  0.25 0 0 0 0.79  "
@@ -131,13 +134,6 @@ std::string polyline(const std::vector<Point>& points) {
 std::string areaBelow(const std::vector<Point>& line, double bottom) {
   return cat(polyline(line), " L", line.back().x, " ", bottom, " L", line.front().x, " ", bottom,
              " Z");
-}
-
-double length(const std::vector<Point>& points) {
-  double total = 0;
-  for (std::size_t i = 1; i < points.size(); ++i)
-    total += std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
-  return total;
 }
 
 std::vector<Star> starField(unsigned seed, double width, double height, int count) {

@@ -75,8 +75,6 @@ std::vector<Point> ridge(std::mt19937& rng, double x0, double x1, double y, int 
 std::string areaBelow(const std::vector<Point>& line, double bottom);
 // An open path through the points.
 std::string polyline(const std::vector<Point>& points);
-// The length of a line through the points, for drawing it in part by dashes.
-double length(const std::vector<Point>& points);
 
 struct Star {
   Point at;

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app.hpp"
+#include "platform/desktop_services.hpp"
 #include "platform/gl_renderer.hpp"
 #include "platform/image_io.hpp"
 #include "platform/mp3_decoder.hpp"
@@ -43,6 +44,10 @@ class RecordingServices : public NativeServices {
   bool storeReviewPrompt() override { return record("review prompt"); }
   void setFullscreen(bool) override {}
   DeviceInfo device() const override { return info_; }
+  bool saveJpeg(const RgbaImage& image, const fs::path& file, float quality) override {
+    auto bytes = platform::encodeJpeg(image, quality);
+    return bytes && platform::writeFileAtomic(file, *bytes);
+  }
   std::vector<std::string> take() { return std::exchange(opened_, {}); }
 
  private:
