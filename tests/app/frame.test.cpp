@@ -224,6 +224,25 @@ TEST_F(Frame, TheBackKeyIsTheSystemsOnlyOnTheTitleOnBuildsThatOwnIt) {
   EXPECT_EQ(run("back")["consumed"], false);
 }
 
+TEST_F(Frame, TheSameSeedAndTouchesGiveTheSameGame) {
+  auto play = [this](uint32_t seed) {
+    fs::remove_all(data);
+    fs::create_directories(data);
+    drive::Options o;
+    o.data = data;
+    o.seed = seed;
+    drive = std::make_unique<drive::Harness>(o);
+    for (const char* line : {"wait 1500", "tap 300 20", "drag 20 20 200 300 300", "wait 1234"})
+      run(line);
+    return run("objects").dump();
+  };
+  std::string first = play(7);
+  EXPECT_EQ(play(7), first);
+  bool differs = false;  // the background is picked at random: some other seed shows another
+  for (uint32_t seed = 8; seed < 14 && !differs; ++seed) differs = play(seed) != first;
+  EXPECT_TRUE(differs);
+}
+
 TEST_F(Frame, TheEleventhVisitOffersTheReviewPromptOnlyWhereItExists) {
   store("timesopened", "10");
   launch();
