@@ -85,6 +85,8 @@ class Game {
 
   // The current level's layers, replaced by each level.
   Ref<Group> puzzleGroup, codeGroup;
+  // Where the puzzle layer rests; the code screen slides it away from here and back.
+  float origX = 0;
   // The tall-screen overlay, made by the HUD.
   Ref<Node> xOverlay;
   // Makes the HUD the first time and shows it; installed by the HUD.

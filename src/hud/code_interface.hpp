@@ -1,0 +1,47 @@
+#pragma once
+// The code screen: a green terminal that lies behind a level's picture. The
+// player drags the picture to the left to uncover it and taps it to bring the
+// picture back.
+#include <string>
+#include <vector>
+
+#include "core/game.hpp"
+
+namespace qv::hud {
+
+class CodeInterface {
+ public:
+  explicit CodeInterface(core::Game& game) : game_(game) {}
+
+  // Draws the code screen into `group` (the level's code layer, under the
+  // puzzle layer) and makes `target` draggable. `first` shows it at once.
+  void build(Group& group, Ref<Node> target, const std::string& title, const std::string& text, bool first);
+  // The touch listener of the drag target.
+  bool drag(const TouchEvent& e);
+  // Slides the picture back over the code screen.
+  void codePress();
+
+  const std::vector<Ref<Node>>& objs() const { return objs_; }
+  // Whether the picture is away (the code screen shows).
+  bool uncovered() const;
+
+ private:
+  struct Look;
+  void startMotions(int sharedDelay, bool restart);
+  int randomDelay() { return game_.engine.randomInt(100, 500); }
+
+  core::Game& game_;
+  std::vector<Ref<Node>> objs_;
+  Ref<Node> target_;
+  TweenHandle dragSlide_, pressSlide_;
+  Lifetime motions_;  // the pending starts of the blinks; renewed when the motions restart
+  bool isFocus_ = false;
+  float startX_ = 0, x0_ = 0;
+  // The objects of the latest build by role, for the motions.
+  Ref<Node> topCopy_, bottomCopy_, upperDashCopy_, bodyBlink_, glyphRow_, scan1_, scan2_, interlacing_;
+};
+
+// The height of the answer bar, the HUD's unit of slides and insets.
+inline constexpr float kHudUnit = 42;
+
+}  // namespace qv::hud
