@@ -197,7 +197,7 @@ std::string romanToNumber(std::string_view text) {
 // Caesar: letters move back by the key, keeping their case; a key that reads as no number is 0.
 std::string shiftBack(std::string_view text, std::string_view keyText) {
   const double key = std::floor(readNumber(keyText).value_or(0));
-  const int back = (static_cast<int>(std::fmod(key, 26.0)) + 26) % 26;
+  const int back = static_cast<int>(std::fmod(key, 26.0));  // from -25 to 25: a negative key moves forward
   std::string out(text);
   for (char& c : out) {
     const char base = c >= 'a' && c <= 'z' ? 'a' : c >= 'A' && c <= 'Z' ? 'A' : 0;
@@ -305,7 +305,6 @@ std::string decBase64(std::string_view text) {
       count -= 8;
       const char byte = static_cast<char>((bits >> count) & 0xFF);
       if (byte != 0) out += byte;
-      bits &= (1u << count) - 1;
     }
   }
   return out;
