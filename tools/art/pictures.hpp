@@ -7,3 +7,4 @@
 
 std::vector<art::Recipe> titlePictures();   // the night, the logo and the maker's mark
 std::vector<art::Recipe> buttonPictures();  // the menus' buttons and icons
+std::vector<art::Recipe> codeScreenPictures();  // the code screen's glass, raster and sweep

@@ -20,6 +20,7 @@ std::vector<char32_t> requiredCharacters() {
   for (char32_t c = 0x20; c <= 0x7E; ++c) required.push_back(c);
   for (char32_t c : std::u32string_view(U"•Çéèäöüß–—…’“”°×←→↑↓█▒░")) required.push_back(c);
   for (char32_t c = 0xE000; c <= 0xE00F; ++c) required.push_back(c);
+  required.push_back(0xE120);  // the cursor at the end of the code screen's glyph row
   return required;
 }
 
