@@ -1,0 +1,174 @@
+#include "level.hpp"
+
+#include "hud/shell.hpp"
+#include "hud/tool_table.hpp"
+
+namespace qv::levels {
+
+bool replacesCodeLayer(int section, int sub) { return section > 1 || sub >= 18; }
+
+// ---- Level -------------------------------------------------------------------
+
+core::Game& Level::game() { return scene_.game(); }
+
+Ref<ImageNode> Level::background(const std::string& path, float dx) {
+  auto& g = game().geometry;
+  game().origX = puzzle_.x;
+  background_ = puzzle_.image(path, 384, 658, g.middleX + dx, g.middleY);
+  background_->toBack();
+  return background_;
+}
+
+Ref<ImageNode> Level::image(const std::string& path, Vec2 size, Vec2 offset) {
+  auto& g = game().geometry;
+  return puzzle_.image(path, size.x, size.y, g.middleX + offset.x, g.middleY + offset.y);
+}
+
+void Level::addCodeScreen(const std::string& text, bool first) {
+  Kit& kit = scene_.kit();
+  if (!scene_.code_) return;
+  kit.codeInterface.build(*scene_.code_, background_, kit.codeScreenTitle, text, first);
+  puzzle_.toFront();
+}
+
+bool Level::active() const { return scene_.active(); }
+Owner Level::whileActive() const { return scene_.whileActive(); }
+const std::string& Level::standbyText() const { return scene_.kit().standbyCodeText; }
+
+// ---- LevelScene -------------------------------------------------------------
+
+LevelScene::LevelScene(Kit& kit, std::vector<LevelDef> levels, std::optional<int> fallback)
+    : kit_(kit), levels_(std::move(levels)), fallback_(fallback) {
+  activeLife_.end();  // active only from enter to exit
+}
+
+const LevelDef* LevelScene::find(int sub) const {
+  for (const auto& d : levels_)
+    if (d.sub == sub) return &d;
+  return nullptr;
+}
+
+void LevelScene::newLayers() {
+  core::Game& g = game();
+  const LevelDef& first = levels_.front();
+  if (replacesCodeLayer(first.section, first.sub)) {
+    if (g.codeGroup) g.codeGroup->removeSelf();
+    code_ = view().group();
+    code_->name = "codeGroup";
+    g.codeGroup = code_;
+  } else {
+    code_ = g.codeGroup;
+  }
+  if (g.puzzleGroup) g.puzzleGroup->removeSelf();
+  puzzle_ = view().group();
+  puzzle_->name = "puzzleGroup";
+  g.puzzleGroup = puzzle_;
+  g.origX = 0;
+  if (g.isX)
+    if (hud::Shell* shell = hud::shellOf(g)) shell->resizeForX(*puzzle_);
+}
+
+void LevelScene::create() {
+  newLayers();
+  core::Game& g = game();
+  // A scene of one level shows it; a host shows the level `sub` names.
+  int sub = levels_.size() == 1 ? levels_.front().sub : g.navigation.sub.value_or(0);
+  if (!find(sub) && fallback_) {
+    sub = *fallback_;
+    g.navigation.sub = sub;
+  }
+  if (const LevelDef* def = find(sub)) {
+    applyMusic(def->music);
+    setup(*def);
+  }
+}
+
+void LevelScene::enter() {
+  active_ = true;
+  activeLife_.renew();
+  game().engine.timers().after(500, whileAlive(), [this] { scenes().remove(scenes().previous()); });
+}
+
+void LevelScene::exit() {
+  active_ = false;
+  activeLife_.end();
+}
+
+void LevelScene::setupLevel(int sub) {
+  if (const LevelDef* def = find(sub)) {
+    puzzle_->clear();
+    setup(*def);
+  }
+}
+
+void LevelScene::setup(const LevelDef& def) {
+  core::Game& g = game();
+  hud::Shell* shell = hud::shellOf(g);
+  g.navigation.section = def.section;
+  g.navigation.sub = def.sub;
+  if (shell) shell->firstEntry = true;
+  auto& store = g.fileHandler;
+  store.setValue("lastSection", static_cast<double>(def.section));
+  store.setValue("lastSub", static_cast<double>(def.sub));
+  if (def.storesUnlock)
+    store.setValue("unlocked_" + std::to_string(def.section) + "_" + std::to_string(def.sub), "true");
+
+  if (auto title = kit_.title(def.section, def.sub); title && shell && shell->page_title) {
+    shell->page_title->setText(*title);
+    kit_.blinkTransition.cancel();
+    shell->page_title->alpha = 1;
+    if (kit_.titleBlinks(def.section, def.sub)) kit_.blinkTransition = shell->page_title->blink(4000);
+  }
+  applyHudSet(def.hud);
+  if (def.prefilled && shell && shell->text) shell->text->setText(*def.prefilled);
+  if (hud::isNewToolLevel(def.section, def.sub) && shell) shell->doPulseRed();
+
+  auto next = def.next;
+  Owner alive = whileAlive();
+  g.navigation.correctAnswer = [this, next, alive] {
+    if (alive.expired()) return;
+    if (next) next(*this);
+    else goToNext();
+  };
+  Level level(*this, *puzzle_);
+  if (def.build) def.build(level);
+}
+
+void LevelScene::applyHudSet(HudSet set) {
+  hud::Shell* shell = hud::shellOf(game());
+  if (!shell) return;
+  auto show = [](const Ref<Node>& n, bool on) {
+    if (n) n->visible = on;
+  };
+  bool input = set != HudSet::None, tools = set == HudSet::InputTools || set == HudSet::Full, full = set == HudSet::Full;
+  show(shell->basic_input, input);
+  show(shell->text, input);
+  show(shell->tool_arrow_button.button, tools);
+  show(shell->tool_arrow_button.arrow, tools);
+  show(shell->basic_arrow_button.button, full);
+  show(shell->basic_arrow_button.arrow, full);
+  show(shell->page_title, full);
+}
+
+void LevelScene::applyMusic(const Music& music) {
+  core::Game& g = game();
+  auto& mixer = g.engine.mixer();
+  auto apply = [&](int channel, const std::optional<std::string>& name, ClipRef& clip) {
+    std::string file = name ? "sounds/loop_" + *name + ".mp3" : "";
+    if (name && !music.restart && mixer.playingFile(channel) == file) return;  // plays on untouched
+    g.stopLoop(channel);
+    if (!name) return;
+    clip = mixer.loadStream(file);
+    mixer.play(clip, {.channel = channel, .loops = -1, .fadeInMs = music.fadeInMs});
+  };
+  apply(core::kLoopChannel, music.loop, g.music.loop);
+  apply(core::kLoop2Channel, music.loop2, g.music.loop2);
+}
+
+void LevelScene::goToNext(float crossFadeMs) {
+  auto& nav = game().navigation;
+  int section = nav.section.value_or(1), sub = nav.sub.value_or(0);
+  scenes().go("section" + std::to_string(section) + "_" + std::to_string(sub + 1), Transition::crossFade(crossFadeMs));
+}
+
+}  // namespace qv::levels

@@ -1,0 +1,117 @@
+#pragma once
+// The level skeleton every level scene follows: its two layers, the order of
+// its setup, the progress it stores, the HUD members it shows, how it goes on
+// after a right answer, its music and the code screen behind its picture. A
+// level itself only gives its settings and builds its puzzle.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/game.hpp"
+#include "hud/code_interface.hpp"
+
+namespace qv::levels {
+
+// The HUD members a level shows.
+enum class HudSet { None, Input, InputTools, Full };
+
+// What plays on the two level channels: a loop name ("saturn" stands for
+// "sounds/loop_saturn.mp3") or silence.
+struct Music {
+  std::optional<std::string> loop, loop2;
+  int fadeInMs = 250;
+  bool restart = false;  // start afresh even when the channel already plays the file
+};
+
+// The state the levels share for the whole run.
+struct Kit {
+  explicit Kit(core::Game& g) : game(g), codeInterface(g) {}
+  core::Game& game;
+  hud::CodeInterface codeInterface;
+  TweenHandle blinkTransition;  // the running blink of the page title
+  // Content the levels read: the page title of a level, and the two code-screen texts.
+  std::function<std::optional<std::string>(int section, int sub)> title = [](int, int) { return std::nullopt; };
+  std::function<bool(int section, int sub)> titleBlinks = [](int, int) { return false; };
+  std::string codeScreenTitle, standbyCodeText;
+};
+
+class LevelScene;
+
+// What a level's build step gets: the puzzle layer and a few words that make
+// a level read like its description.
+class Level {
+ public:
+  Level(LevelScene& scene, Group& puzzle) : scene_(scene), puzzle_(puzzle) {}
+  Group& puzzle() { return puzzle_; }
+  core::Game& game();
+  // The background: 384 x 658 points, centred (dx from the middle), at the back.
+  Ref<ImageNode> background(const std::string& path, float dx = 0);
+  Ref<ImageNode> image(const std::string& path, Vec2 size, Vec2 offsetFromMiddle = {});
+  // The code screen behind the picture; the background is what the player drags.
+  void addCodeScreen(const std::string& text, bool first = false);
+  void addStandbyCodeScreen() { addCodeScreen(standbyText()); }
+  bool active() const;
+  // An owner for delayed steps that reach beyond the level's own objects.
+  Owner whileActive() const;
+  const std::string& standbyText() const;
+
+ private:
+  LevelScene& scene_;
+  Group& puzzle_;
+  Ref<ImageNode> background_;
+};
+
+// A level's settings and its puzzle.
+struct LevelDef {
+  int section = 1, sub = 1;
+  HudSet hud = HudSet::Full;
+  Music music;
+  std::optional<std::string> prefilled;  // text written into the answer bar at setup
+  bool storesUnlock = true;              // 1_5 stores its key only when solved
+  // The next step after a right answer; the default goes to the next level's scene in 1000 ms.
+  std::function<void(LevelScene&)> next;
+  std::function<void(Level&)> build;
+};
+
+class LevelScene : public Scene {
+ public:
+  // A scene of one level, or a host of several (`fallback`: the level shown
+  // when `sub` names none of them; none: nothing is built).
+  LevelScene(Kit& kit, std::vector<LevelDef> levels, std::optional<int> fallback = std::nullopt);
+
+  void create() override;
+  void enter() override;
+  void exit() override;
+
+  Kit& kit() { return kit_; }
+  core::Game& game() { return kit_.game; }
+  bool active() const { return active_; }
+  Owner whileActive() const { return activeLife_.owner(); }
+  // Runs the setup of another hosted level in place.
+  void setupLevel(int sub);
+  // The contract's default next step: the next level's scene with a cross-fade.
+  void goToNext(float crossFadeMs = 1000);
+
+ private:
+  friend class Level;
+  const LevelDef* find(int sub) const;
+  void setup(const LevelDef& def);
+  void applyHudSet(HudSet set);
+  void applyMusic(const Music& music);
+  void newLayers();
+
+  Kit& kit_;
+  std::vector<LevelDef> levels_;
+  std::optional<int> fallback_;
+  bool active_ = false;
+  Lifetime activeLife_;
+  Ref<Group> puzzle_, code_;
+};
+
+// Whether a level of chapter 1 from 1_18 on (and every later chapter) makes its own code layer.
+bool replacesCodeLayer(int section, int sub);
+
+}  // namespace qv::levels
