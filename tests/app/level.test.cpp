@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "drive/harness.hpp"
+#include "levels/chapter1/picture_level.hpp"
 #include "levels/level.hpp"
 
 namespace qv {
@@ -146,6 +147,44 @@ TEST_F(Levels, LevelsFromTheEighteenthMakeTheirOwnCodeLayerUnderThePuzzle) {
   const auto& kids = game.codeGroup->parent()->children();
   auto at = [&](Node* n) { return std::find_if(kids.begin(), kids.end(), [&](auto& k) { return k.get() == n; }); };
   EXPECT_LT(at(game.codeGroup.get()), at(game.puzzleGroup.get()));
+}
+
+TEST_F(Levels, PicturesThatDropInEndExactlyAtTheirPlacesAndTheRingTurnsWithoutAJump) {
+  std::vector<Vec2> places = {{-15, -72}, {43, 120}, {-45, 6}};
+  Ref<ImageNode> ring;
+  Ref<ShapeNode> noise;
+  LevelDef pictures = level(21);
+  pictures.build = [&](levels::Level& l) {
+    l.background("images/bg1.jpg");
+    levels::dropIn(l, {"images/start_button.png", {31, 39}, places});
+    ring = l.image("images/start_button.png", {200, 200});
+    levels::spin(ring, 20000);
+    noise = levels::noiseOverlay(l, {});
+  };
+  define("section1_21", {pictures});
+  drive->game().gotoLevel(1, 21, true);
+  auto& g = drive->game().geometry;
+  float lowest = 1e9f, highest = -1e9f;
+  for (int i = 0; i < 60; ++i) {  // one second
+    drive->engine().step();
+    float scale = noise->get(Prop::Param);
+    lowest = std::min(lowest, scale);
+    highest = std::max(highest, scale);
+  }
+  EXPECT_GE(lowest, 140);
+  EXPECT_LE(highest, 200);
+  EXPECT_GT(highest - lowest, 40);  // it crawls
+  drive->run("wait 1000");
+  std::vector<Vec2> landed;
+  for (auto& n : drive->game().puzzleGroup->children())
+    if (n->width == 31) landed.push_back({n->x - g.middleX, n->y - g.middleY});
+  EXPECT_EQ(landed, places);
+  drive->run("wait 17500");  // just before the first turn ends
+  float before = ring->rotation;
+  drive->run("wait 1500");  // back to 0 and on again
+  EXPECT_GT(before, 300);
+  EXPECT_LT(ring->rotation, 60);
+  EXPECT_GT(ring->rotation, 0);
 }
 
 }  // namespace
