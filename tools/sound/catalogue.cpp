@@ -12,7 +12,7 @@ Stereo finished(Stereo sound, double peakDecibels) {
 }
 
 std::vector<Sound> catalogue() {
-  std::vector<Sound> all{introMusic()};
+  std::vector<Sound> all{introMusic(), saturnLoop(), karmaLoop(), glitchLoop(), binauralLoop(), uranusLoop()};
   for (auto part : {buttonSounds(), signalSounds()}) all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -24,5 +24,10 @@ Stereo finished(Stereo sound, double peakDecibels = -6.0);
 std::vector<Sound> buttonSounds();
 std::vector<Sound> signalSounds();
 Sound introMusic();
+Sound saturnLoop();
+Sound karmaLoop();
+Sound glitchLoop();
+Sound binauralLoop();
+Sound uranusLoop();
 
 }  // namespace sound

@@ -7,8 +7,8 @@
 
 #include "catalogue.hpp"
 #include "filter.hpp"
-#include "limiter.hpp"
 #include "loop.hpp"
+#include "music.hpp"
 #include "oscillator.hpp"
 #include "reverb.hpp"
 #include "voices.hpp"
@@ -46,15 +46,6 @@ const std::vector<Strike> kBells = {
     {37.2, "E6", 0.75, 0.3},  {38.7, "D6", 0.65, -0.3}, {41.0, "A5", 0.8, 0.5},  {45.1, "E5", 0.4, -0.4},
 };
 
-// A slow, smooth swing between `low` and `high`, `cycles` times per loop,
-// written out over the three periods that loop processing runs through.
-Curve swing(double low, double high, int cycles, double offset) {
-  std::vector<Curve::Point> points;
-  const double half = kLength / (2.0 * cycles);
-  for (int k = -1; k <= 6 * cycles + 1; ++k) points.push_back({(k + offset) * half, k % 2 == 0 ? low : high});
-  return Curve(std::move(points));
-}
-
 Stereo pad() {
   // Each chord swells in before its bar and fades out over the next one's.
   constexpr double kLead = 2.5, kNote = 17.0;
@@ -71,7 +62,8 @@ Stereo pad() {
     mixAround(out, pan(root, 0.0), chord.at - kLead, 0.3);
   }
   // The pad's filter breathes open and shut twice a loop.
-  return aroundLoop(out, [](const Stereo& s) { return filter(s, Band::Low, swing(700.0, 2300.0, 2, 0.0), 0.8); });
+  const Curve breath = swing(kLength, 700.0, 2300.0, 2, 0.0);
+  return aroundLoop(out, [&](const Stereo& s) { return filter(s, Band::Low, breath, 0.8); });
 }
 
 // Each bell strikes, then its echo comes back from across the valley, later,
@@ -93,13 +85,13 @@ Stereo air() {
   out.left = noise.take(kLength);
   out.right = noise.take(kLength);
   return aroundLoop(out, [](const Stereo& s) {
-    Stereo wind = filter(s, Band::Band, swing(420.0, 1300.0, 3, 0.5), 0.9);
-    const Curve gusts = swing(0.35, 1.0, 5, 0.2);
+    Stereo wind = filter(s, Band::Band, swing(kLength, 420.0, 1300.0, 3, 0.5), 0.9);
+    const Curve gusts = swing(kLength, 0.35, 1.0, 5, 0.2);
     shape(wind.left, gusts);
-    shape(wind.right, swing(0.35, 1.0, 5, 0.9));
+    shape(wind.right, swing(kLength, 0.35, 1.0, 5, 0.9));
     Stereo hiss = filter(s, Band::High, 5000.0);
-    shape(hiss.left, swing(0.3, 1.0, 1, 0.0));
-    shape(hiss.right, swing(0.3, 1.0, 1, 0.0));
+    shape(hiss.left, swing(kLength, 0.3, 1.0, 1, 0.0));
+    shape(hiss.right, swing(kLength, 0.3, 1.0, 1, 0.0));
     mix(wind, hiss, 0.0, 0.3);
     return wind;
   });
@@ -121,17 +113,7 @@ Stereo render() {
   mix(out, padded);
   mix(out, struck, 0.0, 0.5);
   mix(out, airPart.get(), 0.0, 0.14);
-  out = aroundLoop(out, [](const Stereo& s) {
-    Stereo clean = s;
-    blockDc(clean);
-    return clean;
-  });
-  scale(out, gainOf(kTarget) / rms(out));
-  return aroundLoop(out, [](const Stereo& s) {
-    Stereo safe = s;
-    limit(safe, {.ceiling = 0.8});
-    return safe;
-  });
+  return levelled(out, kTarget, 0.8);
 }
 
 }  // namespace

@@ -34,7 +34,12 @@ TEST(Catalogue, HoldsEverySoundTheGameAsksFor) {
                                         "effect_transition_2",
                                         "placeholder",
                                         "puzzle_2_17_morse",
-                                        "music_intro"};
+                                        "music_intro",
+                                        "loop_saturn",
+                                        "loop_karma",
+                                        "loop_glitch_1",
+                                        "loop_binaural_1",
+                                        "loop_uranus"};
   std::set<std::string> names;
   for (const Sound& s : catalogue()) EXPECT_TRUE(names.insert(s.name).second) << "twice: " << s.name;
   EXPECT_EQ(names, wanted);
@@ -72,8 +77,23 @@ TEST(Catalogue, MusicLoopsAtItsLevelWithoutASeam) {
     EXPECT_GE(secondsOf(period.frames()), 30.0) << s.name;
     EXPECT_NEAR(decibelsOf(rms(period)), -20.0, 1.0) << s.name;
     EXPECT_LT(peak(period), 0.8 * (1.0 + 1e-6)) << s.name;
+    if (s.name != "music_intro") {
+      EXPECT_LT(peak(period), gainOf(-6.5)) << s.name;
+    }
     EXPECT_TRUE(measureSeam(period).smooth()) << s.name;
   }
+}
+
+// The computer's loop plays over the drone, both started together: they keep
+// in step only if they share a period.
+TEST(Catalogue, LoopsThatPlayTogetherShareAPeriod) {
+  std::size_t glitch = 0, drone = 0;
+  for (const Sound& s : catalogue()) {
+    if (s.name == "loop_glitch_1") glitch = s.render().frames();
+    if (s.name == "loop_binaural_1") drone = s.render().frames();
+  }
+  ASSERT_GT(drone, 0u);
+  EXPECT_EQ(glitch, drone);
 }
 
 }  // namespace

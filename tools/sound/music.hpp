@@ -1,0 +1,22 @@
+#pragma once
+// What every music loop shares: slow motion that repeats exactly with the
+// loop, steady tones that wrap without a seam, and the last step that sets
+// the loop's level so that all of them sit together.
+#include "curve.hpp"
+#include "signal.hpp"
+
+namespace sound {
+
+// A slow, smooth swing between `low` and `high`, `cycles` times per loop of
+// `length` seconds, written out over the three periods that loop processing
+// runs through. `offset` shifts it by that many half-swings.
+Curve swing(double length, double low, double high, int cycles, double offset);
+
+// The frequency nearest `hz` that completes a whole number of cycles in
+// `length` seconds: a tone held through the whole loop then meets itself.
+double onLoop(double hz, double length);
+
+// The loop without offset, at `rmsDecibels`, with no sample above `ceiling`.
+Stereo levelled(const Stereo& loop, double rmsDecibels, double ceiling);
+
+}  // namespace sound
