@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "hud/shell.hpp"
+#include "library.hpp"
 #include "scenes.hpp"
 
 namespace qv::app {
@@ -33,6 +35,11 @@ void start(core::Game& game, const StartOptions& options) {
   };
   game.fonts = core::FontRoles::forPlatform(services.device().platformName);
   game.navigation.correctAnswer = [] {};
+  auto library = loadLibrary(game);
+  hud::install(game, [library](int section, int sub) {
+    const content::Level* level = library->level(section, sub);
+    return level ? content::acceptedForms(*level) : std::vector<std::string>{};
+  });
   engine.scenes().go("splash", Transition::fade(100));
 }
 

@@ -6,12 +6,17 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "config.hpp"
 #include "engine/engine.hpp"
 #include "store.hpp"
+
+namespace qv::hud {
+class Shell;
+}
 
 namespace qv::core {
 
@@ -89,6 +94,8 @@ class Game {
   float origX = 0;
   // The tall-screen overlay, made by the HUD.
   Ref<Node> xOverlay;
+  // The HUD, made by its first load.
+  std::shared_ptr<hud::Shell> shell;
   // Makes the HUD the first time and shows it; installed by the HUD.
   std::function<void()> loadHud = [] {};
   // The HUD's view of itself, and a way to tap keys of its keyboard by their

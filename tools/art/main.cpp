@@ -11,6 +11,7 @@
 #include <set>
 #include <thread>
 
+#include "content.hpp"
 #include "fonts.hpp"
 #include "manifest.hpp"
 #include "recipe.hpp"
@@ -83,14 +84,19 @@ int main(int argc, char** argv) {
   std::filesystem::path out;
   unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
   std::string only;
+  std::filesystem::path content = art::content::folder();
   app.add_option("--out", out, "the asset tree to build into")->required();
   app.add_option("--jobs", jobs, "how many pictures to draw at once")->check(CLI::PositiveNumber);
   app.add_option("--only", only, "build only the recipes whose name or output contains this");
+  app.add_option("--content", content, "the folder of the content files the level pictures read")
+      ->check(CLI::ExistingDirectory)
+      ->capture_default_str();
   CLI11_PARSE(app, argc, argv);
 
   try {
     auto start = Clock::now();
     art::requireFaces(art::svg::allFaces());
+    art::content::setFolder(content);
     std::vector<art::Recipe> recipes = art::allRecipes();
     requireDistinctOutputs(recipes);
 

@@ -1,0 +1,26 @@
+#include "library.hpp"
+
+#include "content/load.hpp"
+
+namespace qv::app {
+
+const content::Level* Library::level(int section, int sub) const {
+  auto c = chapters.find(section);
+  return c == chapters.end() ? nullptr : c->second.level(sub);
+}
+
+std::shared_ptr<const Library> loadLibrary(core::Game& game) {
+  auto library = std::make_shared<Library>();
+  for (int n = 1; n <= 4; ++n) {
+    std::string name = "content/chapter" + std::to_string(n) + ".toml";
+    auto file = game.files.resourcePath(name);
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) continue;
+    content::Loaded loaded = content::loadChapter(file, name);
+    for (const auto& fault : loaded.faults) game.log(fault);
+    if (loaded.chapter && loaded.faults.empty()) library->chapters.emplace(n, std::move(*loaded.chapter));
+  }
+  return library;
+}
+
+}  // namespace qv::app
