@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "hud/shell.hpp"
+#include "levels/chapter1/chapter1.hpp"
 #include "library.hpp"
 #include "scenes.hpp"
 
@@ -15,6 +16,32 @@ void defineScenes(core::Game& game) {
   scenes.define("force_refresh", [&game] { return makeForceRefresh(game); });
   scenes.onMissing = [&game](const std::string& name) { game.log("scenes: no scene named \"" + name + "\" in this build"); };
 }
+
+namespace {
+
+// The levels' shared state, fed from the content.
+std::shared_ptr<levels::Kit> makeKit(core::Game& game, std::shared_ptr<const Library> library) {
+  auto kit = std::make_shared<levels::Kit>(game);
+  kit->title = [library](int s, int l) {
+    const content::Level* level = library->level(s, l);
+    return level ? level->title : std::nullopt;
+  };
+  kit->titleBlinks = [library](int s, int l) {
+    const content::Level* level = library->level(s, l);
+    return level && level->blinks;
+  };
+  kit->codeText = [library](int s, int l) {
+    const content::Level* level = library->level(s, l);
+    return level ? level->codeText : std::string();
+  };
+  if (auto c = library->chapters.find(1); c != library->chapters.end()) {
+    kit->codeScreenTitle = c->second.codeScreenTitle.value_or("");
+    kit->standbyCodeText = c->second.standbyCodeText.value_or("");
+  }
+  return kit;
+}
+
+}  // namespace
 
 void start(core::Game& game, const StartOptions& options) {
   Engine& engine = game.engine;
@@ -40,6 +67,7 @@ void start(core::Game& game, const StartOptions& options) {
     const content::Level* level = library->level(section, sub);
     return level ? content::acceptedForms(*level) : std::vector<std::string>{};
   });
+  levels::defineChapter1(engine.scenes(), makeKit(game, library));
   engine.scenes().go("splash", Transition::fade(100));
 }
 

@@ -2,6 +2,8 @@
 
 #include "code_interface.hpp"
 #include "keyboard.hpp"
+#include "level_list.hpp"
+#include "tab_column.hpp"
 
 namespace qv::hud {
 
@@ -50,6 +52,8 @@ void BarButton::stopPulse() {
 Shell::Shell(core::Game& game, AnswerTable answers) : game_(game), answers_(std::move(answers)) {
   ixOffset = game_.isX ? 32 : 0;
   makeMembers();
+  makeTabColumn(*this);
+  panels[Tab::Level] = levelListPanel(*this);
   if (game_.isX) makeXOverlay();
 }
 

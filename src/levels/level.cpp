@@ -35,6 +35,11 @@ bool Level::active() const { return scene_.active(); }
 Owner Level::whileActive() const { return scene_.whileActive(); }
 const std::string& Level::standbyText() const { return scene_.kit().standbyCodeText; }
 
+std::string Level::codeText() const {
+  const auto& nav = scene_.kit().game.navigation;
+  return scene_.kit().codeText(nav.section.value_or(0), nav.sub.value_or(0));
+}
+
 // ---- LevelScene -------------------------------------------------------------
 
 LevelScene::LevelScene(Kit& kit, std::vector<LevelDef> levels, std::optional<int> fallback)

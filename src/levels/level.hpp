@@ -35,6 +35,7 @@ struct Kit {
   // Content the levels read: the page title of a level, and the two code-screen texts.
   std::function<std::optional<std::string>(int section, int sub)> title = [](int, int) { return std::nullopt; };
   std::function<bool(int section, int sub)> titleBlinks = [](int, int) { return false; };
+  std::function<std::string(int section, int sub)> codeText = [](int, int) { return std::string(); };
   std::string codeScreenTitle, standbyCodeText;
 };
 
@@ -57,6 +58,8 @@ class Level {
   // An owner for delayed steps that reach beyond the level's own objects.
   Owner whileActive() const;
   const std::string& standbyText() const;
+  // The level's own code-screen text.
+  std::string codeText() const;
 
  private:
   LevelScene& scene_;

@@ -59,9 +59,6 @@ struct LevelList : ::testing::Test {
       drive->engine().scenes().define(s, [this] { return std::make_unique<StandIn>(made, drive->game()); });
     drive->run("wait 1500");
     game().loadHud();
-    // Until the HUD makes the column and registers the list itself.
-    if (shell().tools.empty()) hud::makeTabColumn(shell());
-    if (!shell().panels.count(hud::Tab::Level)) shell().panels[hud::Tab::Level] = hud::levelListPanel(shell());
   }
   core::Game& game() { return drive->game(); }
   hud::Shell& shell() { return *hud::shellOf(game()); }

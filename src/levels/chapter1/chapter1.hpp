@@ -1,0 +1,14 @@
+#pragma once
+// The scenes of chapter 1, in a plain table.
+#include <memory>
+
+#include "levels/level.hpp"
+
+namespace qv::levels {
+
+void defineChapter1(SceneManager& scenes, const std::shared_ptr<Kit>& kit);
+
+// The levels of the picture family (1_7, 1_14, 1_15, 1_16, 1_18, 1_19, 1_21, 1_23).
+std::vector<LevelDef> pictureLevels();
+
+}  // namespace qv::levels
