@@ -1,11 +1,15 @@
 #include "keyboard.hpp"
 #include "shell.hpp"
+#include "tools_panel.hpp"
 
 namespace qv::hud {
 
 void install(core::Game& game, AnswerTable answers) {
   game.loadHud = [&game, answers = std::move(answers)] {
-    if (!game.shell) game.shell = std::make_shared<Shell>(game, answers);
+    if (!game.shell) {
+      game.shell = std::make_shared<Shell>(game, answers);
+      registerToolsPanel(*game.shell);
+    }
   };
   game.hudState = [&game] {
     core::HudState s;
