@@ -3,6 +3,7 @@
 // Tabs are the HUD's steel plates with mist glyphs of the bar's stroke weight;
 // the marked tab turns to the panel's dark and its glyph to accent red.
 #include "buttons_style.hpp"
+#include "hud_style.hpp"
 #include "pictures.hpp"
 
 namespace {
@@ -20,23 +21,7 @@ using art::svg::Point;
 namespace svg = art::svg;
 namespace palette = art::svg::palette;
 
-constexpr double kUnit = 42;   // a tab is one HUD unit square
-constexpr double kGlyph = 1.5; // the bar's stroke weight
-constexpr double kMid = kUnit / 2;
-
-// The level list's rows are black at 0.85 over the level: a marked tab is that
-// dark, so it reads as part of the panel it opens.
-constexpr svg::Rgb kPanelDark = {10, 12, 14};
-
-std::string gradient(std::string_view id, svg::Rgb top, svg::Rgb bottom) {
-  return svg::cat("<linearGradient id='", id, "' x1='0' y1='0' x2='0' y2='1'><stop offset='0' stop-color='", svg::css(top),
-                  "'/><stop offset='1' stop-color='", svg::css(bottom), "'/></linearGradient>");
-}
-
-std::string band(double x, double y, double w, double h, svg::Rgb colour, double opacity) {
-  return svg::cat("<rect x='", x, "' y='", y, "' width='", w, "' height='", h, "' fill='", svg::css(colour),
-                  "' fill-opacity='", opacity, "'/>");
-}
+using namespace art::hud_style;
 
 // A tab at rest: the keys' steel plate, a dark seam on its left where the panel meets it.
 std::string restPlate() {

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "buttons_style.hpp"
+#include "hud_style.hpp"
 #include "pictures.hpp"
 
 namespace {
@@ -20,8 +21,8 @@ using art::svg::Point;
 namespace svg = art::svg;
 namespace palette = art::svg::palette;
 
-constexpr double kUnit = 42;        // the bar's height
-constexpr double kGlyph = 1.5;      // every HUD stroke
+using art::hud_style::kGlyph;
+using art::hud_style::kUnit;
 constexpr double kWideKey = 41.28;  // shift and backspace: 1.29 key widths of 32 points
 
 // A plate with a vertical gradient and hairlines that survive being stretched

@@ -3,6 +3,7 @@
 // Icons are the drawer's steel plates with mist glyphs of the bar's stroke
 // weight; a chosen icon turns to the panel's dark, its glyph and foot to accent red.
 #include "buttons_style.hpp"
+#include "hud_style.hpp"
 #include "pictures.hpp"
 
 namespace {
@@ -20,20 +21,9 @@ using art::svg::Point;
 namespace svg = art::svg;
 namespace palette = art::svg::palette;
 
-constexpr double kUnit = 42;    // an icon is one HUD unit square
-constexpr double kGlyph = 1.5;  // the bar's stroke weight
-constexpr double kMid = kUnit / 2;
-constexpr svg::Rgb kPanelDark = {10, 12, 14};
+using namespace art::hud_style;
 
-std::string band(double x, double y, double w, double h, svg::Rgb colour, double opacity) {
-  return svg::cat("<rect x='", x, "' y='", y, "' width='", w, "' height='", h, "' fill='", svg::css(colour),
-                  "' fill-opacity='", opacity, "'/>");
-}
-
-std::string plateGradient(svg::Rgb top, svg::Rgb bottom) {
-  return svg::cat("<linearGradient id='plate' x1='0' y1='0' x2='0' y2='1'><stop offset='0' stop-color='", svg::css(top),
-                  "'/><stop offset='1' stop-color='", svg::css(bottom), "'/></linearGradient>");
-}
+std::string plateGradient(svg::Rgb top, svg::Rgb bottom) { return gradient("plate", top, bottom); }
 
 std::string ellipse(Point c, double rx, double ry) {
   return svg::cat("<ellipse cx='", c.x, "' cy='", c.y, "' rx='", rx, "' ry='", ry, "' stroke-width='", kGlyph, "'/>");

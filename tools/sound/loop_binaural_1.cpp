@@ -63,12 +63,7 @@ Stereo air() {
   Stereo out(framesOf(kLength));
   out.left = noise.take(kLength);
   out.right = noise.take(kLength);
-  return aroundLoop(out, [](const Stereo& s) {
-    Stereo band = filter(filter(s, Band::Band, swing(kLength, 700.0, 1600.0, 2, 0.3), 0.8), Band::Low, 3000.0);
-    shape(band.left, swing(kLength, 0.4, 1.0, 3, 0.0));
-    shape(band.right, swing(kLength, 0.4, 1.0, 3, 1.0));
-    return band;
-  });
+  return driftingBand(out, kLength, {700.0, 1600.0, 2, 0.3, 0.8, 3000.0, 0.4, 3, 0.0, 1.0});
 }
 
 Stereo render() {

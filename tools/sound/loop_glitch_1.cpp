@@ -81,12 +81,7 @@ Stereo hum() {
   Stereo grain(framesOf(kLength));
   grain.left = crushed(noise.take(kLength), 6, 8.0);
   grain.right = crushed(noise.take(kLength), 7, 8.0);
-  grain = aroundLoop(grain, [](const Stereo& s) {
-    Stereo band = filter(filter(s, Band::Band, swing(kLength, 900.0, 2400.0, 3, 0.0), 1.2), Band::Low, 4500.0);
-    shape(band.left, swing(kLength, 0.1, 1.0, 2, 0.5));
-    shape(band.right, swing(kLength, 0.1, 1.0, 2, 1.5));
-    return band;
-  });
+  grain = driftingBand(grain, kLength, {900.0, 2400.0, 3, 0.0, 1.2, 4500.0, 0.1, 2, 0.5, 1.5});
   mix(out, grain, 0.0, 0.09);
   return out;
 }

@@ -63,12 +63,7 @@ Stereo distance() {
   Stereo out(framesOf(kLength));
   out.left = noise.take(kLength);
   out.right = noise.take(kLength);
-  return aroundLoop(out, [](const Stereo& s) {
-    Stereo band = filter(filter(s, Band::Band, swing(kLength, 2000.0, 3400.0, 1, 0.0), 1.5), Band::Low, 5000.0);
-    shape(band.left, swing(kLength, 0.3, 1.0, 2, 0.0));
-    shape(band.right, swing(kLength, 0.3, 1.0, 2, 1.0));
-    return band;
-  });
+  return driftingBand(out, kLength, {2000.0, 3400.0, 1, 0.0, 1.5, 5000.0, 0.3, 2, 0.0, 1.0});
 }
 
 Stereo render() {

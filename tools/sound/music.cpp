@@ -20,6 +20,16 @@ Curve swing(double length, double low, double high, int cycles, double offset) {
 
 double onLoop(double hz, double length) { return std::round(hz * length) / length; }
 
+Stereo driftingBand(const Stereo& noise, double length, const Drift& d) {
+  return aroundLoop(noise, [&](const Stereo& s) {
+    Stereo band = filter(filter(s, Band::Band, swing(length, d.lowHz, d.highHz, d.driftCycles, d.driftOffset), d.q),
+                         Band::Low, d.ceilingHz);
+    shape(band.left, swing(length, d.floor, 1.0, d.swellCycles, d.leftOffset));
+    shape(band.right, swing(length, d.floor, 1.0, d.swellCycles, d.rightOffset));
+    return band;
+  });
+}
+
 Stereo levelled(const Stereo& loop, double rmsDecibels, double ceiling) {
   Stereo out = aroundLoop(loop, [](const Stereo& s) {
     Stereo clean = s;

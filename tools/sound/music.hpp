@@ -16,6 +16,20 @@ Curve swing(double length, double low, double high, int cycles, double offset);
 // `length` seconds: a tone held through the whole loop then meets itself.
 double onLoop(double hz, double length);
 
+// A band of noise whose centre drifts between `lowHz` and `highHz`
+// `driftCycles` times a loop (shifted by `driftOffset` half-swings), held under
+// `ceilingHz`, each side swelling from `floor` to full `swellCycles` times a
+// loop, shifted by its own offset: air that moves but never hisses.
+struct Drift {
+  double lowHz, highHz;
+  int driftCycles;
+  double driftOffset, q, ceilingHz;
+  double floor;
+  int swellCycles;
+  double leftOffset, rightOffset;
+};
+Stereo driftingBand(const Stereo& noise, double length, const Drift& drift);
+
 // The loop without offset, at `rmsDecibels`, with no sample above `ceiling`.
 Stereo levelled(const Stereo& loop, double rmsDecibels, double ceiling);
 
