@@ -121,12 +121,15 @@ bool ScrollView::hit(Vec2 canvasPoint) const {
 }
 
 bool ScrollView::takeFocus(const TouchEvent& e) {
-  Stage* s = stage();
-  if (!s || drag_) return false;
   Vec2 moved = e.pos - e.start;
   float along = std::max(scrolls(0) ? std::abs(moved.x) : 0.f,
                          scrolls(1) ? std::abs(moved.y) : 0.f);
-  if (along < kTakeOverSlop) return false;
+  return along >= kTakeOverSlop && claim(e);
+}
+
+bool ScrollView::claim(const TouchEvent& e) {
+  Stage* s = stage();
+  if (!s || drag_) return false;
   if (Node* holder = s->focus(e.id); holder && holder != this && holder->onTouch) {
     TouchEvent cancelled = e;
     cancelled.phase = TouchPhase::Cancelled;

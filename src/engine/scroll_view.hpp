@@ -43,6 +43,9 @@ class ScrollView : public Group {
   // handler with its moved event: on true, the object has already received a
   // cancelled phase and the view scrolls with the touch from here on.
   bool takeFocus(const TouchEvent& e);
+  // The same without the view's own travel test, for a holder that has
+  // decided by a rule of its own that the touch is a scroll.
+  bool claim(const TouchEvent& e);
 
   // A touch the view was scrolling with has ended (or was cancelled).
   std::function<void(const TouchEvent&)> onTouchEnded;

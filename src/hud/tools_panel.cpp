@@ -104,7 +104,7 @@ class ToolsPanel {
         return true;
       case TouchPhase::Moved: {
         const Vec2 d = t.pos - t.start;
-        if (std::abs(d.x) > kDragSlop || std::abs(d.y) > kDragSlop) strip_->takeFocus(t);
+        if (std::abs(d.x) > kDragSlop || std::abs(d.y) > kDragSlop) strip_->claim(t);
         return true;
       }
       case TouchPhase::Ended:

@@ -167,5 +167,18 @@ TEST_F(ToolsPanel, TheStripOpensAtItsRightEndAndKeepsAScrollStoredAfterTheTouch)
   EXPECT_FLOAT_EQ(strip().contentPosition().x, scrolled);
 }
 
+TEST_F(ToolsPanel, ATouchThatTravelsMoreThanFivePointsIsTheStripsAndLoadsNoTool) {
+  openAt(4, 18);
+  for (Vec2 step : {Vec2{7, 0}, Vec2{0, 7}}) {
+    Rect b = icon("base64")->contentBounds();
+    Vec2 at{b.x + b.w / 2, b.y + b.h / 2};
+    engine.touchCanvas(1, TouchPhase::Began, at);
+    engine.touchCanvas(1, TouchPhase::Moved, at + step);
+    engine.touchCanvas(1, TouchPhase::Ended, at + step);
+    engine.advance(1000);
+    EXPECT_EQ(shell->currentToolId, "binary") << step.x << "," << step.y;
+  }
+}
+
 }  // namespace
 }  // namespace qv

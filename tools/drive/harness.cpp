@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app.hpp"
+#include "core/store.hpp"
 #include "platform/desktop_services.hpp"
 #include "platform/gl_renderer.hpp"
 #include "platform/image_io.hpp"
@@ -172,7 +174,23 @@ struct Harness::Impl {
 
   void touch(long id, TouchPhase phase, float x, float y) { engine->touchCanvas(id, phase, {x, y}); }
 
+  // What the mixer and the device were asked for since the last `state`;
+  // `expect` looks at it without using it up.
+  json effectsSince = json::array(), openedSince = json::array();
+  void collect() {
+    for (auto& f : engine->mixer().takeStartedEffects()) effectsSince.push_back(f);
+    for (auto& o : services->take()) openedSince.push_back(o);
+  }
+
   json state() {
+    json s = peekState();
+    effectsSince = json::array();
+    openedSince = json::array();
+    return s;
+  }
+
+  json peekState() {
+    collect();
     json s;
     auto& scenes = engine->scenes();
     s["scene"] = scenes.current().empty() ? json(nullptr) : json(scenes.current());
@@ -189,9 +207,71 @@ struct Harness::Impl {
       music.push_back(f ? json(*f) : json(nullptr));
     }
     s["music"] = music;
-    s["effects"] = engine->mixer().takeStartedEffects();
-    s["opened"] = services->take();
+    s["effects"] = effectsSince;
+    s["opened"] = openedSince;
     return s;
+  }
+
+  // The stored text of a key, straight from its file in the documents folder.
+  json storedValue(const std::string& key) {
+    if (!core::validKey(key)) throw std::invalid_argument("not a store key: " + key);
+    std::ifstream in(data / (key + ".txt"));
+    if (!in) return nullptr;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  // Whether an object of that name is on show: visible, with some alpha, all
+  // its parents too.
+  static const Node* shown(const Node& n, const std::string& name) {
+    if (!n.visible || n.alpha <= 0) return nullptr;
+    if (n.name == name) return &n;
+    if (auto* g = dynamic_cast<const Group*>(&n))
+      for (const NodePtr& c : g->children())
+        if (const Node* found = shown(*c, name)) return found;
+    return nullptr;
+  }
+
+  // `expect FIELD VALUE`: FIELD is a field of `state`, an element of one of its
+  // lists as FIELD.N (counted from 0), store.KEY for a stored value, or
+  // shown.NAME for whether an object of that name is on show, or text.NAME for
+  // the text of the text object of that name on show; VALUE is
+  // JSON, or else a plain text. A list field without an index passes when it
+  // holds VALUE.
+  json expect(const std::string& field, const std::string& valueText) {
+    json wanted = json::parse(valueText, nullptr, false);
+    if (wanted.is_discarded()) wanted = valueText;
+    json actual;
+    bool contains = false;
+    if (field.starts_with("shown.")) {
+      actual = shown(engine->stage(), field.substr(6)) != nullptr;
+    } else if (field.starts_with("text.")) {
+      auto* t = dynamic_cast<const TextNode*>(shown(engine->stage(), field.substr(5)));
+      actual = t ? json(t->text()) : json(nullptr);
+      if (wanted.is_number()) wanted = wanted.dump();
+    } else if (field.starts_with("store.")) {
+      actual = storedValue(field.substr(6));
+      if (wanted.is_number() || wanted.is_boolean()) wanted = wanted.dump();
+    } else {
+      json s = peekState();
+      const auto dot = field.find('.');
+      const std::string name = field.substr(0, dot);
+      if (!s.contains(name)) throw std::invalid_argument("state has no field " + name);
+      actual = s[name];
+      if (dot != std::string::npos) {
+        const size_t i = static_cast<size_t>(std::stoul(field.substr(dot + 1)));
+        if (!actual.is_array() || i >= actual.size()) throw std::invalid_argument("no element " + field);
+        actual = actual[i];
+      } else {
+        contains = actual.is_array() && !wanted.is_array();
+      }
+    }
+    const bool ok = contains ? std::find(actual.begin(), actual.end(), wanted) != actual.end() : actual == wanted;
+    if (!ok)
+      throw std::runtime_error("expected " + field + (contains ? " to hold " : " to be ") + wanted.dump() + ", is " +
+                               actual.dump());
+    return json::object();
   }
 
   json objects() {
@@ -311,6 +391,12 @@ struct Harness::Impl {
     if (c == "shot") { if (w.size() < 2) throw std::invalid_argument("shot FILE.png"); return shot(w[1]); }
     if (c == "listen") { if (w.size() < 3) throw std::invalid_argument("listen MS FILE.wav"); return listen(number(w, 1), w[2]); }
     if (c == "state") return state();
+    if (c == "expect") {
+      if (w.size() < 3) throw std::invalid_argument("expect FIELD VALUE");
+      std::string tail = rest();
+      size_t at = tail.find(w[1]) + w[1].size();
+      return expect(w[1], tail.substr(tail.find_first_not_of(' ', at)));
+    }
     if (c == "objects") return objects();
     if (c == "bench") return bench(static_cast<int>(number(w, 1)));
     throw std::invalid_argument("unknown command: " + c);
