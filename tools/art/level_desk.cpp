@@ -257,7 +257,7 @@ std::vector<Night> week(const toml::table& level) {
 
 art::Recipe ledger() {
   std::vector<Night> nights = week(art::content::level(kChapter, 14));
-  constexpr double left = 40, top = 120, right = 344, bottom = 540;
+  constexpr double left = 44, top = 120, right = 338, bottom = 540;
   constexpr double firstRow = 238, rowHeight = 38, dateColumn = 100, bearingColumn = 190;
   constexpr Rgb kRule{118, 140, 160}, kMargin{186, 70, 52};
 
@@ -273,11 +273,11 @@ art::Recipe ledger() {
     rows += cat(text(date, {dateColumn, baseline}, faces::courier, 15, cat("fill=\"", css(kInk), "\""), "middle"),
                 text(roman(n.bearing), {bearingColumn, baseline}, faces::courier, 15,
                      cat("fill=\"", css(kInk), "\""), "middle"),
-                text(n.remark, {236, baseline + 1}, faces::script, 15,
+                text(n.remark, {234, baseline + 1}, faces::script, 14,
                      cat("fill=\"", css(kPencil), "\" opacity=\"0.85\""), "start"));
   }
   std::string page = cat(
-      "<rect x=\"", left + 8, "\" y=\"", top - 6, "\" width=\"", right - left, "\" height=\"", bottom - top,
+      "<rect x=\"", left + 4, "\" y=\"", top - 6, "\" width=\"", right - left, "\" height=\"", bottom - top,
       "\" transform=\"rotate(2.2 192 330)\" fill=\"rgb(196,184,158)\"/>",
       "<rect x=\"", left, "\" y=\"", top, "\" width=\"", right - left, "\" height=\"", bottom - top,
       "\" fill=\"rgb(234,222,194)\" filter=\"url(#paper)\"/>",
@@ -294,11 +294,9 @@ art::Recipe ledger() {
       "<path d=\"", rules, "\" stroke=\"", css(kRule), "\" stroke-width=\"0.7\" opacity=\"0.8\"/>",
       "<path d=\"M", 146, " ", firstRow - 26, "V", firstRow + 7 * rowHeight, "M", 226, " ", firstRow - 26,
       "V", firstRow + 7 * rowHeight, "\" stroke=\"", css(kMargin), "\" stroke-width=\"0.8\" opacity=\"0.7\"/>",
-      "<g filter=\"url(#ink)\">", rows, "</g>",
-      text("carried forward", {right - 24, bottom - 12}, faces::script, 13,
-           cat("fill=\"", css(kPencil), "\" opacity=\"0.7\""), "end"));
+      "<g filter=\"url(#ink)\">", rows, "</g>");
   std::string defs = cat(paperFilter("paper", 14), inkFilter("ink", 15), sheen("lit", 0.12));
-  std::string shadow = cat("<rect x=\"", left + 8, "\" y=\"", top - 6, "\" width=\"", right - left,
+  std::string shadow = cat("<rect x=\"", left + 4, "\" y=\"", top - 6, "\" width=\"", right - left,
                            "\" height=\"", bottom - top, "\" transform=\"rotate(2.2 192 330)\"/>");
   art::Recipe recipe = art::picture("images/1_14/bg.jpg", kWidth, kHeight,
                                     onTheDesk(14, defs, shadow, page), art::Format::Jpeg);
@@ -452,7 +450,7 @@ art::Recipe cipherDisc() {
       "<path d=\"M", hub.x, " ", hub.y - outer + 1, "v5M", hub.x, " ", hub.y - 44, "v-5\" stroke=\"", css(kPencil),
       "\" stroke-width=\"1.2\" opacity=\"0.8\"/>",
       text("VEYLE RIDGE", {hub.x, hub.y - 18}, faces::garamond, 8, cat("fill=\"", css(palette::night), "\" opacity=\"0.8\""), "middle", 2),
-      text("the turning card", {hub.x, hub.y + 28}, faces::garamond, 8, cat("fill=\"", css(palette::night), "\" opacity=\"0.8\""), "middle", 1),
+      text("set by the night desk", {hub.x, hub.y + 28}, faces::garamond, 8, cat("fill=\"", css(palette::night), "\" opacity=\"0.8\""), "middle", 1),
       "<circle cx=\"", hub.x, "\" cy=\"", hub.y, "\" r=\"6\" fill=\"url(#eyelet)\" stroke=\"", css(kBrassDark),
       "\" stroke-width=\"0.8\"/><circle cx=\"", hub.x, "\" cy=\"", hub.y, "\" r=\"2.2\" fill=\"rgb(50,36,20)\"/>");
 

@@ -172,31 +172,54 @@ std::vector<Span> carrier(std::string_view word) {
   return spans;
 }
 
+// A length of chart paper torn off at both ends: a straight top and bottom
+// edge, and ragged ends whose teeth come from a fixed sequence.
+std::string tornStrip(std::string& defs, double left, double right, double top, double bottom, Rgb tone, int seed) {
+  std::string id = cat("paper", seed);
+  defs += paperFilter(id, seed);
+  defs += "<filter id=\"shadow\" x=\"-0.2\" y=\"-0.2\" width=\"1.4\" height=\"1.4\">"
+          "<feGaussianBlur stdDeviation=\"5\"/></filter>";
+  constexpr std::array<double, 9> kTeeth{2.5, 0.4, 3.1, 1.2, 2.2, 0.2, 3.4, 1.6, 0.8};
+  const double step = (bottom - top) / 16;
+  std::string d = cat("M ", left + kTeeth[0], " ", top, " H ", right - kTeeth[3]);
+  for (int i = 1; i <= 16; ++i) d += cat(" L ", right - kTeeth[(i * 5 + 3) % 9], " ", top + i * step);
+  d += cat(" H ", left + kTeeth[7]);
+  for (int i = 15; i >= 0; --i) d += cat(" L ", left + kTeeth[(i * 7 + 2) % 9], " ", top + i * step);
+  d += " Z";
+  return cat("<path d=\"", d, "\" transform=\"translate(3 6)\" fill=\"#000\" opacity=\"0.6\" filter=\"url(#shadow)\"/>",
+             "<path d=\"", d, "\" fill=\"", css(tone), "\" filter=\"url(#", id, ")\"/>");
+}
+
 art::Recipe stripChart() {
   const toml::table& level = art::content::level(1, 19);
   std::string answer = art::content::text(level, "answer");
   std::vector<Span> spans = carrier(answer);
   int units = 0;
   for (const Span& span : spans) units += span.units;
-  const double unit = std::min(8.0, 290.0 / units);
+  // The strip lies within every screen's width (the canvas's 320 points), and the
+  // trace within it with a flat lead at either end, so the message reads whole.
+  const double left = kMiddle.x - 152, right = kMiddle.x + 152;
+  const double unit = std::min(8.0, 244.0 / units);
 
   std::string defs, body = desk(defs, 19);
   const double top = 262, h = 136, bottom = top + h;
   constexpr Rgb kChart{238, 230, 214};
-  body += sheet(defs, -10, top, kWidth + 20, h, kChart, 191);
+  body += tornStrip(defs, left, right, top, bottom, kChart, 191);
   // The printed grid: fine lines every unit, heavier every five, in pale ember.
   const double start = kMiddle.x - units * unit / 2;
   std::string grid = css(mix(palette::ember, kChart, 0.62));
-  for (int i = -30; i * unit < kWidth + 30 * unit; ++i) {
+  const double gridLeft = left + 6, gridRight = right - 6;
+  for (int i = -40; i < units + 40; ++i) {
     double x = start + i * unit;
+    if (x < gridLeft || x > gridRight) continue;
     bool major = i % 5 == 0;
     body += line({x, top + 22}, {x, bottom - 22},
                  cat("stroke=\"", grid, "\" stroke-width=\"", major ? 0.7 : 0.3, "\""));
   }
   for (double y = top + 22; y <= bottom - 21; y += (h - 44) / 6)
-    body += line({0, y}, {kWidth, y}, cat("stroke=\"", grid, "\" stroke-width=\"0.4\""));
+    body += line({gridLeft, y}, {gridRight, y}, cat("stroke=\"", grid, "\" stroke-width=\"0.4\""));
   // Sprocket holes down both margins, showing the desk through them.
-  for (double x = 4; x < kWidth; x += 12)
+  for (double x = left + 8; x < right - 10; x += 12)
     for (double y : {top + 8, bottom - 12})
       body += rect(x, y, 5, 4, cat("rx=\"1.2\" fill=\"", css(kWoodDark), "\" opacity=\"0.85\""));
   body += text("VEYLE RIDGE  ·  RECEIVER 2  ·  CARRIER LEVEL", {kMiddle.x, top + 19}, faces::garamond,
@@ -204,17 +227,17 @@ art::Recipe stripChart() {
 
   // The pen's trace, stepping up for each mark and back down after it.
   const double low = bottom - 38, high = top + 42;
-  std::string path = cat("M -10 ", low, " H ", start);
+  std::string path = cat("M ", gridLeft + 4, " ", low, " H ", start);
   double x = start;
   for (const Span& span : spans) {
     x += span.units * unit;
     if (span.on) path += cat(" V ", high, " H ", x, " V ", low);
     else path += cat(" H ", x);
   }
-  path += cat(" H ", kWidth + 10);
+  path += cat(" H ", gridRight - 4);
   defs += inkFilter("ink", 192);
   body += cat("<path d=\"", path, "\" fill=\"none\" stroke=\"", css({196, 58, 14}),
-              "\" stroke-width=\"2.6\" stroke-linejoin=\"round\" filter=\"url(#ink)\"/>");
+              "\" stroke-width=\"2.6\" stroke-linejoin=\"round\" stroke-linecap=\"round\" filter=\"url(#ink)\"/>");
   body += text("the carrier, as it came in", {kMiddle.x + 70, bottom + 38}, faces::script, 16,
                cat("fill=\"", css(mix(kPencil, kPaper, 0.25)), "\""));
 
@@ -286,9 +309,11 @@ art::Recipe sitePlan() {
   plan += rect(34, 48, kWidth - 68, kHeight - 94,
                cat("fill=\"none\" stroke=\"", ink, "\" stroke-width=\"0.8\""));
   // The track up from the valley, ending at the gate below the station house.
-  plan += cat("<path d=\"M 262 600 C 230 540 200 500 150 452 L 144 446\" fill=\"none\" stroke=\"",
-              ink, "\" stroke-width=\"7\"/><path d=\"M 262 600 C 230 540 200 500 150 452 L 144 446\" ",
-              "fill=\"none\" stroke=\"", css(kPaper), "\" stroke-width=\"5.4\"/>");
+  // It starts above the answer bar on every screen, so nothing seems to hide under it.
+  const std::string track = "M 204 514 C 186 492 168 472 150 452 L 144 446";
+  plan += cat("<path d=\"", track, "\" fill=\"none\" stroke=\"", ink, "\" stroke-width=\"7\" stroke-linecap=\"round\"/>",
+              "<path d=\"", track, "\" fill=\"none\" stroke=\"", css(kPaper), "\" stroke-width=\"5.4\" stroke-linecap=\"round\"/>");
+  plan += italic("to the valley", {212, 512}, 9, kInk, "start");
   // Each building's plot, hatched, where its bays come to rest.
   defs += cat("<pattern id=\"hatch\" width=\"4\" height=\"4\" patternUnits=\"userSpaceOnUse\" ",
               "patternTransform=\"rotate(45)\"><rect width=\"4\" height=\"4\" fill=\"",
