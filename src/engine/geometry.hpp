@@ -21,6 +21,13 @@ struct Rect {
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// What two rectangles share; empty when they do not meet.
+inline Rect intersection(const Rect& a, const Rect& b) {
+  float x0 = a.x > b.x ? a.x : b.x, y0 = a.y > b.y ? a.y : b.y;
+  float x1 = a.x + a.w < b.x + b.w ? a.x + a.w : b.x + b.w, y1 = a.y + a.h < b.y + b.h ? a.y + a.h : b.y + b.h;
+  return {x0, y0, x1 > x0 ? x1 - x0 : 0, y1 > y0 ? y1 - y0 : 0};
+}
+
 // Colour components 0-1, straight (not premultiplied) alpha.
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;

@@ -31,18 +31,47 @@ std::optional<Rect> opaqueCover(const Quad& q) {
   return Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
-std::vector<bool> hiddenItems(const std::vector<std::optional<Rect>>& bounds,
-                              const std::vector<std::optional<Rect>>& covers, const Target& target) {
-  std::vector<bool> hidden(bounds.size(), false);
+// What of `b` a cover leaves showing, when that is a rectangle: the cover
+// reaches across the whole of one side of `b`.
+Rect trimmed(Rect b, const Rect& c) {
+  const bool tall = c.y <= b.y && c.y + c.h >= b.y + b.h, wide = c.x <= b.x && c.x + c.w >= b.x + b.w;
+  if (tall && c.x <= b.x && c.x + c.w > b.x) {  // from the left
+    const float right = b.x + b.w;
+    b.x = c.x + c.w;
+    b.w = right - b.x;
+  } else if (tall && c.x < b.x + b.w && c.x + c.w >= b.x + b.w) {  // from the right
+    b.w = c.x - b.x;
+  } else if (wide && c.y <= b.y && c.y + c.h > b.y) {  // from the top
+    const float bottom = b.y + b.h;
+    b.y = c.y + c.h;
+    b.h = bottom - b.y;
+  } else if (wide && c.y < b.y + b.h && c.y + c.h >= b.y + b.h) {  // from the bottom
+    b.h = c.y - b.y;
+  }
+  b.w = std::max(0.f, b.w);
+  b.h = std::max(0.f, b.h);
+  return b;
+}
+
+std::vector<std::optional<Rect>> visibleParts(const std::vector<std::optional<Rect>>& bounds,
+                                              const std::vector<std::optional<Rect>>& covers, const Target& target) {
+  std::vector<std::optional<Rect>> parts(bounds.size());
   std::vector<Rect> above;  // covers of the items drawn later
   for (size_t i = bounds.size(); i-- > 0;) {
+    bool hidden = false;
     if (bounds[i]) {
-      Rect b = clip(*bounds[i], target);
-      hidden[i] = b.empty() || std::any_of(above.begin(), above.end(), [&](const Rect& c) { return inside(b, c); });
+      const Rect whole = clip(*bounds[i], target);
+      Rect b = whole;
+      for (const Rect& c : above) {
+        if (b.empty()) break;
+        b = inside(b, c) ? Rect{b.x, b.y, 0, 0} : trimmed(b, c);
+      }
+      hidden = b.empty();
+      if (hidden || b != whole) parts[i] = b;
     }
-    if (covers[i] && !hidden[i]) above.push_back(clip(*covers[i], target));
+    if (covers[i] && !hidden) above.push_back(clip(*covers[i], target));
   }
-  return hidden;
+  return parts;
 }
 
 }  // namespace qv::platform

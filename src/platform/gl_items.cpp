@@ -47,16 +47,10 @@ bool fillIsOpaque(const DrawItem& item) {
   if (auto* f = std::get_if<SolidFill>(&item.fill)) return f->color.a >= 1;
   if (auto* f = std::get_if<GradientFill>(&item.fill)) return f->from.a >= 1 && f->to.a >= 1;
   if (auto* f = std::get_if<NoiseFill>(&item.fill)) return f->color1.a >= 1 && f->color2.a >= 1;
-  return item.tint.a >= 1;  // a picture: its flag tells
+  return false;  // a picture: its texture tells
 }
 
 }  // namespace
-
-bool paintsOpaque(const DrawItem& item) {
-  return item.opaque && fillIsOpaque(item) && item.alpha >= 1 && item.blend == BlendMode::Normal &&
-         std::holds_alternative<NoFilter>(item.filter) && item.shape != Shape::Text &&
-         (!item.stroke || item.strokeWidth <= 0 || item.stroke->a >= 1);
-}
 
 Affine canvasToPixels(const Viewport& v) {
   return {v.contentScale, 0, 0, v.contentScale, v.offsetX, v.offsetY};
@@ -77,6 +71,17 @@ bool ItemResolver::texturesReady(const DrawItem& item, float contentScale) {
   return true;
 }
 
+bool ItemResolver::paintsOpaque(const DrawItem& item, float contentScale) {
+  bool fill = item.opaque && fillIsOpaque(item);
+  if (auto* image = std::get_if<ImageFill>(&item.fill)) {
+    const GlTexture* t = images_.texture(image->path, contentScale);
+    fill = t && t->opaque() && item.tint.a >= 1;
+  }
+  return fill && (item.shape == Shape::Rect || item.shape == Shape::Image) && item.alpha >= 1 &&
+         item.blend == BlendMode::Normal && std::holds_alternative<NoFilter>(item.filter) &&
+         (!item.stroke || item.strokeWidth <= 0 || item.stroke->a >= 1);
+}
+
 std::optional<Quad> ItemResolver::resolve(const Viewport& viewport, const DrawItem& item) {
   Quad q;
   q.toPixels = canvasToPixels(viewport) * item.transform;
@@ -84,7 +89,7 @@ std::optional<Quad> ItemResolver::resolve(const Viewport& viewport, const DrawIt
   q.h = item.h;
   q.alpha = item.alpha;
   q.blend = item.blend;
-  q.opaque = paintsOpaque(item);
+  q.opaque = paintsOpaque(item, viewport.contentScale);
   q.key.overlayBlend = item.blend == BlendMode::Overlay;
   if (item.shape == Shape::Text) {
     if (!resolveText(q, item, viewport.contentScale)) return std::nullopt;

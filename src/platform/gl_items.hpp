@@ -14,10 +14,6 @@ namespace qv::platform {
 // Canvas points -> pixels.
 Affine canvasToPixels(const Viewport& viewport);
 
-// Whether the item, drawn, replaces what is under every pixel it fully covers:
-// flagged opaque and nothing about it lets the background through.
-bool paintsOpaque(const DrawItem& item);
-
 class ItemResolver {
  public:
   ItemResolver(const std::filesystem::path& assetRoot, Fonts& fonts);
@@ -27,6 +23,10 @@ class ItemResolver {
   std::optional<Quad> resolve(const Viewport& viewport, const DrawItem& item);
   // Whether every texture the item's fill needs is at hand.
   bool texturesReady(const DrawItem& item, float contentScale);
+  // Whether the item, drawn, replaces what is under every pixel it fully
+  // covers: a rectangle flagged opaque, or a picture whose every pixel is, and
+  // nothing about it lets the background through.
+  bool paintsOpaque(const DrawItem& item, float contentScale);
   ImageLibrary& images() { return images_; }
   // Drops text masks that were not drawn for a while.
   void sweep() { texts_.sweep(); }

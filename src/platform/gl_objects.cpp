@@ -34,6 +34,7 @@ GlTexture& GlTexture::operator=(GlTexture&& o) noexcept {
     width_ = o.width_;
     height_ = o.height_;
     format_ = o.format_;
+    opaque_ = o.opaque_;
   }
   return *this;
 }
@@ -44,9 +45,13 @@ GlTexture::~GlTexture() {
 
 GlTexture GlTexture::fromImage(const RgbaImage& image) {
   std::vector<uint8_t> pixels(image.pixels);
-  for (size_t i = 0; i + 3 < pixels.size(); i += 4)
+  bool opaque = true;
+  for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+    opaque = opaque && pixels[i + 3] == 255;
     for (int c = 0; c < 3; ++c) pixels[i + c] = premultiply(pixels[i + c], pixels[i + 3]);
+  }
   GlTexture t;
+  t.opaque_ = opaque;
   t.width_ = image.width;
   t.height_ = image.height;
   glGenTextures(1, &t.id_);

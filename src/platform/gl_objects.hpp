@@ -27,6 +27,8 @@ class GlTexture {
   int width() const { return width_; }
   int height() const { return height_; }
   GLenum format() const { return format_; }
+  // Made from a picture whose every pixel is fully opaque.
+  bool opaque() const { return opaque_; }
   explicit operator bool() const { return id_ != 0; }
 
   // From straight-alpha RGBA: premultiplied, mipmapped for smooth downscaling.
@@ -38,6 +40,7 @@ class GlTexture {
   GLuint id_ = 0;
   int width_ = 0, height_ = 0;
   GLenum format_ = GL_RGBA8;
+  bool opaque_ = false;
 };
 
 // A texture with a framebuffer around it, to draw into and then sample.

@@ -131,7 +131,9 @@ void QuadPainter::draw(const Quad& quad) {
   Vec2 margin = q.key.smoothEdge ? quadMargins(q) : Vec2{};
 
   if (q.key.overlayBlend) {
-    copyDestination(pixelBounds(q));
+    Rect under = pixelBounds(q);
+    if (q.shows) under = intersection(under, *q.shows);
+    copyDestination(under);
     glDisable(GL_BLEND);  // the shader composes with the copy itself
   } else if (q.opaque && !q.key.smoothEdge && q.alpha >= 1 && q.blend == BlendMode::Normal) {
     glDisable(GL_BLEND);  // it replaces what is under it

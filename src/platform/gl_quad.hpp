@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // One item of a frame, resolved into GL terms, and what draws it.
 #include <array>
 
@@ -24,6 +25,7 @@ struct Quad {
   BlendMode blend = BlendMode::Normal;
   float block = 0, lod = 0;  // pixelate
   bool opaque = false;       // every pixel of the fill is fully opaque
+  std::optional<Rect> shows;  // the pixels of it that can show, when later items hide the rest
 };
 
 // What is drawn into: its size in pixels, and whether it keeps alpha.

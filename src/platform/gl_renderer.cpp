@@ -101,32 +101,44 @@ void GlRenderer::drawItems(const Viewport& viewport, const std::vector<DrawItem>
     bounds.push_back(boundsOf(viewport, item));
     covers.push_back(coverOf(viewport, item));
   }
-  std::vector<bool> hidden = hiddenItems(bounds, covers, current_.target);
+  std::vector<std::optional<Rect>> parts = visibleParts(bounds, covers, current_.target);
   for (size_t i = 0; i < items.size(); ++i) {
     const DrawItem& item = items[i];
-    if (hidden[i] || item.alpha <= 0) continue;
+    if ((parts[i] && parts[i]->empty()) || item.alpha <= 0) continue;
     if (float radius = blurRadius(item); radius > 0) {
-      drawBlurred(viewport, item, radius);
+      drawBlurred(viewport, item, radius, parts[i]);
     } else if (auto quad = items_.resolve(viewport, item)) {
-      if (clipTo(viewport, item)) painter_->draw(*quad);
+      quad->shows = parts[i];
+      if (clipTo(viewport, item, parts[i])) painter_->draw(*quad);
     }
   }
   glDisable(GL_SCISSOR_TEST);
 }
 
-// Limits drawing to the item's clip (a scroll view's window), if it has one.
-// Called only once everything the item needs is made, since the scissor would
-// cut the offscreen passes too. False when nothing of the item can show.
-bool GlRenderer::clipTo(const Viewport& viewport, const DrawItem& item) {
-  if (!item.clip) {
+// Limits drawing to the item's clip (a scroll view's window), if it has one,
+// and to the part of it that later pictures leave showing (in pixels), if
+// they hide some. Called only once everything the item needs is made, since
+// the scissor would cut the offscreen passes too. False when nothing of the
+// item can show.
+bool GlRenderer::clipTo(const Viewport& viewport, const DrawItem& item, const std::optional<Rect>& part) {
+  if (!item.clip && !part) {
     glDisable(GL_SCISSOR_TEST);
     return true;
   }
-  Affine toPixels = canvasToPixels(viewport);
-  Vec2 a = toPixels.apply({item.clip->x, item.clip->y});
-  Vec2 b = toPixels.apply({item.clip->x + item.clip->w, item.clip->y + item.clip->h});
-  int x0 = static_cast<int>(std::floor(a.x)), y0 = static_cast<int>(std::floor(a.y));
-  int x1 = static_cast<int>(std::ceil(b.x)), y1 = static_cast<int>(std::ceil(b.y));
+  int x0 = 0, y0 = 0, x1 = current_.target.width, y1 = current_.target.height;
+  if (item.clip) {
+    Affine toPixels = canvasToPixels(viewport);
+    Vec2 a = toPixels.apply({item.clip->x, item.clip->y});
+    Vec2 b = toPixels.apply({item.clip->x + item.clip->w, item.clip->y + item.clip->h});
+    x0 = static_cast<int>(std::floor(a.x)), y0 = static_cast<int>(std::floor(a.y));
+    x1 = static_cast<int>(std::ceil(b.x)), y1 = static_cast<int>(std::ceil(b.y));
+  }
+  if (part) {
+    x0 = std::max(x0, static_cast<int>(std::floor(part->x)));
+    y0 = std::max(y0, static_cast<int>(std::floor(part->y)));
+    x1 = std::min(x1, static_cast<int>(std::ceil(part->x + part->w)));
+    y1 = std::min(y1, static_cast<int>(std::ceil(part->y + part->h)));
+  }
   if (x1 <= x0 || y1 <= y0) return false;
   glEnable(GL_SCISSOR_TEST);
   glScissor(x0, current_.target.height - y1, x1 - x0, y1 - y0);  // GL counts rows from the bottom
@@ -147,8 +159,7 @@ std::optional<Rect> GlRenderer::boundsOf(const Viewport& viewport, const DrawIte
 
 std::optional<Rect> GlRenderer::coverOf(const Viewport& viewport, const DrawItem& item) {
   if (item.clip) return std::nullopt;  // it shows only inside its window
-  bool solid = paintsOpaque(item) && (item.shape == Shape::Rect || item.shape == Shape::Image) &&
-               items_.texturesReady(item, viewport.contentScale);
+  bool solid = items_.paintsOpaque(item, viewport.contentScale);
   if (!solid) return std::nullopt;
   Quad q;
   q.toPixels = canvasToPixels(viewport) * item.transform;
@@ -186,9 +197,10 @@ const GlRenderer::Blurred* GlRenderer::blurred(const DrawItem& item, float radiu
   return &blurs_.insert(key, std::move(made));
 }
 
-void GlRenderer::drawBlurred(const Viewport& viewport, const DrawItem& item, float radius) {
+void GlRenderer::drawBlurred(const Viewport& viewport, const DrawItem& item, float radius,
+                             const std::optional<Rect>& part) {
   const Blurred* b = blurred(item, radius, viewport.contentScale);
-  if (!b || !clipTo(viewport, item)) return;
+  if (!b || !clipTo(viewport, item, part)) return;
   Quad q;
   q.toPixels = canvasToPixels(viewport) * item.transform * Affine::translate(-b->margin, -b->margin);
   q.w = b->size.x;

@@ -40,12 +40,12 @@ class GlRenderer : public Renderer {
   };
 
   void drawItems(const Viewport& viewport, const std::vector<DrawItem>& items);
-  void drawBlurred(const Viewport& viewport, const DrawItem& item, float radius);
+  void drawBlurred(const Viewport& viewport, const DrawItem& item, float radius, const std::optional<Rect>& part);
   const Blurred* blurred(const DrawItem& item, float radius, float contentScale);
   std::optional<Rect> boundsOf(const Viewport& viewport, const DrawItem& item);
   std::optional<Rect> coverOf(const Viewport& viewport, const DrawItem& item);
   void bind(const Binding& binding);
-  bool clipTo(const Viewport& viewport, const DrawItem& item);
+  bool clipTo(const Viewport& viewport, const DrawItem& item, const std::optional<Rect>& part);
 
   ItemResolver items_;
   std::function<void()> present_;

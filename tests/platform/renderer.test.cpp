@@ -306,6 +306,26 @@ TEST_F(RendererTest, OpaqueItemsHideOnlyWhatTheyWhollyCover) {
   }
 }
 
+TEST_F(RendererTest, PicturesHideWhatTheyCoverOnlyWhereEveryPixelIsOpaque) {
+  RgbaImage holed = filled(48, 48, {0, 0, 255});
+  holed.pixels[(size_t(24) * 48 + 24) * 4 + 3] = 0;  // one clear pixel in the middle
+  writeAsset("images/solid.png", filled(48, 48, {0, 0, 255}));
+  writeAsset("images/holed.png", holed);
+  DrawItem red = rect(8, 8, 48, 48, SolidFill{Color{1, 0, 0, 1}});
+  EXPECT_TRUE(pixelIs(draw({red, picture(8, 8, 48, 48, "images/holed.png")}), 32, 32, {255, 0, 0}));
+  EXPECT_TRUE(pixelIs(draw({red, picture(8, 8, 48, 48, "images/solid.png")}), 32, 32, {0, 0, 255}));
+
+  // A picture over the top of the red and one down its left: what they leave
+  // of it still shows, in the right place.
+  for (DrawItem cover : {picture(0, 0, 64, 40, "images/solid.png"), picture(0, 0, 40, 64, "images/solid.png")}) {
+    auto image = draw({red, cover});
+    const bool top = cover.w > cover.h;
+    EXPECT_TRUE(pixelIs(image, top ? 32 : 20, top ? 20 : 32, {0, 0, 255}));
+    EXPECT_TRUE(pixelIs(image, top ? 32 : 50, top ? 50 : 32, {255, 0, 0}));
+    EXPECT_TRUE(pixelIs(image, top ? 32 : 60, top ? 60 : 32, {0, 0, 0}));
+  }
+}
+
 TEST_F(RendererTest, TextIsDrawnInItsTintAndLaidOutOnce) {
   DrawItem label;
   label.shape = Shape::Text;
