@@ -70,10 +70,7 @@ class SelectLevel : public Scene {
     logoStep();
     the_ = p.image("images/splash_the.png", 33.33f, 8, kCenterX, kTheY);
     the_->alpha = 0;
-    std::vector<std::string> frames;
-    for (int n = 0; n <= 50; ++n)
-      for (int r = 0; r < 3; ++r) frames.push_back("images/sprites/loading/" + std::to_string(n) + ".png");
-    loading_ = p.flipBook(frames, 20, 20, kCenterX, kLoadingY);
+    loading_ = p.flipBook(flipBookFrames("images/sprites/loading", 51, 3), 20, 20, kCenterX, kLoadingY);
     loading_->alpha = 0;
     loading_->play(FlipBook::Mode::Forever);
     start_ = p.image("images/start_button.png", 80, 80, kCenterX, kStartY);
@@ -161,8 +158,8 @@ class SelectLevel : public Scene {
     timers_.after(1000, whileAlive(), [this] { chapterMenu(); });
   }
 
-  // The settings overlay and the promotion scene arrive with their own screens;
-  // until then the buttons answer with their sound.
+  // The settings overlay arrives with its own screen; until then the button
+  // answers with its sound.
   void settingsPressed() {
     if (claimMenu(800)) game_.playEffect("effect_clickForward");
   }

@@ -19,4 +19,11 @@ Ref<PushButton> backButton(Group& into, float x, float y, std::function<void()> 
   return b;
 }
 
+std::vector<std::string> flipBookFrames(std::string_view folder, int count, int repeat) {
+  std::vector<std::string> frames;
+  for (int n = 0; n < count; ++n)
+    for (int r = 0; r < repeat; ++r) frames.push_back(std::string(folder) + "/" + std::to_string(n) + ".png");
+  return frames;
+}
+
 }  // namespace qv::app

@@ -2,6 +2,8 @@
 // Small builders the frame's screens share.
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/button.hpp"
 #include "engine/node.hpp"
@@ -20,5 +22,9 @@ Ref<PushButton> pushButton(Group& into, const ButtonSpec& spec);
 
 // A back button of the menus: white, red while pressed, 70 x 70.
 Ref<PushButton> backButton(Group& into, float x, float y, std::function<void()> onRelease);
+
+// The entries of a flip-book: "<folder>/0.png" to "<folder>/<count - 1>.png",
+// each `repeat` times in a row, so that each picture stays that many display frames.
+std::vector<std::string> flipBookFrames(std::string_view folder, int count, int repeat);
 
 }  // namespace qv::app

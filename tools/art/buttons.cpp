@@ -1,5 +1,5 @@
-// The menus' buttons and icons, the chapter gate, the loading flip-book and
-// the small board markers: one family of flat, exact instruments.
+// The menus' buttons and icons, the chapter gate, the rate prompt, the loading
+// flip-book and the small board markers: one family of flat, exact instruments.
 #include <vector>
 
 #include "buttons_style.hpp"
@@ -9,7 +9,8 @@ std::vector<art::Recipe> buttonPictures() {
   using namespace art::buttons;
   std::vector<art::Recipe> all;
   for (auto family :
-       {menuIcons(), chapterButtons(), gatePictures(), loadingFrames(), boardMarkers()})
+       {menuIcons(), chapterButtons(), gatePictures(), reviewPictures(), loadingFrames(),
+        boardMarkers()})
     all.insert(all.end(), family.begin(), family.end());
   return all;
 }

@@ -15,14 +15,6 @@ std::string openLockBody() {
   return circle({kCentre, kCentre}, kRingRadius) + body + shackle + keyhole;
 }
 
-// Lettering in the ink of the whole picture, centred on `at`.
-std::string words(std::string_view content, Point at, svg::Face face, double size,
-                  double tracking = 0, std::string_view attributes = "") {
-  return svg::text(content, at, face, size,
-                   svg::cat("fill='currentColor' stroke='none' ", attributes), "middle",
-                   tracking);
-}
-
 // The log's own heading in spaced capitals, a hairline, then the plain note.
 std::string noticeBody() {
   constexpr double mid = 150;

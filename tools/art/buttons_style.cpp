@@ -61,6 +61,13 @@ std::string dot(Point centre, double radius) {
                   "' fill='currentColor' stroke='none'/>");
 }
 
+std::string words(std::string_view content, Point at, svg::Face face, double size,
+                  double tracking, std::string_view attributes) {
+  return svg::text(content, at, face, size,
+                   svg::cat("fill='currentColor' stroke='none' ", attributes), "middle",
+                   tracking);
+}
+
 std::string documentSvg(double width, double height, Ink ink, double glowRadius,
                         std::string_view body) {
   const Colours c = coloursOf(ink);

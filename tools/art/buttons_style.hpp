@@ -38,6 +38,9 @@ std::string circle(Point centre, double radius, double weight = kStroke);
 std::string polyline(const std::vector<Point>& points, double weight = kStroke);
 std::string filledPolygon(const std::vector<Point>& points);
 std::string dot(Point centre, double radius);
+// Lettering in the ink of the whole picture, centred on `at`.
+std::string words(std::string_view content, Point at, svg::Face face, double size,
+                  double tracking = 0, std::string_view attributes = "");
 
 // A whole document of width x height points. `body` is drawn in `ink`
 // (strokes and fills use currentColor) over a glow of `glowRadius` points, or
@@ -56,6 +59,7 @@ std::vector<Recipe> iconPair(const std::string& restPath, const std::string& pre
 std::vector<Recipe> menuIcons();
 std::vector<Recipe> chapterButtons();
 std::vector<Recipe> gatePictures();
+std::vector<Recipe> reviewPictures();
 std::vector<Recipe> loadingFrames();
 std::vector<Recipe> boardMarkers();
 

@@ -13,6 +13,7 @@
 #include "raster.hpp"
 #include "sheet.hpp"
 #include "svg.hpp"
+#include "timing.hpp"
 #include "title.hpp"
 
 namespace art::title {
@@ -36,16 +37,6 @@ double letterX(int i) { return kCentreX + (i - 3.5) * kPitch; }
 constexpr double kBaseline = kCentreY + kCap / 2;
 constexpr double kWordLeft = kCentreX - 3.5 * kPitch - kSize * 0.3;
 constexpr double kWordRight = kCentreX + 3.5 * kPitch + kSize * 0.3;
-
-double clamp01(double x) { return std::clamp(x, 0.0, 1.0); }
-double smoothstep(double edge0, double edge1, double x) {
-  double t = clamp01((x - edge0) / (edge1 - edge0));
-  return t * t * (3 - 2 * t);
-}
-double easeInOut(double t) {
-  t = clamp01(t);
-  return t < 0.5 ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3) / 2;
-}
 
 // When each letter begins to resolve, in seconds, left to right.
 double letterStart(int i) { return 1.95 + 0.13 * i; }
@@ -252,6 +243,21 @@ Recipe theWord() {
                  {kWidth / 2 + (i - 1) * kThePitch, kHeight / 2 + kTheSize * 0.73 / 2},
                  faces::monoExtraLight, kTheSize, cat("fill=\"", kMist, "\""));
   return picture("images/splash_the.png", kWidth, kHeight, document(kWidth, kHeight, "", body));
+}
+
+Recipe quorvaneWord() {
+  // The lettering of the logo's last frame at the size the title shows it,
+  // with a tighter glow, so that it can stand on its own over the dark.
+  constexpr double kScale = 0.4, kWidth = 197.6, kHeight = 24.8;
+  const double size = kSize * kScale, pitch = kPitch * kScale;
+  std::string letters;
+  for (int i = 0; i < static_cast<int>(kWord.size()); ++i)
+    letters += text(kWord.substr(i, 1), {kWidth / 2 + (i - 3.5) * pitch, kHeight / 2 + size * 0.73 / 2},
+                    faces::monoExtraLight, size, cat("fill=\"", kMist, "\""));
+  std::string defs = "<filter id=\"halo\" x=\"-0.1\" y=\"-0.5\" width=\"1.2\" height=\"2\">"
+                     "<feGaussianBlur stdDeviation=\"1.1\"/></filter>";
+  std::string body = cat("<g opacity=\"0.45\" filter=\"url(#halo)\">", letters, "</g>", letters);
+  return picture("images/splash_quorvane.png", kWidth, kHeight, document(kWidth, kHeight, defs, body));
 }
 
 }  // namespace art::title

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "svg.hpp"
+#include "timing.hpp"
 #include "title.hpp"
 
 namespace art::title {
@@ -109,11 +110,6 @@ Recipe still() {
   std::string body = mark(frond(kSettled), at, 2.2, 1) +
                      name({kWidth / 2, 392}, 17, 6.5, "middle", 0.92);
   return picture("images/qx.png", kWidth, kHeight, onBlack(kWidth, kHeight, body));
-}
-
-double smoothstep(double edge0, double edge1, double x) {
-  double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
-  return t * t * (3 - 2 * t);
 }
 
 // The intro: the frond grows and unrolls, its lamp lights, the name comes up.

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "svg.hpp"
+#include "timing.hpp"
 #include "title.hpp"
 
 namespace art::title {
@@ -60,11 +61,6 @@ constexpr Hour kHours[] = {
 
 constexpr double kHorizon = 478;  // where the sky meets the far ridges
 constexpr double kSkyFloor = kHorizon + 60;  // the sky's layers reach down behind the ridges
-
-double smoothstep(double edge0, double edge1, double x) {
-  double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
-  return t * t * (3 - 2 * t);
-}
 
 Point turned(Point p, double degrees) {
   double a = degrees * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);

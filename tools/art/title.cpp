@@ -8,5 +8,6 @@ std::vector<art::Recipe> titlePictures() {
   for (auto family : {logoSheets(), makerPictures()})
     all.insert(all.end(), family.begin(), family.end());
   all.push_back(theWord());
+  all.push_back(quorvaneWord());
   return all;
 }
