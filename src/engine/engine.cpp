@@ -102,12 +102,14 @@ std::vector<DrawItem> Engine::drawList() const {
   return items;
 }
 
-bool Engine::saveGroupAsJpeg(const Group& group, const std::filesystem::path& file, float quality) {
+bool Engine::saveGroupAsJpeg(const Group& group, const std::filesystem::path& file, float quality,
+                             std::optional<Rect> area) {
+  if (!deps_.renderer && wantRenderer) wantRenderer();
   if (!deps_.renderer) return false;
   std::vector<DrawItem> items;
   Affine parentToStage = group.parent() ? group.parent()->stageTransform() : Affine{};
   group.collect(items, parentToStage, 1);
-  Rect bounds = group.contentBounds();
+  Rect bounds = area ? *area : group.contentBounds();
   if (items.empty() || bounds.empty()) return false;
   return deps_.services->saveJpeg(deps_.renderer->capture(viewport_, items, bounds), file, quality);
 }

@@ -4,6 +4,7 @@
 // injected, so the same seed and touches give the same game.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -91,8 +92,13 @@ class Engine {
 
   std::vector<DrawItem> drawList() const;
   void draw();  // renders through the renderer, if any
-  // Draws `group` alone, cropped to its bounds, and saves it as a JPEG file.
-  bool saveGroupAsJpeg(const Group& group, const std::filesystem::path& file, float quality);
+  // Draws `group` alone, cropped to `area` (canvas points) or else to its
+  // bounds, at the screen's pixel density, and saves it as a JPEG file.
+  bool saveGroupAsJpeg(const Group& group, const std::filesystem::path& file, float quality,
+                       std::optional<Rect> area = std::nullopt);
+  // Asked for a renderer when a picture must be drawn and none is set: a
+  // host that draws only on demand makes its renderer here.
+  std::function<void()> wantRenderer;
 
  private:
   EngineDeps deps_;

@@ -33,6 +33,8 @@ class NativeServices {
   virtual DeviceInfo device() const = 0;
   // Writes a picture as a JPEG file; `quality` from 0 to 1.
   virtual bool saveJpeg(const RgbaImage& image, const std::filesystem::path& file, float quality) = 0;
+  // Whether a picture the game wrote reads back whole. Says nothing itself.
+  virtual bool pictureReadable(const std::filesystem::path& file) = 0;
 };
 
 // The documents folder (writable, survives restarts) and the read-only asset tree.

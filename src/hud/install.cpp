@@ -1,4 +1,5 @@
 #include "keyboard.hpp"
+#include "screenshot_panel.hpp"
 #include "shell.hpp"
 #include "tools_panel.hpp"
 
@@ -9,6 +10,7 @@ void install(core::Game& game, AnswerTable answers) {
     if (!game.shell) {
       game.shell = std::make_shared<Shell>(game, answers);
       registerToolsPanel(*game.shell);
+      registerScreenshotPanel(*game.shell);
     }
   };
   game.hudState = [&game] {

@@ -80,6 +80,8 @@ bool DesktopServices::saveJpeg(const RgbaImage& image, const std::filesystem::pa
   return true;
 }
 
+bool DesktopServices::pictureReadable(const std::filesystem::path& file) { return decodesWhole(file); }
+
 DeviceInfo DesktopServices::device() const {
   DeviceInfo d;
   std::string p = SDL_GetPlatform();

@@ -23,6 +23,8 @@ bool ImageLibrary::fileExists(const std::string& relative) {
 }
 
 std::string ImageLibrary::resolve(const std::string& path, float contentScale) {
+  // A picture outside the asset tree (the player's screenshots) has no variants.
+  if (std::filesystem::path(path).is_absolute()) return path;
   if (contentScale >= 3.5f && fileExists(variantPath(path, "@4x"))) return variantPath(path, "@4x");
   if (contentScale >= 1.5f && fileExists(variantPath(path, "@2x"))) return variantPath(path, "@2x");
   return path;

@@ -14,7 +14,8 @@ class ImageLibrary {
  public:
   explicit ImageLibrary(std::filesystem::path assetRoot) : root_(std::move(assetRoot)) {}
 
-  // The texture for `path` (relative to the asset root) at `contentScale`
+  // The texture for `path` (relative to the asset root, or absolute for a
+  // file of the documents folder) at `contentScale`
   // pixels a point, or nullptr when no file of it can be decoded; that is said
   // once on the console.
   const GlTexture* texture(const std::string& path, float contentScale);

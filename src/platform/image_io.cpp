@@ -37,7 +37,8 @@ bool isPng(std::span<const uint8_t> b) {
 }
 bool isJpeg(std::span<const uint8_t> b) { return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF; }
 
-std::optional<RgbaImage> decodePng(std::span<const uint8_t> bytes, const std::string& name) {
+// The decoders leave the reason for a failure in `why`; their callers decide whether to say it.
+std::optional<RgbaImage> decodePng(std::span<const uint8_t> bytes, std::string& why) {
   SpngContext ctx(spng_ctx_new(0));
   spng_set_image_limits(ctx.get(), kMaxSide, kMaxSide);
   spng_set_chunk_limits(ctx.get(), 1 << 24, 1 << 26);
@@ -54,13 +55,13 @@ std::optional<RgbaImage> decodePng(std::span<const uint8_t> bytes, const std::st
     err = spng_decode_image(ctx.get(), image.pixels.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
   }
   if (err) {
-    complain(name, std::string("damaged PNG (") + spng_strerror(err) + ")");
+    why = std::string("damaged PNG (") + spng_strerror(err) + ")";
     return std::nullopt;
   }
   return image;
 }
 
-std::optional<RgbaImage> decodeJpeg(std::span<const uint8_t> bytes, const std::string& name) {
+std::optional<RgbaImage> decodeJpeg(std::span<const uint8_t> bytes, std::string& why) {
   TjHandle tj(tjInitDecompress());
   int width = 0, height = 0, subsampling = 0, colorspace = 0;
   auto* data = const_cast<unsigned char*>(bytes.data());  // turbojpeg only reads it
@@ -76,7 +77,7 @@ std::optional<RgbaImage> decodeJpeg(std::span<const uint8_t> bytes, const std::s
                        TJFLAG_ACCURATEDCT | TJFLAG_STOPONWARNING) == 0;
   }
   if (!ok) {
-    complain(name, std::string("damaged JPEG (") + (tj ? tjGetErrorStr2(tj.get()) : "no decoder") + ")");
+    why = std::string("damaged JPEG (") + (tj ? tjGetErrorStr2(tj.get()) : "no decoder") + ")";
     return std::nullopt;
   }
   return image;
@@ -86,23 +87,41 @@ bool wellFormed(const RgbaImage& image) {
   return image.width > 0 && image.height > 0 && image.pixels.size() == size_t(image.width) * image.height * 4;
 }
 
-}  // namespace
-
-std::optional<RgbaImage> decodeImage(std::span<const uint8_t> bytes, const std::string& name) {
-  if (isPng(bytes)) return decodePng(bytes, name);
-  if (isJpeg(bytes)) return decodeJpeg(bytes, name);
-  complain(name, bytes.empty() ? "empty file" : "neither a PNG nor a JPEG file");
+std::optional<RgbaImage> decodeEither(std::span<const uint8_t> bytes, std::string& why) {
+  if (isPng(bytes)) return decodePng(bytes, why);
+  if (isJpeg(bytes)) return decodeJpeg(bytes, why);
+  why = bytes.empty() ? "empty file" : "neither a PNG nor a JPEG file";
   return std::nullopt;
 }
 
-std::optional<RgbaImage> loadImage(const std::filesystem::path& file) {
+std::optional<std::vector<uint8_t>> readBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  if (!in) return std::nullopt;
+  return std::vector<uint8_t>{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+std::optional<RgbaImage> decodeImage(std::span<const uint8_t> bytes, const std::string& name) {
+  std::string why;
+  auto image = decodeEither(bytes, why);
+  if (!image) complain(name, why);
+  return image;
+}
+
+bool decodesWhole(const std::filesystem::path& file) {
+  std::string why;
+  auto bytes = readBytes(file);
+  return bytes && decodeEither(*bytes, why).has_value();
+}
+
+std::optional<RgbaImage> loadImage(const std::filesystem::path& file) {
+  auto bytes = readBytes(file);
+  if (!bytes) {
     complain(file.string(), std::filesystem::exists(file) ? "cannot be opened" : "no such file");
     return std::nullopt;
   }
-  std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  return decodeImage(bytes, file.string());
+  return decodeImage(*bytes, file.string());
 }
 
 std::optional<std::vector<uint8_t>> encodePng(const RgbaImage& image) {

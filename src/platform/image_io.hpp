@@ -19,6 +19,10 @@ std::optional<RgbaImage> loadImage(const std::filesystem::path& file);
 // The same for bytes already in memory; `name` is only used in the message.
 std::optional<RgbaImage> decodeImage(std::span<const uint8_t> bytes, const std::string& name);
 
+// Whether the file is a PNG or JPEG that decodes whole. Quiet: for callers
+// that say for themselves what they do with a file that does not.
+bool decodesWhole(const std::filesystem::path& file);
+
 // Encoders. They return nothing (and print why) only for an empty image.
 std::optional<std::vector<uint8_t>> encodePng(const RgbaImage& image);
 // `quality` runs from 0 (smallest) to 1 (best). Transparent parts come out

@@ -14,3 +14,4 @@ std::vector<art::Recipe> levelPicturesDesk();   // chapter 1: the vane card, the
 std::vector<art::Recipe> toolsPanelPictures();     // the decoder icons, the lock and the tool screen's frames
 std::vector<art::Recipe> levelPicturesStation();  // chapter 1: the reply slip, the strip chart, the site plan, the stamp
 std::vector<art::Recipe> promotionPictures();     // the other game's animated title, its copy and download button
+std::vector<art::Recipe> screenshotPanelPictures();  // the camera, the gallery's album page, the viewer's buttons

@@ -6,7 +6,7 @@ namespace art {
 std::vector<Recipe> allRecipes() {
   std::vector<Recipe> all;
   for (auto family : {titlePictures, buttonPictures, codeScreenPictures, hudPictures, drawerPictures, toolsPanelPictures,
-                      levelPicturesDesk, levelPicturesStation, promotionPictures})
+                      screenshotPanelPictures, levelPicturesDesk, levelPicturesStation, promotionPictures})
     for (Recipe& recipe : family()) all.push_back(std::move(recipe));
   return all;
 }

@@ -50,6 +50,7 @@ class RecordingServices : public NativeServices {
     auto bytes = platform::encodeJpeg(image, quality);
     return bytes && platform::writeFileAtomic(file, *bytes);
   }
+  bool pictureReadable(const fs::path& file) override { return platform::decodesWhole(file); }
   std::vector<std::string> take() { return std::exchange(opened_, {}); }
 
  private:
@@ -78,6 +79,15 @@ float number(const std::vector<std::string>& w, size_t i) {
   if (i >= w.size()) throw std::invalid_argument("missing argument " + std::to_string(i));
   size_t used = 0;
   float v = std::stof(w[i], &used);
+  if (used != w[i].size()) throw std::invalid_argument("not a number: " + w[i]);
+  return v;
+}
+
+// A float holds a clock's seconds only to the nearest 128: read those as doubles.
+double seconds(const std::vector<std::string>& w, size_t i) {
+  if (i >= w.size()) throw std::invalid_argument("missing argument " + std::to_string(i));
+  size_t used = 0;
+  double v = std::stod(w[i], &used);
   if (used != w[i].size()) throw std::invalid_argument("not a number: " + w[i]);
   return v;
 }
@@ -141,6 +151,8 @@ struct Harness::Impl {
     deps.pixelHeight = options.height;
     engine = std::make_unique<Engine>(deps);
     engine->setWallClock(kStartOfClock);
+    // The game's own screenshots need a renderer, which is made only when something is drawn.
+    engine->wantRenderer = [this] { ensureRenderer(); };
     engine->mixer().setCapture([this](const float* frames, size_t count) {
       if (capturing) capture.insert(capture.end(), frames, frames + count * 2);
     });
@@ -387,7 +399,7 @@ struct Harness::Impl {
       engine->scenes().apply();
       return json::object();
     }
-    if (c == "clock") { engine->setWallClock(number(w, 1)); return json::object(); }
+    if (c == "clock") { engine->setWallClock(seconds(w, 1)); return json::object(); }
     if (c == "shot") { if (w.size() < 2) throw std::invalid_argument("shot FILE.png"); return shot(w[1]); }
     if (c == "listen") { if (w.size() < 3) throw std::invalid_argument("listen MS FILE.wav"); return listen(number(w, 1), w[2]); }
     if (c == "state") return state();
