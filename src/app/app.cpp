@@ -65,10 +65,16 @@ void start(core::Game& game, const StartOptions& options) {
   game.fonts = core::FontRoles::forPlatform(services.device().platformName);
   game.navigation.correctAnswer = [] {};
   auto library = loadLibrary(game);
-  hud::install(game, [library](int section, int sub) {
-    const content::Level* level = library->level(section, sub);
-    return level ? content::acceptedForms(*level) : std::vector<std::string>{};
-  });
+  hud::install(
+      game,
+      [library](int section, int sub) {
+        const content::Level* level = library->level(section, sub);
+        return level ? content::acceptedForms(*level) : std::vector<std::string>{};
+      },
+      [library](int section, int sub) {
+        const content::Level* level = library->level(section, sub);
+        return level ? level->hint : std::string();
+      });
   levels::defineChapter1(engine.scenes(), makeKit(game, library));
   engine.scenes().go("splash", Transition::fade(100));
 }

@@ -1,3 +1,4 @@
+#include "about_panel.hpp"
 #include "keyboard.hpp"
 #include "screenshot_panel.hpp"
 #include "shell.hpp"
@@ -5,12 +6,13 @@
 
 namespace qv::hud {
 
-void install(core::Game& game, AnswerTable answers) {
-  game.loadHud = [&game, answers = std::move(answers)] {
+void install(core::Game& game, AnswerTable answers, HintTable hints) {
+  game.loadHud = [&game, answers = std::move(answers), hints = std::move(hints)] {
     if (!game.shell) {
       game.shell = std::make_shared<Shell>(game, answers);
       registerToolsPanel(*game.shell);
       registerScreenshotPanel(*game.shell);
+      registerAboutPanel(*game.shell, hints);
     }
   };
   game.hudState = [&game] {

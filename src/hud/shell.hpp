@@ -170,7 +170,7 @@ class Shell {
 };
 
 // Makes the shell on the first load and installs the game's HUD hooks.
-void install(core::Game& game, AnswerTable answers = {});
+void install(core::Game& game, AnswerTable answers = {}, HintTable hints = {});
 // The game's shell, once loaded.
 Shell* shellOf(core::Game& game);
 

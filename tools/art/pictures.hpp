@@ -11,6 +11,7 @@ std::vector<art::Recipe> codeScreenPictures();  // the code screen's glass, rast
 std::vector<art::Recipe> hudPictures();         // the answer bar, its buttons and arrows, the keyboard
 std::vector<art::Recipe> drawerPictures();      // the drawer's tabs, the way home and the level rows' rule
 std::vector<art::Recipe> levelPicturesDesk();   // chapter 1: the vane card, the ledger, the postcard, the cipher disc
+std::vector<art::Recipe> aboutPanelPictures();  // the about panel: sliders, social cards, promotions, hint dialogues
 std::vector<art::Recipe> toolsPanelPictures();     // the decoder icons, the lock and the tool screen's frames
 std::vector<art::Recipe> levelPicturesStation();  // chapter 1: the reply slip, the strip chart, the site plan, the stamp
 std::vector<art::Recipe> promotionPictures();     // the other game's animated title, its copy and download button

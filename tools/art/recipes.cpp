@@ -6,7 +6,8 @@ namespace art {
 std::vector<Recipe> allRecipes() {
   std::vector<Recipe> all;
   for (auto family : {titlePictures, buttonPictures, codeScreenPictures, hudPictures, drawerPictures, toolsPanelPictures,
-                      screenshotPanelPictures, levelPicturesDesk, levelPicturesStation, promotionPictures})
+                      screenshotPanelPictures, aboutPanelPictures, levelPicturesDesk, levelPicturesStation,
+                      promotionPictures})
     for (Recipe& recipe : family()) all.push_back(std::move(recipe));
   return all;
 }
