@@ -352,6 +352,10 @@ art::Recipe sitePlan() {
   plan += italic("mast", {mast.x + 12, mast.y + 4}, 11, kInk, "start");
   plan += italic("wind hut", {fromMiddle(-74, 0).x, fromMiddle(0, -113 - 24).y}, 10, kInk);
   plan += italic("station house", {fromMiddle(-45 - kBayWidth / 2 - 4, 0).x, fromMiddle(0, 28).y}, 10, kInk, "end");
+  // Every group of bays carries its name, so the plan reads as buildings and nothing else.
+  plan += italic("aerial hut", {fromMiddle(31 + kBayWidth / 2 + 4, 0).x, fromMiddle(0, -153).y}, 10, kInk, "start");
+  plan += italic("stores", {fromMiddle(43 + kBayWidth / 2 + 4, 0).x, fromMiddle(0, 30).y}, 10, kInk, "start");
+  plan += italic("generator", {fromMiddle(43 - kBayWidth / 2 - 4, 0).x, fromMiddle(0, 124).y}, 10, kInk, "end");
   plan += italic("gate", {134, 462}, 10, kInk, "end");
   // North, and the plan's title block.
   plan += cat("<path d=\"M 316 150 l 7 22 -7 -5 -7 5 z\" fill=\"", ink, "\"/>");
@@ -431,7 +435,7 @@ art::Recipe inkingRing() {
                 line({kHub.x, kHub.y - 97}, {kHub.x, kHub.y - 92}, "stroke=\"#0e161b\" stroke-width=\"0.8\" opacity=\"0.7\""),
                 "</g>");
   body += cat("<path d=\"M ", kHub.x + 60, " ", kHub.y - 61, " A 85.5 85.5 0 0 1 ", kHub.x + 83, " ", kHub.y - 20,
-              "\" fill=\"none\" stroke=\"#2a1c30\" stroke-width=\"5\" stroke-linecap=\"round\" opacity=\"0.65\"/>");
+              "\" fill=\"none\" stroke=\"#2a1c30\" stroke-width=\"5\" stroke-linecap=\"round\" opacity=\"0.4\"/>");
   body += cat("<circle cx=\"", kHub.x, "\" cy=\"", kHub.y, "\" r=\"81\" fill=\"none\" stroke=\"#0b1216\" stroke-width=\"1\"/>");
   return art::picture("images/1_23/ring.png", kStamp, kStamp, document(kStamp, kStamp, defs, body));
 }
