@@ -6,6 +6,7 @@
 #include "layout.hpp"
 #include "scenes.hpp"
 #include "core/sheets.hpp"
+#include "title_overlays.hpp"
 #include "widgets.hpp"
 
 namespace qv::app {
@@ -35,6 +36,7 @@ class SelectLevel : public Scene {
     if (game_.puzzleGroup) game_.puzzleGroup->removeSelf();
     game_.puzzleGroup = view().group();
     buildTitle();
+    overlays_ = std::make_unique<TitleOverlays>(game_, view(), [this] { titleFadeIn(); });
   }
 
   void enter() override {
@@ -158,10 +160,11 @@ class SelectLevel : public Scene {
     timers_.after(1000, whileAlive(), [this] { chapterMenu(); });
   }
 
-  // The settings overlay arrives with its own screen; until then the button
-  // answers with its sound.
   void settingsPressed() {
-    if (claimMenu(800)) game_.playEffect("effect_clickForward");
+    if (!claimMenu(800)) return;
+    game_.playEffect("effect_clickForward");
+    titleFadeOut();
+    overlays_->settingsOverlay();
   }
   void promoPressed() {
     if (!claimMenu(1500)) return;
@@ -332,6 +335,7 @@ class SelectLevel : public Scene {
   Ref<PushButton> settings_, promoOuter_, back_;
   std::array<Ref<PushButton>, 4> chapters_;
   TweenHandle spin_, theFade_;
+  std::unique_ptr<TitleOverlays> overlays_;
 };
 
 }  // namespace

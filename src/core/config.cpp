@@ -35,9 +35,14 @@ std::optional<Config> loadConfig(const std::filesystem::path& file, std::string&
       if (auto* rt = roles.as_table())
         for (auto& [role, url] : *rt)
           if (auto s = url.value<std::string>()) c.links[std::string(family.str())][std::string(role.str())] = *s;
-  if (auto* web = t["web"].as_table())
-    for (auto& [k, v] : *web)
-      if (auto s = v.value<std::string>()) c.web[std::string(k.str())] = *s;
+  auto web = [&](const char* key) { return t["web"][key].value_or(std::string()); };
+  c.web.site = web("site");
+  while (!c.web.site.empty() && c.web.site.back() == '/') c.web.site.pop_back();
+  c.web.shop = web("shop");
+  c.web.social = web("social");
+  c.web.socialApp = web("socialApp");
+  c.web.twitter = web("twitter");
+  c.web.contact = web("contact");
   return c;
 }
 

@@ -19,10 +19,22 @@ struct BuildSettings {
   bool ownsBackKey() const { return deviceBuild == "android" || deviceBuild == "generic" || deviceBuild == "kindle"; }
 };
 
+// The product's own places on the web, and where to write to its maker.
+struct WebLinks {
+  std::string site;  // no trailing slash
+  std::string shop, social, socialApp, twitter, contact;
+  std::string download() const { return page("/download"); }
+  std::string credits() const { return page("/credits"); }
+  std::string privacy() const { return page("/privacy"); }
+
+ private:
+  std::string page(const char* path) const { return site.empty() ? std::string() : site + path; }
+};
+
 struct Config {
   BuildSettings build;
   std::map<std::string, std::map<std::string, std::string>> links;  // family -> role -> url
-  std::map<std::string, std::string> web;
+  WebLinks web;
   // The three store links for this build's family (any unknown family is "generic").
   StoreLinks storeLinks() const;
 };

@@ -60,9 +60,17 @@ void Game::stopLoop(int channel) {
 }
 
 void Game::applyVolumes(double musicPercent, double soundPercent) {
-  auto& m = engine.mixer();
-  for (int ch = 1; ch <= Mixer::kChannels; ++ch)
-    m.setVolume(ch, static_cast<float>((ch <= kReservedChannels ? musicPercent : soundPercent) / 100.0));
+  applyMusicVolume(musicPercent);
+  applySoundVolume(soundPercent);
+}
+
+void Game::applyMusicVolume(double percent) {
+  for (int ch = 1; ch <= kReservedChannels; ++ch) engine.mixer().setVolume(ch, static_cast<float>(percent / 100.0));
+}
+
+void Game::applySoundVolume(double percent) {
+  for (int ch = kReservedChannels + 1; ch <= Mixer::kChannels; ++ch)
+    engine.mixer().setVolume(ch, static_cast<float>(percent / 100.0));
 }
 
 void Game::gotoLevel(int section, int level, bool force) {

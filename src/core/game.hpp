@@ -113,6 +113,9 @@ class Game {
   // Stops a level loop channel and lets its stream go.
   void stopLoop(int channel);
   void applyVolumes(double musicPercent, double soundPercent);
+  // Each volume alone: music on channels 1-4, effects on 5-32, in percent.
+  void applyMusicVolume(double percent);
+  void applySoundVolume(double percent);
 
   // The one way from a menu into a level.
   void gotoLevel(int section, int level, bool force);

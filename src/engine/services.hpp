@@ -24,6 +24,18 @@ class NativeServices {
   virtual bool share(const std::string& message, const std::string& imagePath, const std::string& link) = 0;
   virtual bool mail(const std::string& to, const std::string& subject, const std::string& body) = 0;
   virtual bool sms(const std::string& body) = 0;
+  // The share sheet of one named service ("twitter", "facebook"); a platform
+  // without such a sheet shows its general one.
+  virtual bool shareTo(const std::string& /*service*/, const std::string& message, const std::string& imagePath,
+                       const std::string& link) {
+    return share(message, imagePath, link);
+  }
+  // A mail with one file attached as `mimeType`; a platform that cannot
+  // attach files sends the mail without it.
+  virtual bool mailWith(const std::string& to, const std::string& subject, const std::string& body,
+                        const std::string& /*attachment*/, const std::string& /*mimeType*/) {
+    return mail(to, subject, body);
+  }
   virtual bool storeReviewPrompt() = 0;
   virtual void setFullscreen(bool on) = 0;
   virtual void hideStatusBar() {}

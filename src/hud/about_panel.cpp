@@ -191,7 +191,7 @@ class AboutPanel : public std::enable_shared_from_this<AboutPanel> {
     shrinking("images/expand.png", 700 / 4.2f, 268 / 4.2f, 700 / 4.2f, 268 / 4.2f, copyX, rowY(1),
               opener(companion, "the companion app"));
     shrinking("images/button_shop.png", 66.67f, 25.78f, 65.22f, 24.17f, at_.left + 16 + 66.67f / 2, rowY(2),
-              opener(web("shop"), "the shop"));
+              opener(game_.config.web.shop, "the shop"));
     picture("images/shop_copy.png", 612 / 4.2f, 140 / 4.2f, iconX + 26 + 24 + 612 / 4.2f / 2, rowY(2));
   }
 
@@ -216,11 +216,6 @@ class AboutPanel : public std::enable_shared_from_this<AboutPanel> {
 
   // ---- links ----------------------------------------------------------------
 
-  std::string web(const std::string& key) const {
-    auto it = game_.config.web.find(key);
-    return it == game_.config.web.end() ? std::string() : it->second;
-  }
-
   void open(const std::string& url, const std::string& what) {
     if (url.empty()) {
       game_.log("about panel: no link for " + what + " in the configuration");
@@ -232,13 +227,13 @@ class AboutPanel : public std::enable_shared_from_this<AboutPanel> {
   void openSocialPage(const std::string& what) {
     game_.playEffect("effect_clickForward");
     if (what == "twitter") {
-      open(web("twitter"), "the twitter page");
+      open(game_.config.web.twitter, "the twitter page");
       return;
     }
     // The "ios" build tries the app first and opens the web page only when the app is not there.
-    const std::string app = web("facebookApp");
+    const std::string& app = game_.config.web.socialApp;
     if (game_.config.build.deviceBuild == "ios" && !app.empty() && game_.engine.services().openUrl(app)) return;
-    open(web("facebook"), "the facebook page");
+    open(game_.config.web.social, "the facebook page");
   }
 
   // ---- the confirmation strip -----------------------------------------------

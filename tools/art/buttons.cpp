@@ -1,5 +1,6 @@
 // The menus' buttons and icons, the chapter gate, the rate prompt, the loading
-// flip-book and the small board markers: one family of flat, exact instruments.
+// flip-book, the small board markers and the title's overlays: one family of
+// flat, exact instruments.
 #include <vector>
 
 #include "buttons_style.hpp"
@@ -9,8 +10,8 @@ std::vector<art::Recipe> buttonPictures() {
   using namespace art::buttons;
   std::vector<art::Recipe> all;
   for (auto family :
-       {menuIcons(), chapterButtons(), gatePictures(), reviewPictures(), loadingFrames(),
-        boardMarkers()})
+       {menuIcons(), chapterButtons(), gatePictures(), reviewPictures(), loadingFrames(), boardMarkers(),
+        overlayControls(), overlayPages()})
     all.insert(all.end(), family.begin(), family.end());
   return all;
 }

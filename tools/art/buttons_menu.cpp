@@ -60,6 +60,8 @@ std::vector<Recipe> menuIcons() {
                     iconPair("images/back_white.png", "images/back_red.png", 70, backBody()),
                     promotionButton()})
     all.insert(all.end(), pair.begin(), pair.end());
+  // The settings overlay's sheet is light: its back button is printed on it.
+  all.push_back(picture("images/back_black.png", 70, 70, iconSvg(70, Ink::Print, backBody())));
   return all;
 }
 

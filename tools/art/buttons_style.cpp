@@ -30,6 +30,7 @@ Colours coloursOf(Ink ink) {
     case Ink::Accent: return {accentRed, accentRed, 0.5};
     case Ink::OnRed: return {mist, mist, 0.3};
     case Ink::Ember: return {ember, ember, 0.6};
+    case Ink::Print: return {night, night, 0.18};
   }
   return {mist, cyan, 0.55};
 }

@@ -24,6 +24,7 @@ enum class Ink {
   Accent,   // accent red: a pressed Night icon, and the board markers
   OnRed,    // mist with a soft light of its own, over the accent-red gate
   Ember,    // ember with its own warm light, for the one mark that calls
+  Print,    // night ink with a faint shadow, over the settings' light sheet
 };
 
 using svg::num;
@@ -62,5 +63,7 @@ std::vector<Recipe> gatePictures();
 std::vector<Recipe> reviewPictures();
 std::vector<Recipe> loadingFrames();
 std::vector<Recipe> boardMarkers();
+std::vector<Recipe> overlayControls();  // the sliders, share buttons, doors and banners
+std::vector<Recipe> overlayPages();     // the pages' lettering and the share image
 
 }  // namespace art::buttons

@@ -31,16 +31,33 @@ namespace {
 // a run is the same every time.
 constexpr double kStartOfClock = 1'800'000'000;
 
-// Records what the game asks of the device instead of doing it.
+// Records what the game asks of the device instead of doing it. Links whose
+// scheme is refused are recorded as refused and reported as not opened.
 class RecordingServices : public NativeServices {
  public:
-  explicit RecordingServices(DeviceInfo info) : info_(std::move(info)) {}
-  bool openUrl(const std::string& url) override { return record(url); }
+  RecordingServices(DeviceInfo info, fs::path assets, std::vector<std::string> refused)
+      : info_(std::move(info)), assets_(std::move(assets)), refused_(std::move(refused)) {}
+  bool openUrl(const std::string& url) override {
+    std::string scheme = url.substr(0, url.find(':'));
+    if (std::find(refused_.begin(), refused_.end(), scheme) != refused_.end()) {
+      opened_.push_back("refused: " + url);
+      return false;
+    }
+    return record(url);
+  }
   bool share(const std::string& message, const std::string& image, const std::string& link) override {
-    return record("share: " + message + (image.empty() ? "" : " [" + image + "]") + (link.empty() ? "" : " " + link));
+    return record("share: " + sheet(message, image, link));
+  }
+  bool shareTo(const std::string& service, const std::string& message, const std::string& image,
+               const std::string& link) override {
+    return record("share to " + service + ": " + sheet(message, image, link));
   }
   bool mail(const std::string& to, const std::string& subject, const std::string& body) override {
     return record("mail: " + to + " | " + subject + " | " + body);
+  }
+  bool mailWith(const std::string& to, const std::string& subject, const std::string& body,
+                const std::string& attachment, const std::string& type) override {
+    return record("mail: " + to + " | " + subject + " | " + body + " [" + shown(attachment) + " " + type + "]");
   }
   bool sms(const std::string& body) override { return record("sms: " + body); }
   bool storeReviewPrompt() override { return record("review prompt"); }
@@ -58,7 +75,17 @@ class RecordingServices : public NativeServices {
     opened_.push_back(std::move(what));
     return true;
   }
+  // A file of the asset tree by its path in the tree.
+  std::string shown(const std::string& file) const {
+    fs::path relative = fs::path(file).lexically_relative(assets_);
+    return relative.empty() || *relative.begin() == ".." ? file : relative.generic_string();
+  }
+  std::string sheet(const std::string& message, const std::string& image, const std::string& link) const {
+    return message + (image.empty() ? "" : " [" + shown(image) + "]") + (link.empty() ? "" : " " + link);
+  }
   DeviceInfo info_;
+  fs::path assets_;
+  std::vector<std::string> refused_;
   std::vector<std::string> opened_;
 };
 
@@ -140,7 +167,7 @@ struct Harness::Impl {
     DeviceInfo info;
     info.model = options.model;
     info.simulator = options.mouse;
-    services = std::make_unique<RecordingServices>(info);
+    services = std::make_unique<RecordingServices>(info, assets, options.refuse);
 
     EngineDeps deps;
     deps.text = fonts.get();

@@ -18,6 +18,7 @@ struct Options {
   std::string build = "android";
   std::string model = "Desktop";
   bool mouse = false;  // the platform reports the development simulator
+  std::vector<std::string> refuse;  // link schemes the device cannot open ("fb", "market", ...)
 };
 
 class Harness {

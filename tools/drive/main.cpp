@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
   cli.add_option("--build", options.build, "deviceBuild: android, ios, kindle, nook, generic");
   cli.add_option("--model", options.model, "the device's model name");
   cli.add_flag("--mouse", options.mouse, "report the development simulator");
+  cli.add_option("--refuse", options.refuse, "a link scheme the device cannot open (repeatable)")
+      ->allow_extra_args(false);
   cli.add_option("SCRIPT", script, "commands, one a line (standard input when absent)");
   CLI11_PARSE(cli, argc, argv);
   if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2 || options.width <= 0 ||
