@@ -25,6 +25,7 @@ class IdleCache {
     entries_.erase(key);
     return entries_.emplace(key, Entry{std::move(value), Clock::now()}).first->second.value;
   }
+  void erase(const std::string& key) { entries_.erase(key); }
   // Drops what has not been used for the idle limit.
   void sweep() {
     auto cutoff = Clock::now() - idleLimit_;

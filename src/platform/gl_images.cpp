@@ -35,6 +35,14 @@ bool ImageLibrary::exists(const std::string& path) {
 }
 
 const GlTexture* ImageLibrary::texture(const std::string& path, float contentScale) {
+  if (std::filesystem::path(path).is_absolute()) {
+    GlTexture* t = documents_.find(path);
+    if (!t) {
+      auto image = loadImage(path);
+      t = &documents_.insert(path, image ? GlTexture::fromImage(*image) : GlTexture{});
+    }
+    return *t ? t : nullptr;
+  }
   std::string file = resolve(path, contentScale);
   auto [at, fresh] = textures_.try_emplace(file);
   if (fresh) {
@@ -48,6 +56,7 @@ const GlTexture* ImageLibrary::texture(const std::string& path, float contentSca
 }
 
 void ImageLibrary::evict(const std::string& path) {
+  documents_.erase(path);
   for (const std::string& file : {path, variantPath(path, "@2x"), variantPath(path, "@4x")}) {
     textures_.erase(file);
     files_.erase(file);

@@ -1,11 +1,14 @@
 #pragma once
 // The pictures of the asset tree as textures: the file that suits the screen's
-// density is chosen, decoded on first use and kept until evicted.
+// density is chosen, decoded on first use and kept until evicted. Pictures of
+// the documents folder (the player's screenshots, each a full screen of
+// pixels) are kept only while they are drawn.
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 
+#include "gl_idle_cache.hpp"
 #include "gl_objects.hpp"
 
 namespace qv::platform {
@@ -22,6 +25,8 @@ class ImageLibrary {
   bool exists(const std::string& path);
   // Forgets the textures of every variant of `path` and whether its files exist.
   void evict(const std::string& path);
+  // Drops the documents folder's pictures that were not drawn for a while.
+  void sweep() { documents_.sweep(); }
 
  private:
   // "name@4x.ext" from 3.5 pixels a point, "name@2x.ext" from 1.5, where
@@ -33,6 +38,7 @@ class ImageLibrary {
   std::map<std::string, GlTexture> textures_;  // by resolved path; empty when undecodable
   std::map<std::string, bool> files_;          // whether a file exists, asked once
   std::set<std::string> reported_;             // missing paths already told of
+  IdleCache<GlTexture> documents_{std::chrono::seconds(5)};  // by absolute path; empty when undecodable
 };
 
 // "images/a.png" -> "images/a@2x.png"

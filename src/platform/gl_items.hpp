@@ -28,8 +28,11 @@ class ItemResolver {
   // nothing about it lets the background through.
   bool paintsOpaque(const DrawItem& item, float contentScale);
   ImageLibrary& images() { return images_; }
-  // Drops text masks that were not drawn for a while.
-  void sweep() { texts_.sweep(); }
+  // Drops text masks and documents pictures that were not drawn for a while.
+  void sweep() {
+    texts_.sweep();
+    images_.sweep();
+  }
 
  private:
   struct TextTexture {
