@@ -285,10 +285,10 @@ std::vector<Recipe> aboutPanelPictures() {
   add("images/distress_empty.png", 10, 10, creditDot(false));
   add("images/vorlasse_icon.png", 52, 52, vorlasseIcon());
   add("images/copy_vorlasse.png", 700 / 4.2, 268 / 4.2,
-      promoCopy("VORLASSE", "A lighthouse keeps a log", "that no keeper wrote.", "PLAY THE OTHER GAME \u203a"));
+      promoCopy("VORLASSE", "Every lamp on the coast has", "gone dark. Light them again.", "PLAY THE OTHER GAME \u203a"));
   add("images/companion_icon.png", 52, 52, companionIcon());
   add("images/expand.png", 700 / 4.2, 268 / 4.2,
-      promoCopy("BRENLOW", "A field notebook for", "bearings, sums and guesses.", "GET THE NOTEBOOK \u203a"));
+      promoCopy("BRENLOW", "The cipher notebook, for", "the codes you meet on the way.", "GET THE NOTEBOOK \u203a"));
   add("images/button_shop.png", 66.67, 25.78, shopButton());
   add("images/shop_copy.png", 612 / 4.2, 140 / 4.2, shopCopy());
   add("images/distress_copy.png", 200, 30, distressCopy());
