@@ -240,6 +240,13 @@ class ScreenshotPanel {
       contentHeight = std::max(contentHeight, scaledHeight * (row + 1));
       ++shown;
     }
+    if (shown == 0) {
+      // An empty album says how to fill it, in the page's own quiet ink.
+      auto note = view->text("No photographs yet.\nTap the picture above to take one.", w / 2, h / 2,
+                             TextStyle{.font = game_.fonts.UnitedSansRegMedium, .size = 9, .align = Align::Center, .lineSpacing = 4},
+                             Color::rgb(120, 128, 134));
+      note->name = "gallery_empty";
+    }
     view->setContentSize(w, contentHeight);
     gallery_ = view;
     shell_.addToPanel(view);
@@ -257,7 +264,7 @@ class ScreenshotPanel {
         const Vec2 d = e.pos - e.start;
         if (std::abs(d.x) > kDragSlop || std::abs(d.y) > kDragSlop) {
           handedOver_.insert(e.id);
-          if (gallery_) gallery_->takeFocus(e);
+          if (gallery_) gallery_->claim(e);
         }
         return true;
       }
