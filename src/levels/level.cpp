@@ -97,6 +97,7 @@ void LevelScene::enter() {
 void LevelScene::exit() {
   active_ = false;
   activeLife_.end();
+  if (current_ && current_->onExit) current_->onExit(*this);
 }
 
 void LevelScene::setupLevel(int sub) {
@@ -107,6 +108,7 @@ void LevelScene::setupLevel(int sub) {
 }
 
 void LevelScene::setup(const LevelDef& def) {
+  current_ = &def;
   core::Game& g = game();
   hud::Shell* shell = hud::shellOf(g);
   g.navigation.section = def.section;
@@ -115,8 +117,11 @@ void LevelScene::setup(const LevelDef& def) {
   auto& store = g.fileHandler;
   store.setValue("lastSection", static_cast<double>(def.section));
   store.setValue("lastSub", static_cast<double>(def.sub));
-  if (def.storesUnlock)
-    store.setValue("unlocked_" + std::to_string(def.section) + "_" + std::to_string(def.sub), "true");
+  auto unlock = [&](int sub) {
+    store.setValue("unlocked_" + std::to_string(def.section) + "_" + std::to_string(sub), "true");
+  };
+  for (int sub : def.alsoUnlocks) unlock(sub);
+  if (def.storesUnlock) unlock(def.sub);
 
   if (auto title = kit_.title(def.section, def.sub); title && shell && shell->page_title) {
     shell->page_title->setText(*title);

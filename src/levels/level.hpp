@@ -74,9 +74,11 @@ struct LevelDef {
   Music music;
   std::optional<std::string> prefilled;  // text written into the answer bar at setup
   bool storesUnlock = true;              // 1_5 stores its key only when solved
+  std::vector<int> alsoUnlocks;          // levels of the same chapter marked as reached before its own
   // The next step after a right answer; the default goes to the next level's scene in 1000 ms.
   std::function<void(LevelScene&)> next;
   std::function<void(Level&)> build;
+  std::function<void(LevelScene&)> onExit;  // a step of its own when the scene is left
 };
 
 class LevelScene : public Scene {
@@ -109,6 +111,7 @@ class LevelScene : public Scene {
   Kit& kit_;
   std::vector<LevelDef> levels_;
   std::optional<int> fallback_;
+  const LevelDef* current_ = nullptr;  // the level on show
   bool active_ = false;
   Lifetime activeLife_;
   Ref<Group> puzzle_, code_;

@@ -103,6 +103,13 @@ Vec2 Window::mouseToPixels(int x, int y) const {
   return {x * drawable.x / float(std::max(w, 1)), y * drawable.y / float(std::max(h, 1))};
 }
 
+void Window::mouseFingers(TouchPhase phase, Vec2 pixel, const std::function<void(const InputEvent&)>& handle) {
+  handle(TouchInput{0, phase, pixel});
+  if (!mousePair_) return;
+  Vec2 size = drawableSize();
+  handle(TouchInput{-1, phase, {size.x - pixel.x, size.y - pixel.y}});
+}
+
 void Window::translate(const SDL_Event& event, const std::function<void(const InputEvent&)>& handle) {
   switch (event.type) {
     case SDL_QUIT:
@@ -117,12 +124,13 @@ void Window::translate(const SDL_Event& event, const std::function<void(const In
     case SDL_MOUSEBUTTONUP:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
       mouseDown_ = event.type == SDL_MOUSEBUTTONDOWN;
-      handle(TouchInput{0, mouseDown_ ? TouchPhase::Began : TouchPhase::Ended,
-                        mouseToPixels(event.button.x, event.button.y)});
+      if (mouseDown_) mousePair_ = (SDL_GetModState() & KMOD_CTRL) != 0;
+      mouseFingers(mouseDown_ ? TouchPhase::Began : TouchPhase::Ended, mouseToPixels(event.button.x, event.button.y),
+                   handle);
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
-      handle(TouchInput{0, TouchPhase::Moved, mouseToPixels(event.motion.x, event.motion.y)});
+      mouseFingers(TouchPhase::Moved, mouseToPixels(event.motion.x, event.motion.y), handle);
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:

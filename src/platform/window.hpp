@@ -41,6 +41,9 @@ class Window {
   void translate(const SDL_Event& event, const std::function<void(const InputEvent&)>& handle);
   void translateWindowEvent(const SDL_Event& event, const std::function<void(const InputEvent&)>& handle);
   Vec2 mouseToPixels(int x, int y) const;
+  // With Ctrl held at the press, the mouse is two fingers: the pointer and its
+  // mirror image across the middle of the window.
+  void mouseFingers(TouchPhase phase, Vec2 pixel, const std::function<void(const InputEvent&)>& handle);
   void limitFrameRate();
 
   SDL_Window* window_ = nullptr;
@@ -51,9 +54,10 @@ class Window {
   bool fullscreen_ = false;
   bool suspended_ = false;
   bool mouseDown_ = false;
+  bool mousePair_ = false;  // the press came with Ctrl: a second, mirrored finger
   int reportedWidth_ = 0, reportedHeight_ = 0;
   std::map<long long, long> fingerIds_;  // SDL finger id -> the id the engine sees
-  long nextFingerId_ = 1;                // 0 is the mouse
+  long nextFingerId_ = 1;                // 0 is the mouse, -1 its mirrored twin
   std::chrono::steady_clock::time_point lastSwap_{};
 };
 

@@ -87,6 +87,31 @@ TEST_F(WindowTest, MouseIsFingerZeroWhileTheButtonIsDown) {
   }
 }
 
+// The window is 200 x 100 pixels: the twin stands opposite the pointer across (100, 50).
+TEST_F(WindowTest, CtrlAtThePressMakesTheMouseTwoMirroredFingersUntilRelease) {
+  SDL_Event move{};
+  move.type = SDL_MOUSEMOTION;
+  move.motion.x = 150;
+  move.motion.y = 70;
+  SDL_SetModState(KMOD_LCTRL);
+  auto pair = poll({mouseButton(SDL_MOUSEBUTTONDOWN, 0, 120, 60)});
+  SDL_SetModState(KMOD_NONE);  // letting go of Ctrl mid-drag keeps the pair
+  auto rest = poll({move, mouseButton(SDL_MOUSEBUTTONUP, 0, 150, 70), mouseButton(SDL_MOUSEBUTTONDOWN, 0, 10, 10)});
+  pair.insert(pair.end(), rest.begin(), rest.end());
+  ASSERT_EQ(pair.size(), 7u);
+  struct Want { long id; TouchPhase phase; Vec2 pixel; };
+  const Want want[] = {{0, TouchPhase::Began, {120, 60}}, {-1, TouchPhase::Began, {80, 40}},
+                       {0, TouchPhase::Moved, {150, 70}}, {-1, TouchPhase::Moved, {50, 30}},
+                       {0, TouchPhase::Ended, {150, 70}}, {-1, TouchPhase::Ended, {50, 30}},
+                       {0, TouchPhase::Began, {10, 10}}};  // a plain press is one finger again
+  for (size_t i = 0; i < 7; ++i) {
+    auto t = std::get<TouchInput>(pair[i]);
+    EXPECT_EQ(t.id, want[i].id) << i;
+    EXPECT_EQ(t.phase, want[i].phase) << i;
+    EXPECT_EQ(t.pixel, want[i].pixel) << i;
+  }
+}
+
 TEST_F(WindowTest, KeysAndWindowChangesBecomeInputs) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;

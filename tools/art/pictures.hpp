@@ -16,3 +16,4 @@ std::vector<art::Recipe> toolsPanelPictures();     // the decoder icons, the loc
 std::vector<art::Recipe> levelPicturesStation();  // chapter 1: the reply slip, the strip chart, the site plan, the stamp
 std::vector<art::Recipe> promotionPictures();     // the other game's animated title, its copy and download button
 std::vector<art::Recipe> screenshotPanelPictures();  // the camera, the gallery's album page, the viewer's buttons
+std::vector<art::Recipe> levelPicturesZoom();      // chapter 1: the punched tape, the night log, the valley map, their wood

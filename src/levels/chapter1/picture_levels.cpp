@@ -63,7 +63,9 @@ std::vector<LevelDef> pictureLevels() {
 }
 
 void defineChapter1(SceneManager& scenes, const std::shared_ptr<Kit>& kit) {
-  for (LevelDef def : pictureLevels()) {
+  std::vector<LevelDef> defs = pictureLevels();
+  for (LevelDef& def : zoomableLevels()) defs.push_back(std::move(def));
+  for (LevelDef def : defs) {
     std::string name = "section1_" + std::to_string(def.sub);
     scenes.define(name, [kit, def] { return std::make_unique<LevelScene>(*kit, std::vector<LevelDef>{def}); });
   }
