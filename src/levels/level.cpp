@@ -40,6 +40,11 @@ std::string Level::codeText() const {
   return scene_.kit().codeText(nav.section.value_or(0), nav.sub.value_or(0));
 }
 
+std::vector<std::string> Level::sequence() const {
+  const auto& nav = scene_.kit().game.navigation;
+  return scene_.kit().sequence(nav.section.value_or(0), nav.sub.value_or(0));
+}
+
 // ---- LevelScene -------------------------------------------------------------
 
 LevelScene::LevelScene(Kit& kit, std::vector<LevelDef> levels, std::optional<int> fallback)

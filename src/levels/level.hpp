@@ -36,6 +36,10 @@ struct Kit {
   std::function<std::optional<std::string>(int section, int sub)> title = [](int, int) { return std::nullopt; };
   std::function<bool(int section, int sub)> titleBlinks = [](int, int) { return false; };
   std::function<std::string(int section, int sub)> codeText = [](int, int) { return std::string(); };
+  // The presses that open a level's sequence lock.
+  std::function<std::vector<std::string>(int section, int sub)> sequence = [](int, int) {
+    return std::vector<std::string>();
+  };
   std::string codeScreenTitle, standbyCodeText;
 };
 
@@ -60,6 +64,8 @@ class Level {
   const std::string& standbyText() const;
   // The level's own code-screen text.
   std::string codeText() const;
+  // The presses that open the level's sequence lock, from its content.
+  std::vector<std::string> sequence() const;
 
  private:
   LevelScene& scene_;

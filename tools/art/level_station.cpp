@@ -299,7 +299,43 @@ std::string contours() {
   return out;
 }
 
-art::Recipe sitePlan() {
+// The operator's night round in pencil, for 1_25: from the gate up to the mast
+// in straight legs, one per press of the level's sequence, each with a chevron
+// that shows the way she walked.
+std::string nightRound() {
+  const toml::table& level = art::content::level(1, 25);
+  const toml::array* sequence = level.at_path("clue.sequence").as_array();
+  // How far each leg runs, in plan points: the round keeps to the paths between the buildings.
+  constexpr std::array<double, 6> kLegs{34, 113, 285, 159, 24, 43};
+  if (!sequence || sequence->size() != kLegs.size())
+    throw std::runtime_error("level 25's round needs a clue.sequence of " + std::to_string(kLegs.size()) + " legs");
+  Point at{144, 446}, start = at;
+  std::string path = cat("M ", at.x, " ", at.y), chevrons;
+  for (std::size_t i = 0; i < kLegs.size(); ++i) {
+    std::string way = (*sequence)[i].value_or(std::string());
+    Point step = way == "n" ? Point{0, -1} : way == "s" ? Point{0, 1} : way == "e" ? Point{1, 0} : way == "w" ? Point{-1, 0} : Point{0, 0};
+    if (step.x == 0 && step.y == 0) throw std::runtime_error("level 25's round has a leg \"" + way + "\" that is no direction");
+    // Near each leg's end, where the compass buttons leave the plan in view.
+    Point mid{at.x + step.x * kLegs[i] * 0.8, at.y + step.y * kLegs[i] * 0.8};
+    at = {at.x + step.x * kLegs[i], at.y + step.y * kLegs[i]};
+    path += cat(" L ", at.x, " ", at.y);
+    double turn = step.x > 0 ? 90 : step.x < 0 ? 270 : step.y > 0 ? 180 : 0;
+    chevrons += cat("<path transform=\"translate(", mid.x, " ", mid.y, ") rotate(", turn, ")\" d=\"M -3.5 2.5 L 0 -1.5 L 3.5 2.5\"/>");
+  }
+  const Point mast = fromMiddle(-45, -226);
+  if (std::abs(at.x - (mast.x - 6)) > 1 || std::abs(at.y - mast.y) > 1)
+    throw std::runtime_error("level 25's round no longer ends at the mast");
+  std::string pencil = css(kPencil);
+  return cat("<g fill=\"none\" stroke=\"", pencil, "\" stroke-linecap=\"round\" stroke-linejoin=\"round\" opacity=\"0.9\">",
+             "<path d=\"", path, "\" stroke-width=\"1.5\" stroke-dasharray=\"0.1 4\"/>",
+             "<g stroke-width=\"1.3\">", chevrons, "</g></g>",
+             "<circle cx=\"", start.x, "\" cy=\"", start.y, "\" r=\"2.6\" fill=\"", pencil, "\"/>",
+             "<g transform=\"rotate(-6 ", start.x - 58, " ", start.y + 24, ")\">",
+             text("my round", {start.x - 58, start.y + 24}, faces::script, 15, cat("fill=\"", pencil, "\"")), "</g>");
+}
+
+// The plan, and over it what a level pencils on it.
+art::Recipe sitePlan(std::string path, std::string_view pencilled) {
   std::string defs, body = desk(defs, 21);
   body += sheet(defs, 22, 36, kWidth - 44, kHeight - 70, kPaper, 211);
   body += contours();
@@ -370,8 +406,8 @@ art::Recipe sitePlan() {
   plan += "</g>";
   body += plan;
 
-  std::string all = finish(defs, body, 213) + crisp;
-  return art::picture("images/1_21/bg.png", kWidth, kHeight, document(kWidth, kHeight, defs, all));
+  std::string all = finish(defs, body, 213) + crisp + std::string(pencilled);
+  return art::picture(std::move(path), kWidth, kHeight, document(kWidth, kHeight, defs, all));
 }
 
 // --- 1_23: the rubber stamp -----------------------------------------------------------
@@ -463,6 +499,7 @@ art::Recipe blueBlotter() {
 }  // namespace
 
 std::vector<art::Recipe> levelPicturesStation() {
-  return {replySlip(), stripChart(), sitePlan(), buildingBay(), cableLength(),
+  return {replySlip(), stripChart(), sitePlan("images/1_21/bg.png", ""), sitePlan("images/1_25/bg.png", nightRound()),
+          buildingBay(), cableLength(),
           stampFace(), inkingRing(), blueBlotter()};
 }

@@ -17,3 +17,5 @@ std::vector<art::Recipe> levelPicturesStation();  // chapter 1: the reply slip, 
 std::vector<art::Recipe> promotionPictures();     // the other game's animated title, its copy and download button
 std::vector<art::Recipe> screenshotPanelPictures();  // the camera, the gallery's album page, the viewer's buttons
 std::vector<art::Recipe> levelPicturesZoom();      // chapter 1: the punched tape, the night log, the valley map, their wood
+std::vector<art::Recipe> levelPicturesRing();      // chapter 1: the vane card cut into five turning rings
+std::vector<art::Recipe> levelPicturesSequence();  // chapter 1: the instrument wall, the press circles, the compass buttons

@@ -10,6 +10,10 @@ void defineChapter1(SceneManager& scenes, const std::shared_ptr<Kit>& kit);
 
 // The levels of the picture family (1_7, 1_14, 1_15, 1_16, 1_18, 1_19, 1_21, 1_23).
 std::vector<LevelDef> pictureLevels();
+// The ring of bands (1_13).
+std::vector<LevelDef> ringLevels();
+// The sequence locks (1_17, 1_25).
+std::vector<LevelDef> sequenceLevels();
 
 // The levels of the zoomable picture family (1_6, 1_12, 1_20).
 std::vector<LevelDef> zoomableLevels();

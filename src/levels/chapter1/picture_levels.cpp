@@ -63,9 +63,10 @@ std::vector<LevelDef> pictureLevels() {
 }
 
 void defineChapter1(SceneManager& scenes, const std::shared_ptr<Kit>& kit) {
-  std::vector<LevelDef> defs = pictureLevels();
-  for (LevelDef& def : zoomableLevels()) defs.push_back(std::move(def));
-  for (LevelDef def : defs) {
+  std::vector<LevelDef> all;
+  for (auto family : {pictureLevels, zoomableLevels, ringLevels, sequenceLevels})
+    for (LevelDef& def : family()) all.push_back(std::move(def));
+  for (const LevelDef& def : all) {
     std::string name = "section1_" + std::to_string(def.sub);
     scenes.define(name, [kit, def] { return std::make_unique<LevelScene>(*kit, std::vector<LevelDef>{def}); });
   }
