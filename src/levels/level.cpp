@@ -1,5 +1,7 @@
 #include "level.hpp"
 
+#include <utility>
+
 #include "hud/shell.hpp"
 #include "hud/tool_table.hpp"
 
@@ -97,12 +99,20 @@ void LevelScene::enter() {
   active_ = true;
   activeLife_.renew();
   game().engine.timers().after(500, whileAlive(), [this] { scenes().remove(scenes().previous()); });
+  for (auto& step : std::exchange(onEnter_, {})) step(whileActive());
 }
 
 void LevelScene::exit() {
   active_ = false;
+  left_ = true;
   activeLife_.end();
+  onEnter_.clear();
   if (current_ && current_->onExit) current_->onExit(*this);
+}
+
+void LevelScene::whenActive(std::function<void(const Owner&)> step) {
+  if (active_) step(whileActive());
+  else if (!left_) onEnter_.push_back(std::move(step));
 }
 
 void LevelScene::setupLevel(int sub) {

@@ -61,6 +61,7 @@ class Level {
   bool active() const;
   // An owner for delayed steps that reach beyond the level's own objects.
   Owner whileActive() const;
+  LevelScene& scene() { return scene_; }
   const std::string& standbyText() const;
   // The level's own code-screen text.
   std::string codeText() const;
@@ -101,6 +102,9 @@ class LevelScene : public Scene {
   core::Game& game() { return kit_.game; }
   bool active() const { return active_; }
   Owner whileActive() const { return activeLife_.owner(); }
+  // Runs `step` now if the scene is active, else as soon as it becomes active,
+  // never once it has been left; `step` gets an owner that lasts until then.
+  void whenActive(std::function<void(const Owner& active)> step);
   // Runs the setup of another hosted level in place.
   void setupLevel(int sub);
   // The contract's default next step: the next level's scene with a cross-fade.
@@ -118,8 +122,9 @@ class LevelScene : public Scene {
   std::vector<LevelDef> levels_;
   std::optional<int> fallback_;
   const LevelDef* current_ = nullptr;  // the level on show
-  bool active_ = false;
+  bool active_ = false, left_ = false;
   Lifetime activeLife_;
+  std::vector<std::function<void(const Owner&)>> onEnter_;  // steps waiting for the scene to become active
   Ref<Group> puzzle_, code_;
 };
 

@@ -19,3 +19,5 @@ std::vector<art::Recipe> screenshotPanelPictures();  // the camera, the gallery'
 std::vector<art::Recipe> levelPicturesZoom();      // chapter 1: the punched tape, the night log, the valley map, their wood
 std::vector<art::Recipe> levelPicturesRing();      // chapter 1: the vane card cut into five turning rings
 std::vector<art::Recipe> levelPicturesSequence();  // chapter 1: the instrument wall, the press circles, the compass buttons
+std::vector<art::Recipe> levelPicturesGrille();   // chapter 1: the typed report and its reading card
+std::vector<art::Recipe> levelPicturesMarkers();  // the board's round markers, chapter 1's chalk sky board

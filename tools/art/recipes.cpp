@@ -7,7 +7,8 @@ std::vector<Recipe> allRecipes() {
   std::vector<Recipe> all;
   for (auto family : {titlePictures, buttonPictures, codeScreenPictures, hudPictures, drawerPictures, toolsPanelPictures,
                       screenshotPanelPictures, aboutPanelPictures, levelPicturesDesk, levelPicturesStation,
-                      promotionPictures, levelPicturesZoom, levelPicturesRing, levelPicturesSequence})
+                      promotionPictures, levelPicturesZoom, levelPicturesRing, levelPicturesSequence,
+                      levelPicturesGrille, levelPicturesMarkers})
     for (Recipe& recipe : family()) all.push_back(std::move(recipe));
   return all;
 }

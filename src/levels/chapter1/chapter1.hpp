@@ -14,8 +14,10 @@ std::vector<LevelDef> pictureLevels();
 std::vector<LevelDef> ringLevels();
 // The sequence locks (1_17, 1_25).
 std::vector<LevelDef> sequenceLevels();
-
 // The levels of the zoomable picture family (1_6, 1_12, 1_20).
 std::vector<LevelDef> zoomableLevels();
+// The grille level 1_22 and the marker board 1_24.
+std::vector<LevelDef> grilleLevels();
+std::vector<LevelDef> markerLevels();
 
 }  // namespace qv::levels

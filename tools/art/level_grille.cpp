@@ -1,0 +1,251 @@
+// Level 1_22: the operator's typed report and the reading card that lies on
+// it. The report is typed on a fixed grid, every line full; the card's nine
+// holes are punched over the answer's letters where the card catches, found
+// in the report's own text, so that the two cannot disagree.
+//
+// The background is 384 x 658 points and the 320 x 480 canvas shows its
+// middle: the canvas point (x, y) lies at (x + 32, y + 89) here.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <stdexcept>
+
+#include "content.hpp"
+#include "pictures.hpp"
+#include "svg.hpp"
+
+namespace {
+
+using namespace art::svg;
+
+constexpr double kWidth = 384, kHeight = 658;
+constexpr Point kMiddle{kWidth / 2, kHeight / 2};
+
+// The card, and where it catches: 29 points left of the screen's middle, as
+// the level has it.
+constexpr double kCardWidth = 148, kCardHeight = 172;
+constexpr Point kSnap{kMiddle.x - 29, kMiddle.y};
+constexpr Point kCardCorner{kSnap.x - kCardWidth / 2, kSnap.y - kCardHeight / 2};
+// The card's printed heading takes its top strip; no hole is punched there.
+constexpr double kCardHeading = 17, kCardMargin = 9;
+
+// The typewriter's grid: ten-point type, six points a letter, 12.5 a line.
+constexpr double kTypeSize = 10, kPitch = 6, kLead = 12.5;
+constexpr double kTypeLeft = 60, kFirstBaseline = 150;
+constexpr int kColumns = 44, kRows = 33;
+// A hole is a little larger than a letter, centred on it.
+constexpr double kHoleWidth = 6.4, kHoleHeight = 10.6, kHoleRise = 3.6;
+
+constexpr Rgb kInk{34, 30, 36};
+constexpr Rgb kPaper{234, 226, 206};
+constexpr Rgb kPencil{74, 74, 82};
+constexpr Rgb kWoodDark{22, 12, 7}, kWoodLight{66, 39, 22};
+
+// The report as she typed it. Its wording is hers; nothing in it is a clue
+// but the letters the card lets through.
+constexpr std::string_view kReport =
+    "Wind calm from dusk, barometer steady at 1021, and the flags hung straight on their poles "
+    "until the small hours. At ten past one the vane on the mast came round against the calm and "
+    "settled on a bearing of forty degrees. I logged it, then climbed to the housing and found the "
+    "bearings dry and free, the spindle cold, no ice on the cups. At twenty to three it moved "
+    "again, faintly, twice, and each time it came back to forty as though a hand had set it there. "
+    "No draught in the stairwell, no frost on the rail, nothing on the wind tape but the flat line "
+    "of a still night. I went out on the gallery with the lamp off. The valley was black to the "
+    "floor of it, and the tarn they call the Mirror lay so still that the stars stood in it as "
+    "sharp as the ones above the ridge: I could count the same seven over the chapel twice, once "
+    "in the sky and once in the water, and could not tell the two apart. At four the receiver took "
+    "the carrier again on channel two, "
+    "steady for a minute, then gone. I have written the times in the ledger and the bearings on "
+    "the card. The generator ran all night on the second tank, which is now below half, and the "
+    "stores want paraffin, candles and a new wick for the long lamp. The track to the valley is "
+    "clear as far as the gate. Whoever keeps the desk next, keep the log going in the same hand, "
+    "and write down what the vane does even when it does nothing, for the nights on which nothing "
+    "happens are the ones that tell us what the others were. I walk the round again at five and "
+    "read the mast before I sleep. The kettle is on the hook by the door.";
+
+std::string rect(double x, double y, double w, double h, std::string_view attributes) {
+  return cat("<rect x=\"", x, "\" y=\"", y, "\" width=\"", w, "\" height=\"", h, "\" ",
+             attributes, "/>");
+}
+
+// The report set line by line on the grid, each line filled to the full
+// width by widening its word spaces, as a careful typist would. The page
+// holds its first kRows lines; the report runs on over the page.
+std::vector<std::string> typedLines() {
+  std::vector<std::string> words;
+  for (std::size_t at = 0; at < kReport.size();) {
+    std::size_t end = kReport.find(' ', at);
+    if (end == std::string_view::npos) end = kReport.size();
+    words.emplace_back(kReport.substr(at, end - at));
+    at = end + 1;
+  }
+  std::vector<std::string> lines;
+  std::size_t next = 0;
+  while (next < words.size() && static_cast<int>(lines.size()) < kRows) {
+    std::vector<std::string> line{words[next++]};
+    std::size_t length = line.front().size();
+    while (next < words.size() && length + 1 + words[next].size() <= kColumns) {
+      length += 1 + words[next].size();
+      line.push_back(words[next++]);
+    }
+    // Spread the spare columns over the gaps, the first gaps first.
+    std::size_t spare = kColumns - length, gaps = line.size() - 1;
+    std::string out = line.front();
+    for (std::size_t g = 1; g < line.size(); ++g) {
+      std::size_t extra = spare / gaps + (g - 1 < spare % gaps ? 1 : 0);
+      out += std::string(1 + extra, ' ') + line[g];
+    }
+    lines.push_back(out);
+  }
+  if (next >= words.size()) throw std::runtime_error("level 22's report is too short to fill its page");
+  return lines;
+}
+
+double columnCentre(int column) { return kTypeLeft + kPitch * (column + 0.5); }
+double baseline(int row) { return kFirstBaseline + kLead * row; }
+
+struct Cell {
+  int row, column;
+};
+
+// The holes: for each letter of the answer in turn, a cell under the caught
+// card that holds it, in reading order after the last: further along its
+// row, clear of it, or on a row below. The wanted column swings from side to
+// side, so the holes lie scattered over the card rather than down one edge.
+std::vector<Cell> punch(const std::vector<std::string>& lines, std::string_view answer) {
+  const double left = kCardCorner.x + kCardMargin + kHoleWidth / 2;
+  const double right = kCardCorner.x + kCardWidth - kCardMargin - kHoleWidth / 2;
+  const double top = kCardCorner.y + kCardHeading + kHoleHeight / 2;
+  const double bottom = kCardCorner.y + kCardHeight - kCardMargin - kHoleHeight / 2;
+  auto under = [&](Cell c) {
+    double x = columnCentre(c.column), y = baseline(c.row) - kHoleRise;
+    return x >= left && x <= right && y >= top && y <= bottom;
+  };
+  constexpr int kApart = 3;  // columns from one hole to the next along a row
+  std::vector<Cell> holes;
+  // Depth-first, the nearest column to the wanted one first in each row.
+  auto search = [&](auto& self, std::size_t i, Cell after) -> bool {
+    if (i == answer.size()) return true;
+    const double wanted = i % 2 ? right - 14 : left + 14;
+    for (int row = after.row; row < static_cast<int>(lines.size()); ++row) {
+      std::vector<int> columns;
+      for (int c = row == after.row ? after.column + kApart : 0; c < static_cast<int>(lines[row].size()); ++c)
+        if (lines[row][c] == answer[i] && under({row, c})) columns.push_back(c);
+      std::ranges::sort(columns, {}, [&](int c) { return std::abs(columnCentre(c) - wanted); });
+      for (int c : columns) {
+        holes.push_back({row, c});
+        if (self(self, i + 1, Cell{row, c})) return true;
+        holes.pop_back();
+      }
+    }
+    return false;
+  };
+  if (!search(search, 0, Cell{0, -kApart}))
+    throw std::runtime_error("level 22's report has no letters for the card's holes to show the answer");
+  return holes;
+}
+
+std::string lowered(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::string answer() { return lowered(art::content::text(art::content::level(1, 22), "answer")); }
+
+// One typed line, each letter in its own cell of the grid.
+std::string typedLine(const std::string& line, double y) {
+  std::string out = cat("<text y=\"", y, "\" font-family=\"", faces::courier.family, "\" font-size=\"", kTypeSize,
+                        "\" text-anchor=\"middle\">");
+  for (int c = 0; c < static_cast<int>(line.size()); ++c)
+    if (line[c] != ' ') out += cat("<tspan x=\"", columnCentre(c), "\">", escape(line.substr(c, 1)), "</tspan>");
+  return out + "</text>";
+}
+
+art::Recipe reportPage() {
+  const std::vector<std::string> lines = typedLines();
+  punch(lines, answer());  // the page is made only if the card can be punched on it
+
+  std::string defs;
+  defs += woodFilter("wood", kWoodDark, kWoodLight, 22);
+  defs += paperFilter("paper", 221) + inkFilter("ink", 222);
+  defs += "<filter id=\"shadow\" x=\"-0.2\" y=\"-0.2\" width=\"1.4\" height=\"1.4\">"
+          "<feGaussianBlur stdDeviation=\"5\"/></filter>";
+  defs += cat("<radialGradient id=\"lamp\" cx=\"0.35\" cy=\"0.3\" r=\"0.8\">",
+              "<stop offset=\"0\" stop-color=\"#ffd9a0\" stop-opacity=\"0.14\"/>",
+              "<stop offset=\"1\" stop-color=\"#ffd9a0\" stop-opacity=\"0\"/></radialGradient>");
+  std::string body = rect(0, 0, kWidth, kHeight, "filter=\"url(#wood)\"") +
+                     rect(0, 0, kWidth, kHeight, "fill=\"url(#lamp)\"");
+  // The sheet, a little askew under the typing, as it came off the roller.
+  const double left = 42, top = 62, w = 300, h = 520;
+  body += rect(left + 3, top + 7, w, h, "fill=\"#000\" opacity=\"0.6\" filter=\"url(#shadow)\"");
+  body += rect(left, top, w, h, cat("fill=\"", css(kPaper), "\" filter=\"url(#paper)\""));
+
+  std::string type = cat("<g filter=\"url(#ink)\" fill=\"", css(kInk), "\">");
+  type += text("VEYLE RIDGE STATION", {kMiddle.x, 96}, faces::courier, 11, "", "middle", 2.2);
+  type += text("night desk  -  report of the night", {kMiddle.x, 112}, faces::courier, 9, "", "middle", 0.6);
+  type += rect(kTypeLeft, 122, kColumns * kPitch, 0.6, "");
+  // A typewriter's strokes are not all alike: a few lines sit a shade lighter.
+  for (int row = 0; row < static_cast<int>(lines.size()); ++row)
+    type += cat("<g opacity=\"", row % 7 == 3 ? 0.86 : row % 5 == 1 ? 0.93 : 1.0, "\">",
+                typedLine(lines[row], baseline(row)), "</g>");
+  type += "</g>";
+  body += type;
+
+  // Her pencil marks at the four corners of the place where the card belongs.
+  std::string marks;
+  const double gap = 2.5, arm = 9;
+  for (int cx : {0, 1})
+    for (int cy : {0, 1}) {
+      double x = kCardCorner.x + cx * kCardWidth + (cx ? gap : -gap);
+      double y = kCardCorner.y + cy * kCardHeight + (cy ? gap : -gap);
+      double sx = cx ? -1 : 1, sy = cy ? -1 : 1;
+      marks += cat("<path d=\"M ", x + sx * arm, " ", y, " H ", x, " V ", y + sy * arm, "\"/>");
+    }
+  body += cat("<g fill=\"none\" stroke=\"", css(kPencil), "\" stroke-width=\"0.9\" stroke-linecap=\"round\" opacity=\"0.75\">",
+              marks, "</g>");
+
+  defs += grainFilter("grain", 0.03, 223) + vignette("vignette", {0, 0, 0}, 0.55);
+  std::string all = cat("<g filter=\"url(#grain)\">", body, "</g>", rect(0, 0, kWidth, kHeight, "fill=\"url(#vignette)\""));
+  return art::picture("images/1_22/bg.png", kWidth, kHeight, document(kWidth, kHeight, defs, all));
+}
+
+// The reading card: stiff buff board with a printed heading and nine small
+// windows cut through it.
+art::Recipe readingCard() {
+  const std::vector<Cell> holes = punch(typedLines(), answer());
+  std::string cut;
+  for (Cell c : holes) {
+    double x = columnCentre(c.column) - kCardCorner.x, y = baseline(c.row) - kHoleRise - kCardCorner.y;
+    cut += rect(x - kHoleWidth / 2, y - kHoleHeight / 2, kHoleWidth, kHoleHeight, "rx=\"0.8\" fill=\"#000\"");
+  }
+  const Rgb board{212, 188, 140};  // buff board
+  std::string defs = cat("<mask id=\"holes\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"", kCardWidth,
+                         "\" height=\"", kCardHeight, "\"><rect width=\"", kCardWidth, "\" height=\"", kCardHeight,
+                         "\" fill=\"#fff\"/>", cut, "</mask>");
+  defs += paperFilter("board", 224);
+  defs += "<filter id=\"lift\" x=\"-0.1\" y=\"-0.1\" width=\"1.2\" height=\"1.2\">"
+          "<feGaussianBlur stdDeviation=\"1.6\"/></filter>";
+  // The cut edges catch the light on one side and fall into shadow on the other.
+  std::string edges;
+  for (Cell c : holes) {
+    double x = columnCentre(c.column) - kCardCorner.x - kHoleWidth / 2;
+    double y = baseline(c.row) - kHoleRise - kCardCorner.y - kHoleHeight / 2;
+    edges += rect(x - 0.35, y - 0.35, kHoleWidth + 0.7, kHoleHeight + 0.7,
+                  cat("rx=\"1\" fill=\"none\" stroke=\"", css(mix(board, kInk, 0.45)), "\" stroke-width=\"0.7\""));
+  }
+  // The board stands a little inside the picture, whose edge holds its shadow on the page.
+  std::string face = rect(2.5, 3.5, kCardWidth - 4, kCardHeight - 4.5, "rx=\"3\" fill=\"#000\" opacity=\"0.5\" filter=\"url(#lift)\"");
+  face += rect(1, 1, kCardWidth - 4, kCardHeight - 4.5,
+               cat("rx=\"3\" fill=\"", css(board), "\" filter=\"url(#board)\""));
+  face += rect(4, 4, kCardWidth - 10, kCardHeight - 10.5,
+               cat("rx=\"2\" fill=\"none\" stroke=\"", css(mix(board, kInk, 0.55)), "\" stroke-width=\"0.6\""));
+  face += text("VEYLE RIDGE  ·  READING CARD", {kCardWidth / 2 - 1, 12.5}, faces::garamond, 7,
+               cat("fill=\"", css(mix(board, kInk, 0.75)), "\""), "middle", 0.9);
+  face += edges;
+  std::string body = cat("<g mask=\"url(#holes)\">", face, "</g>");
+  return art::picture("images/1_22/grille.png", kCardWidth, kCardHeight, document(kCardWidth, kCardHeight, defs, body));
+}
+
+}  // namespace
+
+std::vector<art::Recipe> levelPicturesGrille() { return {reportPage(), readingCard()}; }

@@ -1,0 +1,203 @@
+// The marker board: the two round markers that the level's markers share
+// with the triangle and arrow sheets, and level 1_24's chalk sky board, with a
+// chalk letter beside every marker and the board's key.
+//
+// The background is 384 x 658 points and the 320 x 480 canvas shows its
+// middle: the canvas point (x, y) lies at (x + 32, y + 89) here.
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <stdexcept>
+
+#include "buttons_style.hpp"
+#include "content.hpp"
+#include "pictures.hpp"
+#include "svg.hpp"
+
+namespace {
+
+using namespace art::svg;
+
+// --- the round markers --------------------------------------------------------------
+
+constexpr double kMarker = 5;
+
+art::Recipe solidMarker() {
+  using namespace art::buttons;
+  return art::picture("images/2_1/circle_solid.png", kMarker, kMarker,
+                      documentSvg(kMarker, kMarker, Ink::Accent, 0, dot({2.5, 2.5}, 2.1)));
+}
+
+art::Recipe openMarker() {
+  using namespace art::buttons;
+  return art::picture("images/2_1/circle_open.png", kMarker, kMarker,
+                      documentSvg(kMarker, kMarker, Ink::Accent, 0,
+                                  "<circle cx='2.5' cy='2.5' r='1.75' fill='none' stroke='currentColor' "
+                                  "stroke-width='1.1'/>"));
+}
+
+// --- 1_24: the sky board ------------------------------------------------------------
+
+constexpr double kWidth = 384, kHeight = 658;
+constexpr Point kMiddle{kWidth / 2, kHeight / 2};
+
+// The level's placement table, as the level lays it out: each marker at the
+// screen's middle less (dx, dy), turned clockwise by its rotation.
+enum class Kind { Dot, Ring, Arrow, Triangle };
+struct Row {
+  Kind kind;
+  double dx, dy, rotation;
+};
+constexpr std::array<Row, 17> kRows{{
+    {Kind::Dot, 135, 106, 0},        {Kind::Dot, 123, -113, 0},    {Kind::Dot, 4, -188, 0},
+    {Kind::Dot, -27, -15, 0},        {Kind::Dot, -143, 17, 0},     {Kind::Dot, -63, -96, 0},
+    {Kind::Dot, -119, -196, 0},      {Kind::Dot, -15, 79, 0},      {Kind::Dot, -82.5, 97.5, 0},
+    {Kind::Ring, 139, -119, 90},     {Kind::Ring, -104, 199, 0},   {Kind::Arrow, 41, -109, 0},
+    {Kind::Arrow, -63, -116, -90},   {Kind::Arrow, -97.65, -41, -90}, {Kind::Arrow, 70, 34, 90},
+    {Kind::Triangle, 106.1, -89, 0}, {Kind::Triangle, 1.8, 186, 0},
+}};
+// A ring travels 27 points from its place: to the right when unturned, else down.
+constexpr double kRingTravel = 27;
+
+Point place(const Row& row) { return {kMiddle.x - row.dx, kMiddle.y - row.dy}; }
+
+// Where each marker's chalk letter stands. An arrow's lies just ahead of its
+// head; a ring's just beyond the far end of its travel, where it swings onto
+// it; a star's or a hut's beside it.
+Point letterPlace(const Row& row) {
+  Point at = place(row);
+  switch (row.kind) {
+    case Kind::Arrow:
+      if (row.rotation == 0) return {at.x + 13, at.y};
+      return {at.x, at.y + (row.rotation > 0 ? 13 : -12)};
+    case Kind::Ring:
+      if (row.rotation == 0) return {at.x + kRingTravel + 10, at.y};
+      return {at.x, at.y + kRingTravel + 11};
+    default:
+      break;
+  }
+  // Up and to the right; to the left near the board's right edge, or where an
+  // arrow's letter stands close by, so that no arrow seems to point at it.
+  auto crowded = [&](Point p) {
+    for (const Row& other : kRows)
+      if (other.kind == Kind::Arrow && std::hypot(letterPlace(other).x - p.x, letterPlace(other).y - p.y) < 20) return true;
+    return false;
+  };
+  Point right{at.x + 10, at.y - 8};
+  return at.x > 300 || crowded(right) ? Point{at.x - 10, at.y - 8} : right;
+}
+
+// The letters of the stars and huts, in table order: none of them is read.
+constexpr std::string_view kIdleLetters = "roaswuclpmd";
+// The rows whose letters spell the answer, left to right as they stand.
+constexpr std::array<int, 6> kReadRows{9, 14, 11, 12, 13, 10};
+
+constexpr Rgb kSlate{30, 36, 38}, kChalk{228, 226, 214};
+constexpr Rgb kWoodDark{34, 20, 10}, kWoodLight{92, 60, 34};
+
+std::string rect(double x, double y, double w, double h, std::string_view attributes) {
+  return cat("<rect x=\"", x, "\" y=\"", y, "\" width=\"", w, "\" height=\"", h, "\" ",
+             attributes, "/>");
+}
+
+std::string chalkLetter(char letter, Point at, double size) {
+  // Lettering sits on its baseline: lower it so that its middle stands at `at`.
+  return text(std::string(1, letter), {at.x, at.y + size * 0.22}, faces::garamond, size, "");
+}
+
+// The letters every marker carries, computed from the answer.
+std::string letters() {
+  std::string answer = art::content::text(art::content::level(1, 24), "answer");
+  if (answer.size() != kReadRows.size())
+    throw std::runtime_error("level 24's answer must have one letter for each of its " +
+                             std::to_string(kReadRows.size()) + " read markers");
+  std::array<char, kRows.size()> letterOf{};
+  for (std::size_t i = 0; i < kReadRows.size(); ++i)
+    letterOf[kReadRows[i]] = static_cast<char>(std::tolower(static_cast<unsigned char>(answer[i])));
+  std::size_t idle = 0;
+  for (auto& c : letterOf)
+    if (!c) c = kIdleLetters.at(idle++);
+  // The read letters must stand left to right in the answer's order.
+  for (std::size_t i = 1; i < kReadRows.size(); ++i)
+    if (letterPlace(kRows[kReadRows[i]]).x <= letterPlace(kRows[kReadRows[i - 1]]).x)
+      throw std::runtime_error("level 24's read letters do not stand left to right");
+  std::string out;
+  for (std::size_t i = 0; i < kRows.size(); ++i) out += chalkLetter(letterOf[i], letterPlace(kRows[i]), 16);
+  return out;
+}
+
+// The board's key, chalked in its top left corner: what each marker stands for.
+std::string key() {
+  const double left = 50, top = 150;
+  std::string chalk = css(kChalk);
+  std::string out = rect(left - 6, top - 12, 112, 66,
+                         cat("rx=\"3\" fill=\"none\" stroke=\"", chalk, "\" stroke-width=\"0.9\" opacity=\"0.7\""));
+  struct Entry {
+    std::string symbol, words;
+  };
+  const double sx = left + 5;
+  auto y = [&](int i) { return top + 13 * i; };
+  const std::array<Entry, 4> entries{{
+      {cat("<circle cx=\"", sx, "\" cy=\"", y(0) - 3, "\" r=\"2\"/>"), "stars"},
+      {cat("<path d=\"M ", sx - 4, " ", y(1) - 3, " H ", sx + 3, " M ", sx, " ", y(1) - 6, " L ", sx + 3.5, " ",
+           y(1) - 3, " L ", sx, " ", y(1), "\" fill=\"none\" stroke-width=\"1.2\"/>"),
+       "the vane's bearings"},
+      {cat("<circle cx=\"", sx, "\" cy=\"", y(2) - 3, "\" r=\"2.4\" fill=\"none\" stroke-width=\"1.1\"/>"),
+       "lights that drifted"},
+      {cat("<path d=\"M ", sx, " ", y(3) - 6.5, " L ", sx + 3, " ", y(3) - 0.5, " H ", sx - 3, " Z\"/>"), "huts"},
+  }};
+  for (const Entry& e : entries) out += e.symbol;
+  for (int i = 0; i < 4; ++i)
+    out += text(entries[i].words, {left + 14, y(i)}, faces::garamond, 10.5, "font-style=\"italic\" stroke=\"none\"", "start");
+  return cat("<g fill=\"", chalk, "\" stroke=\"", chalk, "\" stroke-linecap=\"round\" stroke-linejoin=\"round\">", out,
+             "</g>");
+}
+
+art::Recipe skyBoard() {
+  std::string defs;
+  // Slate: fine grain, lighter where chalk has been rubbed out.
+  defs += "<filter id=\"slate\" x=\"0\" y=\"0\" width=\"1\" height=\"1\">"
+          "<feTurbulence type=\"fractalNoise\" baseFrequency=\"0.8\" numOctaves=\"3\" seed=\"241\"/>"
+          "<feColorMatrix values=\"0 0 0 0 0.85  0 0 0 0 0.88  0 0 0 0 0.9  0 0 0 -0.3 0.16\"/></filter>";
+  defs += "<filter id=\"smear\" x=\"0\" y=\"0\" width=\"1\" height=\"1\">"
+          "<feTurbulence type=\"fractalNoise\" baseFrequency=\"0.006 0.02\" numOctaves=\"3\" seed=\"242\"/>"
+          "<feColorMatrix values=\"0 0 0 0 0.9  0 0 0 0 0.9  0 0 0 0 0.88  0.55 0 0 0 -0.24\"/></filter>";
+  // Chalk: its edges broken up, and specks of the slate showing through.
+  defs += "<filter id=\"chalk\" x=\"-0.1\" y=\"-0.1\" width=\"1.2\" height=\"1.2\">"
+          "<feTurbulence type=\"fractalNoise\" baseFrequency=\"1.6\" numOctaves=\"2\" seed=\"243\" result=\"n\"/>"
+          "<feDisplacementMap in=\"SourceGraphic\" in2=\"n\" scale=\"0.9\" result=\"d\"/>"
+          "<feColorMatrix in=\"n\" values=\"0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  0 0 0 -2.2 1.75\" result=\"holes\"/>"
+          "<feComposite in=\"d\" in2=\"holes\" operator=\"in\"/></filter>";
+  defs += cat("<radialGradient id=\"light\" cx=\"0.45\" cy=\"0.4\" r=\"0.75\"><stop offset=\"0\" stop-color=\"",
+              css(mix(kSlate, palette::steel, 0.25)), "\"/><stop offset=\"1\" stop-color=\"",
+              css(mix(kSlate, palette::night, 0.6)), "\"/></radialGradient>");
+  defs += woodFilter("wood", kWoodDark, kWoodLight, 244);
+
+  // The frame stands just inside the canvas at the sides, so every screen shows it.
+  const double frame = 9, inLeft = 32 + frame, inRight = 32 + 320 - frame;
+  std::string body = rect(0, 0, kWidth, kHeight, "filter=\"url(#wood)\"");
+  body += rect(inLeft, 0, inRight - inLeft, kHeight, "fill=\"url(#light)\"");
+  body += rect(inLeft, 0, inRight - inLeft, kHeight, "filter=\"url(#smear)\"");
+  body += rect(inLeft, 0, inRight - inLeft, kHeight, "filter=\"url(#slate)\"");
+  // The frame's inner edge: a shadow on the slate and a lit bevel on the wood.
+  for (double x : {inLeft, inRight}) {
+    body += rect(x - 1.2, 0, 1.2, kHeight, "fill=\"#e6c9a0\" opacity=\"0.25\"");
+    body += rect(x == inLeft ? x : x - 3, 0, 3, kHeight, "fill=\"#000\" opacity=\"0.35\"");
+  }
+
+  std::string chalk = cat("<g filter=\"url(#chalk)\" fill=\"", css(kChalk), "\" opacity=\"0.9\">");
+  chalk += letters();
+  chalk += key();
+  // Her heading, low on the board.
+  chalk += text("the sky, as I marked it", {kMiddle.x + 40, 556}, faces::script, 14, "", "middle");
+  chalk += "</g>";
+  body += chalk;
+
+  defs += grainFilter("grain", 0.035, 245) + vignette("vignette", {0, 0, 0}, 0.55);
+  std::string all = cat("<g filter=\"url(#grain)\">", body, "</g>", rect(0, 0, kWidth, kHeight, "fill=\"url(#vignette)\""));
+  return art::picture("images/1_24/bg.png", kWidth, kHeight, document(kWidth, kHeight, defs, all));
+}
+
+}  // namespace
+
+std::vector<art::Recipe> levelPicturesMarkers() { return {solidMarker(), openMarker(), skyBoard()}; }
