@@ -40,6 +40,10 @@ std::shared_ptr<levels::Kit> makeKit(core::Game& game, std::shared_ptr<const Lib
     const content::Level* level = library->level(s, l);
     return level ? level->clue.sequence : std::vector<std::string>();
   };
+  kit->story = [library](int s, int l) {
+    const content::Level* level = library->level(s, l);
+    return level ? level->story : std::string();
+  };
   if (auto c = library->chapters.find(1); c != library->chapters.end()) {
     kit->codeScreenTitle = c->second.codeScreenTitle.value_or("");
     kit->standbyCodeText = c->second.standbyCodeText.value_or("");

@@ -47,6 +47,11 @@ std::vector<std::string> Level::sequence() const {
   return scene_.kit().sequence(nav.section.value_or(0), nav.sub.value_or(0));
 }
 
+std::string Level::story() const {
+  const auto& nav = scene_.kit().game.navigation;
+  return scene_.kit().story(nav.section.value_or(0), nav.sub.value_or(0));
+}
+
 // ---- LevelScene -------------------------------------------------------------
 
 LevelScene::LevelScene(Kit& kit, std::vector<LevelDef> levels, std::optional<int> fallback)

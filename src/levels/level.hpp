@@ -40,6 +40,7 @@ struct Kit {
   std::function<std::vector<std::string>(int section, int sub)> sequence = [](int, int) {
     return std::vector<std::string>();
   };
+  std::function<std::string(int section, int sub)> story = [](int, int) { return std::string(); };
   std::string codeScreenTitle, standbyCodeText;
 };
 
@@ -67,6 +68,8 @@ class Level {
   std::string codeText() const;
   // The presses that open the level's sequence lock, from its content.
   std::vector<std::string> sequence() const;
+  // The letter of a chapter's end.
+  std::string story() const;
 
  private:
   LevelScene& scene_;

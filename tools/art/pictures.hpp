@@ -21,3 +21,4 @@ std::vector<art::Recipe> levelPicturesRing();      // chapter 1: the vane card c
 std::vector<art::Recipe> levelPicturesSequence();  // chapter 1: the instrument wall, the press circles, the compass buttons
 std::vector<art::Recipe> levelPicturesGrille();   // chapter 1: the typed report and its reading card
 std::vector<art::Recipe> levelPicturesMarkers();  // the board's round markers, chapter 1's chalk sky board
+std::vector<art::Recipe> chapterEndPictures();       // a chapter's end: the shadow, the lamps, the start ring and its label

@@ -8,7 +8,7 @@ std::vector<Recipe> allRecipes() {
   for (auto family : {titlePictures, buttonPictures, codeScreenPictures, hudPictures, drawerPictures, toolsPanelPictures,
                       screenshotPanelPictures, aboutPanelPictures, levelPicturesDesk, levelPicturesStation,
                       promotionPictures, levelPicturesZoom, levelPicturesRing, levelPicturesSequence,
-                      levelPicturesGrille, levelPicturesMarkers})
+                      levelPicturesGrille, levelPicturesMarkers, chapterEndPictures})
     for (Recipe& recipe : family()) all.push_back(std::move(recipe));
   return all;
 }

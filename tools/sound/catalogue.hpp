@@ -29,5 +29,7 @@ Sound karmaLoop();
 Sound glitchLoop();
 Sound binauralLoop();
 Sound uranusLoop();
+Sound beepsLoop();
+Sound ambientLoop();
 
 }  // namespace sound

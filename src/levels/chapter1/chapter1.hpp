@@ -20,4 +20,7 @@ std::vector<LevelDef> zoomableLevels();
 std::vector<LevelDef> grilleLevels();
 std::vector<LevelDef> markerLevels();
 
+// The chapter's end, 1_26.
+std::vector<LevelDef> chapterEndLevels();
+
 }  // namespace qv::levels

@@ -64,7 +64,8 @@ std::vector<LevelDef> pictureLevels() {
 
 void defineChapter1(SceneManager& scenes, const std::shared_ptr<Kit>& kit) {
   std::vector<LevelDef> all;
-  for (auto family : {pictureLevels, zoomableLevels, ringLevels, sequenceLevels, grilleLevels, markerLevels})
+  for (auto family : {pictureLevels, zoomableLevels, ringLevels, sequenceLevels, grilleLevels, markerLevels,
+                      chapterEndLevels})
     for (LevelDef& def : family()) all.push_back(std::move(def));
   for (const LevelDef& def : all) {
     std::string name = "section1_" + std::to_string(def.sub);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "loop.hpp"
@@ -39,7 +40,9 @@ TEST(Catalogue, HoldsEverySoundTheGameAsksFor) {
                                         "loop_karma",
                                         "loop_glitch_1",
                                         "loop_binaural_1",
-                                        "loop_uranus"};
+                                        "loop_uranus",
+                                        "loop_beeps",
+                                        "loop_ambient_1"};
   std::set<std::string> names;
   for (const Sound& s : catalogue()) EXPECT_TRUE(names.insert(s.name).second) << "twice: " << s.name;
   EXPECT_EQ(names, wanted);
@@ -84,16 +87,20 @@ TEST(Catalogue, MusicLoopsAtItsLevelWithoutASeam) {
   }
 }
 
-// The computer's loop plays over the drone, both started together: they keep
-// in step only if they share a period.
+// Loops that play together keep in step only if they share a period: the
+// computer's loop over the drone, and the receiver's pips over the desk's pad
+// (both start together when the star chart is entered from the level list).
 TEST(Catalogue, LoopsThatPlayTogetherShareAPeriod) {
-  std::size_t glitch = 0, drone = 0;
-  for (const Sound& s : catalogue()) {
-    if (s.name == "loop_glitch_1") glitch = s.render().frames();
-    if (s.name == "loop_binaural_1") drone = s.render().frames();
+  const std::pair<std::string, std::string> together[] = {{"loop_glitch_1", "loop_binaural_1"},
+                                                          {"loop_beeps", "loop_saturn"}};
+  std::map<std::string, std::size_t> frames;
+  for (const Sound& s : catalogue())
+    for (const auto& [upper, under] : together)
+      if (s.name == upper || s.name == under) frames[s.name] = s.render().frames();
+  for (const auto& [upper, under] : together) {
+    ASSERT_GT(frames[under], 0u) << under;
+    EXPECT_EQ(frames[upper], frames[under]) << upper;
   }
-  ASSERT_GT(drone, 0u);
-  EXPECT_EQ(glitch, drone);
 }
 
 }  // namespace

@@ -1,0 +1,116 @@
+#include "chapter_end.hpp"
+
+#include <memory>
+
+#include "engine/button.hpp"
+#include "engine/scroll_view.hpp"
+
+namespace qv::levels {
+namespace {
+
+constexpr float kChangeMs = 1000;        // the cross-fade on to the prompt or the next chapter
+constexpr float kTurnMs = 20000;         // one turn of the start button
+constexpr float kShadowHeight = 140;
+constexpr float kButtonFromBottom = 52;  // the start button's centre above the screen's bottom
+constexpr float kStoryLeft = 75;         // the strip at the left that holds the lamps and the type
+constexpr Color kStoryGrey = Color::rgb(137, 134, 132);
+constexpr double kNeverAgain = -1;       // `ask_review` once the player rated or declined
+
+// The six lamps, from the top: their places below the screen's top and their blink periods.
+struct Lamp {
+  float y, periodMs;
+};
+constexpr Lamp kLamps[] = {{34, 15000}, {50, 3500}, {76, 18000}, {92, 5500}, {118, 21000}, {134, 2700}};
+constexpr float kTypeTop = 158;  // the top of the type image, below the lamps
+
+// Turns the button once every kTurnMs from rotation 0, for as long as it exists.
+void turn(const Ref<Node>& node) {
+  if (!node) return;
+  node->rotation = 0;
+  node->tween({.rotation = 360, .time = kTurnMs, .onComplete = [node] { turn(node); }});
+}
+
+std::string folder(int chapter) { return "images/" + std::to_string(chapter) + "_26/"; }
+
+// The letter as the scroll view shows it: three blank lines before, so that it
+// starts clear of the top, and eight after, so that its last lines can be
+// scrolled above the shadow.
+std::string framed(const std::string& story) { return "\n\n\n" + story + "\n\n\n\n\n\n\n\n"; }
+
+void build(Level& level, int chapter) {
+  core::Game& game = level.game();
+  const auto& g = game.geometry;
+  Group& puzzle = level.puzzle();
+  const std::string shared = folder(1), own = folder(chapter);
+
+  level.background(shared + "bg.png");
+  auto shadow = puzzle.image(shared + "shadow.png", 384, kShadowHeight, g.middleX, g.bottom - kShadowHeight / 2);
+  auto start = puzzle.add<PushButton>(ButtonImage{shared + "start_button.png", 70, 70},
+                                      ButtonImage{shared + "button.png", 69, 69});
+  start->name = "start_button";
+  start->x = g.middleX;
+  start->y = g.bottom - kButtonFromBottom;
+  puzzle.image(shared + "fade.png", 80, 480, g.left + 40, g.top + 240);
+  for (const Lamp& lamp : kLamps)
+    puzzle.image(shared + "dot.png", 63, 18, g.left + 31.5f, g.top + lamp.y)->blink(lamp.periodMs);
+  puzzle.image(own + "type.png", 12, 96, g.left + 14, g.top + kTypeTop + 48);
+  auto label = puzzle.image(own + "button_label.png", 70, 70, start->x, start->y);
+
+  auto story = puzzle.add<ScrollView>(g.width - kStoryLeft, g.height - 0.6f * kShadowHeight, Scroll::Vertical);
+  story->name = "story";
+  story->x = g.left + kStoryLeft;
+  story->y = g.top;
+  auto text = story->content().text(framed(level.story()), 0, 0,
+                                    TextStyle{.font = game.fonts.Range, .size = 10, .width = g.width - 83},
+                                    kStoryGrey);
+  text->anchorX = 0;
+  text->anchorY = 0;
+  text->name = "story_text";
+  for (const Ref<Node>& n : {Ref<Node>(shadow), Ref<Node>(start), Ref<Node>(label)}) n->toFront();
+  turn(start);
+
+  // One press acts once: a second one during the cross-fade would start the change again.
+  auto pressed = std::make_shared<bool>(false);
+  start->onRelease = [&game, chapter, pressed] {
+    if (*pressed) return;
+    *pressed = true;
+    auto& store = game.fileHandler;
+    if (core::toNumber(store.getValue("ask_review", "0"), 0) == kNeverAgain) {
+      game.navigation.correctAnswer();
+      return;
+    }
+    if (chapter > 1) {  // the next chapter's first level is the resume point from here on
+      store.setValue("lastSection", static_cast<double>(chapter));
+      store.setValue("lastSub", 1.0);
+    }
+    game.engine.scenes().go("ask_review", Transition::crossFade(kChangeMs));
+  };
+}
+
+}  // namespace
+
+LevelDef chapterEndScreen(int chapter) {
+  LevelDef d;
+  d.section = chapter;
+  d.sub = 26;
+  d.hud = HudSet::None;
+  // Whatever played in the chapter stops; the end's own loop starts afresh and runs on into the prompt.
+  d.music = {.loop = "ambient_1", .restart = true};
+  d.next = [chapter](LevelScene& scene) {
+    core::Game& game = scene.game();
+    auto& nav = game.navigation;
+    if (chapter == 1) {
+      // The host of levels 2_1 to 2_4 picks its level from `sub`.
+      nav.sub = 1;
+      nav.section = 2;
+    } else {
+      game.fileHandler.setValue("lastSection", static_cast<double>(chapter));
+      game.fileHandler.setValue("lastSub", 1.0);
+    }
+    scene.scenes().go("section" + std::to_string(chapter + 1) + "_1", Transition::crossFade(kChangeMs));
+  };
+  d.build = [chapter](Level& level) { build(level, chapter); };
+  return d;
+}
+
+}  // namespace qv::levels
