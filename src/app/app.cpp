@@ -36,13 +36,19 @@ std::shared_ptr<levels::Kit> makeKit(core::Game& game, std::shared_ptr<const Lib
     const content::Level* level = library->level(s, l);
     return level ? level->codeText : std::string();
   };
-  kit->sequence = [library](int s, int l) {
-    const content::Level* level = library->level(s, l);
-    return level ? level->clue.sequence : std::vector<std::string>();
-  };
   kit->story = [library](int s, int l) {
     const content::Level* level = library->level(s, l);
     return level ? level->story : std::string();
+  };
+  kit->clue = [library](int s, int l) {
+    levels::Clue clue;
+    if (const content::Level* level = library->level(s, l)) {
+      clue.texts = level->clue.texts;
+      clue.symbols = level->clue.symbols;
+      clue.sequence = level->clue.sequence;
+      clue.answer = level->answer.value_or("");
+    }
+    return clue;
   };
   if (auto c = library->chapters.find(1); c != library->chapters.end()) {
     kit->codeScreenTitle = c->second.codeScreenTitle.value_or("");

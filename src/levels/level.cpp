@@ -9,9 +9,17 @@ namespace qv::levels {
 
 bool replacesCodeLayer(int section, int sub) { return section > 1 || sub >= 18; }
 
+bool tutorialDone(core::Game& game) { return core::isTrue(game.fileHandler.getValue("unlocked_1_5", core::Value{})); }
+
 // ---- Level -------------------------------------------------------------------
 
 core::Game& Level::game() { return scene_.game(); }
+Group& Level::view() { return scene_.view(); }
+
+Clue Level::clue() const {
+  const auto& nav = scene_.kit().game.navigation;
+  return scene_.kit().clue(nav.section.value_or(0), nav.sub.value_or(0));
+}
 
 Ref<ImageNode> Level::background(const std::string& path, float dx) {
   auto& g = game().geometry;
@@ -44,7 +52,7 @@ std::string Level::codeText() const {
 
 std::vector<std::string> Level::sequence() const {
   const auto& nav = scene_.kit().game.navigation;
-  return scene_.kit().sequence(nav.section.value_or(0), nav.sub.value_or(0));
+  return scene_.kit().clue(nav.section.value_or(0), nav.sub.value_or(0)).sequence;
 }
 
 std::string Level::story() const {
@@ -95,7 +103,7 @@ void LevelScene::create() {
     g.navigation.sub = sub;
   }
   if (const LevelDef* def = find(sub)) {
-    applyMusic(def->music);
+    if (!def->music.onEnter) applyMusic(def->music);
     setup(*def);
   }
 }
@@ -103,6 +111,7 @@ void LevelScene::create() {
 void LevelScene::enter() {
   active_ = true;
   activeLife_.renew();
+  if (current_ && current_->music.onEnter) applyMusic(current_->music);
   game().engine.timers().after(500, whileAlive(), [this] { scenes().remove(scenes().previous()); });
   for (auto& step : std::exchange(onEnter_, {})) step(whileActive());
 }
@@ -120,9 +129,9 @@ void LevelScene::whenActive(std::function<void(const Owner&)> step) {
   else if (!left_) onEnter_.push_back(std::move(step));
 }
 
-void LevelScene::setupLevel(int sub) {
+void LevelScene::setupLevel(int sub, bool clearPuzzle) {
   if (const LevelDef* def = find(sub)) {
-    puzzle_->clear();
+    if (clearPuzzle) puzzle_->clear();
     setup(*def);
   }
 }
@@ -131,6 +140,7 @@ void LevelScene::setup(const LevelDef& def) {
   current_ = &def;
   core::Game& g = game();
   hud::Shell* shell = hud::shellOf(g);
+  current_ = &def;
   g.navigation.section = def.section;
   g.navigation.sub = def.sub;
   if (shell) shell->firstEntry = true;
@@ -149,17 +159,19 @@ void LevelScene::setup(const LevelDef& def) {
     shell->page_title->alpha = 1;
     if (kit_.titleBlinks(def.section, def.sub)) kit_.blinkTransition = shell->page_title->blink(4000);
   }
-  applyHudSet(def.hud);
+  applyHudSet(def.hudOnceTutorialDone && tutorialDone(g) ? *def.hudOnceTutorialDone : def.hud);
   if (def.prefilled && shell && shell->text) shell->text->setText(*def.prefilled);
   if (hud::isNewToolLevel(def.section, def.sub) && shell) shell->doPulseRed();
 
-  auto next = def.next;
-  Owner alive = whileAlive();
-  g.navigation.correctAnswer = [this, next, alive] {
-    if (alive.expired()) return;
-    if (next) next(*this);
-    else goToNext();
-  };
+  if (def.installsHook) {
+    auto next = def.next;
+    Owner alive = whileAlive();
+    g.navigation.correctAnswer = [this, next, alive] {
+      if (alive.expired()) return;
+      if (next) next(*this);
+      else goToNext();
+    };
+  }
   Level level(*this, *puzzle_);
   if (def.build) def.build(level);
 }

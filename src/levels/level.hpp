@@ -24,6 +24,15 @@ struct Music {
   std::optional<std::string> loop, loop2;
   int fadeInMs = 250;
   bool restart = false;  // start afresh even when the channel already plays the file
+  bool onEnter = false;  // applied when the scene is entered rather than when it is made
+};
+
+// What a level is built from where its answer alone is not enough: fixed
+// lines it draws, the symbols and presses of a sequence, and its answer.
+struct Clue {
+  std::map<std::string, std::string> texts;
+  std::vector<std::string> symbols, sequence;
+  std::string answer;
 };
 
 // The state the levels share for the whole run.
@@ -36,11 +45,8 @@ struct Kit {
   std::function<std::optional<std::string>(int section, int sub)> title = [](int, int) { return std::nullopt; };
   std::function<bool(int section, int sub)> titleBlinks = [](int, int) { return false; };
   std::function<std::string(int section, int sub)> codeText = [](int, int) { return std::string(); };
-  // The presses that open a level's sequence lock.
-  std::function<std::vector<std::string>(int section, int sub)> sequence = [](int, int) {
-    return std::vector<std::string>();
-  };
   std::function<std::string(int section, int sub)> story = [](int, int) { return std::string(); };
+  std::function<Clue(int section, int sub)> clue = [](int, int) { return Clue(); };
   std::string codeScreenTitle, standbyCodeText;
 };
 
@@ -52,7 +58,12 @@ class Level {
  public:
   Level(LevelScene& scene, Group& puzzle) : scene_(scene), puzzle_(puzzle) {}
   Group& puzzle() { return puzzle_; }
+  // The scene's own view, above the puzzle layer: what is drawn here does not
+  // slide with a code screen and is not part of a screenshot.
+  Group& view();
+  LevelScene& scene() { return scene_; }
   core::Game& game();
+  Clue clue() const;
   // The background: 384 x 658 points, centred (dx from the middle), at the back.
   Ref<ImageNode> background(const std::string& path, float dx = 0);
   Ref<ImageNode> image(const std::string& path, Vec2 size, Vec2 offsetFromMiddle = {});
@@ -62,7 +73,6 @@ class Level {
   bool active() const;
   // An owner for delayed steps that reach beyond the level's own objects.
   Owner whileActive() const;
-  LevelScene& scene() { return scene_; }
   const std::string& standbyText() const;
   // The level's own code-screen text.
   std::string codeText() const;
@@ -81,10 +91,12 @@ class Level {
 struct LevelDef {
   int section = 1, sub = 1;
   HudSet hud = HudSet::Full;
+  std::optional<HudSet> hudOnceTutorialDone;  // the tutorial's levels show more once it is solved
   Music music;
   std::optional<std::string> prefilled;  // text written into the answer bar at setup
   bool storesUnlock = true;              // 1_5 stores its key only when solved
   std::vector<int> alsoUnlocks;          // levels of the same chapter marked as reached before its own
+  bool installsHook = true;              // levels won only in their scene may leave the hook alone
   // The next step after a right answer; the default goes to the next level's scene in 1000 ms.
   std::function<void(LevelScene&)> next;
   std::function<void(Level&)> build;
@@ -108,8 +120,9 @@ class LevelScene : public Scene {
   // Runs `step` now if the scene is active, else as soon as it becomes active,
   // never once it has been left; `step` gets an owner that lasts until then.
   void whenActive(std::function<void(const Owner& active)> step);
-  // Runs the setup of another hosted level in place.
-  void setupLevel(int sub);
+  // Runs the setup of another hosted level in place; the puzzle layer is
+  // emptied first unless the level that ends takes its own objects away.
+  void setupLevel(int sub, bool clearPuzzle = true);
   // The contract's default next step: the next level's scene with a cross-fade.
   void goToNext(float crossFadeMs = 1000);
 
@@ -130,6 +143,9 @@ class LevelScene : public Scene {
   std::vector<std::function<void(const Owner&)>> onEnter_;  // steps waiting for the scene to become active
   Ref<Group> puzzle_, code_;
 };
+
+// Whether the tutorial has been solved: the stored unlock of 1_5 reads "true".
+bool tutorialDone(core::Game& game);
 
 // Whether a level of chapter 1 from 1_18 on (and every later chapter) makes its own code layer.
 bool replacesCodeLayer(int section, int sub);

@@ -217,15 +217,6 @@ art::Recipe blueBlock() {
                       document(16, 16, "", rectAt(0, 0, 16, 16, cat("fill=\"", css(palette::steel), "\""))));
 }
 
-// The tutorial's flat circle: night blue, a fine mist ring inside its edge.
-art::Recipe flatCircle() {
-  constexpr double kSide = 90;
-  Point c{kSide / 2, kSide / 2};
-  std::string body = cat(circleAt(c, 44, cat("fill=\"", css(palette::night), "\"")),
-                         circleAt(c, 38, cat("fill=\"none\" stroke=\"", css(palette::mist), "\" stroke-width=\"1\" opacity=\"0.7\"")));
-  return art::picture("images/1_2/circle.png", kSide, kSide, document(kSide, kSide, "", body));
-}
-
 }  // namespace
 
 std::vector<art::Recipe> levelPicturesSequence() {
@@ -234,6 +225,5 @@ std::vector<art::Recipe> levelPicturesSequence() {
           pressCircle("blue", {70, 160, 255}),
           pressCircle("gold", {226, 190, 112}),
           pressCircle("orange", palette::ember),
-          blueBlock(),
-          flatCircle()};
+          blueBlock()};
 }

@@ -1,3 +1,6 @@
+#include <set>
+#include <stdexcept>
+
 #include "pictures.hpp"
 #include "recipe.hpp"
 
@@ -8,8 +11,13 @@ std::vector<Recipe> allRecipes() {
   for (auto family : {titlePictures, buttonPictures, codeScreenPictures, hudPictures, drawerPictures, toolsPanelPictures,
                       screenshotPanelPictures, aboutPanelPictures, levelPicturesDesk, levelPicturesStation,
                       promotionPictures, levelPicturesZoom, levelPicturesRing, levelPicturesSequence,
-                      levelPicturesGrille, levelPicturesMarkers, chapterEndPictures})
+                      levelPicturesGrille, levelPicturesMarkers, chapterEndPictures, levelPicturesTutorial})
     for (Recipe& recipe : family()) all.push_back(std::move(recipe));
+  // Two recipes for one file would leave it to whichever ran last.
+  std::set<std::string> made;
+  for (const Recipe& recipe : all)
+    for (const std::string& output : recipe.outputs)
+      if (!made.insert(output).second) throw std::logic_error("two recipes make " + output);
   return all;
 }
 

@@ -23,4 +23,7 @@ std::vector<LevelDef> markerLevels();
 // The chapter's end, 1_26.
 std::vector<LevelDef> chapterEndLevels();
 
+// The tutorial, levels 1 to 5: the first four share the host "section1_1".
+std::vector<LevelDef> tutorialLevels();
+
 }  // namespace qv::levels

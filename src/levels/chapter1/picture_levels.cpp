@@ -71,6 +71,12 @@ void defineChapter1(SceneManager& scenes, const std::shared_ptr<Kit>& kit) {
     std::string name = "section1_" + std::to_string(def.sub);
     scenes.define(name, [kit, def] { return std::make_unique<LevelScene>(*kit, std::vector<LevelDef>{def}); });
   }
+  // The tutorial: levels 1 to 4 in place in one host, level 5 on its own.
+  std::vector<LevelDef> tutorial = tutorialLevels();
+  LevelDef ringCard = tutorial.back();
+  tutorial.pop_back();
+  scenes.define("section1_1", [kit, tutorial] { return std::make_unique<LevelScene>(*kit, tutorial); });
+  scenes.define("section1_5", [kit, ringCard] { return std::make_unique<LevelScene>(*kit, std::vector<LevelDef>{ringCard}); });
 }
 
 }  // namespace qv::levels
