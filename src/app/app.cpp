@@ -50,6 +50,14 @@ std::shared_ptr<levels::Kit> makeKit(core::Game& game, std::shared_ptr<const Lib
     }
     return clue;
   };
+  kit->labels = [library](int s, int l) {
+    const content::Level* level = library->level(s, l);
+    return level ? level->clue.labels : std::vector<std::string>();
+  };
+  kit->answers = [library](int s, int l) {
+    const content::Level* level = library->level(s, l);
+    return level ? content::acceptedForms(*level) : std::vector<std::string>();
+  };
   if (auto c = library->chapters.find(1); c != library->chapters.end()) {
     kit->codeScreenTitle = c->second.codeScreenTitle.value_or("");
     kit->standbyCodeText = c->second.standbyCodeText.value_or("");

@@ -60,6 +60,16 @@ std::string Level::story() const {
   return scene_.kit().story(nav.section.value_or(0), nav.sub.value_or(0));
 }
 
+std::vector<std::string> Level::labels() const {
+  const auto& nav = scene_.kit().game.navigation;
+  return scene_.kit().labels(nav.section.value_or(0), nav.sub.value_or(0));
+}
+
+std::vector<std::string> Level::answers() const {
+  const auto& nav = scene_.kit().game.navigation;
+  return scene_.kit().answers(nav.section.value_or(0), nav.sub.value_or(0));
+}
+
 // ---- LevelScene -------------------------------------------------------------
 
 LevelScene::LevelScene(Kit& kit, std::vector<LevelDef> levels, std::optional<int> fallback)
@@ -104,16 +114,21 @@ void LevelScene::create() {
   }
   if (const LevelDef* def = find(sub)) {
     if (!def->music.onEnter) applyMusic(def->music);
+    if (def->activeFromSetup) {
+      active_ = true;
+      activeLife_.renew();
+    }
     setup(*def);
   }
 }
 
 void LevelScene::enter() {
   active_ = true;
-  activeLife_.renew();
+  if (!activeLife_.alive()) activeLife_.renew();  // a level active since its setup keeps its steps
   if (current_ && current_->music.onEnter) applyMusic(current_->music);
   game().engine.timers().after(500, whileAlive(), [this] { scenes().remove(scenes().previous()); });
   for (auto& step : std::exchange(onEnter_, {})) step(whileActive());
+  if (current_ && current_->onEnter) current_->onEnter(*this);
 }
 
 void LevelScene::exit() {
@@ -131,7 +146,7 @@ void LevelScene::whenActive(std::function<void(const Owner&)> step) {
 
 void LevelScene::setupLevel(int sub, bool clearPuzzle) {
   if (const LevelDef* def = find(sub)) {
-    if (clearPuzzle) puzzle_->clear();
+    if (clearPuzzle && def->clearsPuzzle) puzzle_->clear();
     setup(*def);
   }
 }

@@ -47,6 +47,9 @@ struct Kit {
   std::function<std::string(int section, int sub)> codeText = [](int, int) { return std::string(); };
   std::function<std::string(int section, int sub)> story = [](int, int) { return std::string(); };
   std::function<Clue(int section, int sub)> clue = [](int, int) { return Clue(); };
+  // A level's clue labels and the forms of its answer, for puzzles built from them.
+  std::function<std::vector<std::string>(int section, int sub)> labels = [](int, int) { return std::vector<std::string>(); };
+  std::function<std::vector<std::string>(int section, int sub)> answers = [](int, int) { return std::vector<std::string>(); };
   std::string codeScreenTitle, standbyCodeText;
 };
 
@@ -80,6 +83,9 @@ class Level {
   std::vector<std::string> sequence() const;
   // The letter of a chapter's end.
   std::string story() const;
+  // Its clue labels and the forms of its answer, from the content.
+  std::vector<std::string> labels() const;
+  std::vector<std::string> answers() const;
 
  private:
   LevelScene& scene_;
@@ -97,10 +103,13 @@ struct LevelDef {
   bool storesUnlock = true;              // 1_5 stores its key only when solved
   std::vector<int> alsoUnlocks;          // levels of the same chapter marked as reached before its own
   bool installsHook = true;              // levels won only in their scene may leave the hook alone
+  bool activeFromSetup = false;          // its delayed steps may start while it still fades in
+  bool clearsPuzzle = true;              // false: a hosted level's own build replaces what it needs
   // The next step after a right answer; the default goes to the next level's scene in 1000 ms.
   std::function<void(LevelScene&)> next;
   std::function<void(Level&)> build;
-  std::function<void(LevelScene&)> onExit;  // a step of its own when the scene is left
+  std::function<void(LevelScene&)> onEnter;  // the level's extra step on enter
+  std::function<void(LevelScene&)> onExit;   // a step of its own when the scene is left
 };
 
 class LevelScene : public Scene {

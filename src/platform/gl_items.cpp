@@ -77,6 +77,10 @@ bool ItemResolver::paintsOpaque(const DrawItem& item, float contentScale) {
     const GlTexture* t = images_.texture(image->path, contentScale);
     fill = t && t->opaque() && item.tint.a >= 1;
   }
+  if (auto* both = std::get_if<CompositeFill>(&item.fill)) {  // two opaque paints blend to an opaque one
+    const GlTexture *a = images_.texture(both->paint1, contentScale), *b = images_.texture(both->paint2, contentScale);
+    fill = a && b && a->opaque() && b->opaque();
+  }
   return fill && (item.shape == Shape::Rect || item.shape == Shape::Image) && item.alpha >= 1 &&
          item.blend == BlendMode::Normal && std::holds_alternative<NoFilter>(item.filter) &&
          (!item.stroke || item.strokeWidth <= 0 || item.stroke->a >= 1);

@@ -93,6 +93,25 @@ void GlRenderer::present() {
   if (present_) present_();
 }
 
+namespace {
+
+// A text wholly outside its scroll view's window: it need not even be laid
+// out. Its box is widened by its height for glyphs that reach past it.
+bool outsideClip(const DrawItem& item) {
+  if (!item.clip || item.shape != Shape::Text) return false;
+  const float m = item.h;
+  Vec2 corners[4] = {item.transform.apply({-m, -m}), item.transform.apply({item.w + m, -m}),
+                     item.transform.apply({-m, item.h + m}), item.transform.apply({item.w + m, item.h + m})};
+  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+  for (const Vec2& c : corners) {
+    x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+    y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+  }
+  return intersection(Rect{x0, y0, x1 - x0, y1 - y0}, *item.clip).empty();
+}
+
+}  // namespace
+
 void GlRenderer::drawItems(const Viewport& viewport, const std::vector<DrawItem>& items) {
   std::vector<std::optional<Rect>> bounds, covers;
   bounds.reserve(items.size());
@@ -104,7 +123,7 @@ void GlRenderer::drawItems(const Viewport& viewport, const std::vector<DrawItem>
   std::vector<std::optional<Rect>> parts = visibleParts(bounds, covers, current_.target);
   for (size_t i = 0; i < items.size(); ++i) {
     const DrawItem& item = items[i];
-    if ((parts[i] && parts[i]->empty()) || item.alpha <= 0) continue;
+    if ((parts[i] && parts[i]->empty()) || item.alpha <= 0 || outsideClip(item)) continue;
     if (float radius = blurRadius(item); radius > 0) {
       drawBlurred(viewport, item, radius, parts[i]);
     } else if (auto quad = items_.resolve(viewport, item)) {

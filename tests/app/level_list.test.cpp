@@ -48,14 +48,14 @@ struct LevelList : ::testing::Test {
     drive.reset();
     fs::remove_all(data);
   }
-  // Levels 1_5 to 1_7 and 3_7 to 3_9 are in this build; 1_8 is not.
+  // Chapter 1 is in this build, and stand-ins for 2_10 and 3_7 to 3_9; 2_12 is not.
   void launch(const std::string& model = "Desktop") {
     drive.reset();
     drive::Options o;
     o.data = data;
     o.model = model;
     drive = std::make_unique<drive::Harness>(o);
-    for (const char* s : {"section1_1", "section1_5", "section1_6", "section1_7", "section3_7", "section3_8", "section3_9"})
+    for (const char* s : {"section1_1", "section1_5", "section1_6", "section1_7", "section2_10", "section3_7", "section3_8", "section3_9"})
       drive->engine().scenes().define(s, [this] { return std::make_unique<StandIn>(made, drive->game()); });
     drive->run("wait 1500");
     game().loadHud();
@@ -110,13 +110,11 @@ struct LevelList : ::testing::Test {
 TEST_F(LevelList, RowsShowTheCurrentLevelRedWhatIsOpenWhiteAndTheRestGrey) {
   launch();
   unlock("1_5");
-  unlock("1_8");  // stored, but the level is not in this build
   openAt(1, 6);
   EXPECT_EQ(list().contentPosition().y, -5 * kUnit);  // 1_5 at the top, the current level under it
   EXPECT_EQ(colourOf(1, 6), kRed);
   EXPECT_EQ(colourOf(1, 5), kWhite);
   EXPECT_EQ(colourOf(1, 7), kGrey);
-  EXPECT_EQ(colourOf(1, 8), kGrey);
 
   shell().showTools();
   drive->run("wait 600");
@@ -124,7 +122,6 @@ TEST_F(LevelList, RowsShowTheCurrentLevelRedWhatIsOpenWhiteAndTheRestGrey) {
   shell().showTools();
   drive->run("wait 600");
   EXPECT_EQ(colourOf(1, 7), kWhite);
-  EXPECT_EQ(colourOf(1, 8), kGrey);
 }
 
 TEST_F(LevelList, TheListOpensWithTheCurrentLevelSectionRowsBelowTheTop) {
@@ -185,16 +182,23 @@ TEST_F(LevelList, ALockedRowDoesNothingAndSwallowsReleasesForHalfASecond) {
 
 TEST_F(LevelList, ARowOfALevelNotInTheBuildSaysSoOnceAndStaysPut) {
   launch();
-  unlock("1_8");
-  openAt(1, 6);
+  unlock("2_12");  // stored, but the level is not in this build
+  openAt(2, 10);
+  EXPECT_EQ(colourOf(2, 12), kGrey);
   size_t before = drive->console().size();
-  tapRow(1, 8);
+  tapRow(2, 12);
   drive->run("wait 600");
   std::vector<std::string> said(drive->console().begin() + static_cast<long>(before), drive->console().end());
   ASSERT_EQ(said.size(), 1u);
-  EXPECT_NE(said[0].find("1_8"), std::string::npos);
-  EXPECT_EQ(scene(), "section1_6");
+  EXPECT_NE(said[0].find("2_12"), std::string::npos);
+  EXPECT_EQ(scene(), "section2_10");
   EXPECT_EQ(mode(), "drawer");
+  game().config.build.unlockAllLevels = true;
+  shell().showTools();
+  drive->run("wait 600");
+  shell().showTools();
+  drive->run("wait 600");
+  EXPECT_EQ(colourOf(2, 12), kGrey);
 }
 
 TEST_F(LevelList, ATouchThatScrolledTheListJumpsNowhere) {

@@ -82,9 +82,9 @@ struct Tutorial : ::testing::Test {
   }
 };
 
-TEST(ScrambleRevealRule, SettlesOneCharacterEveryFourTicksAndStopsOnTheWholeText) {
+TEST(ScrambleLineRule, SettlesOneCharacterEveryFourTicksAndStopsOnTheWholeText) {
   std::mt19937 random(7);
-  levels::ScrambleReveal reveal("OPEN?", "AB");
+  levels::ScrambleLine reveal("OPEN?", "AB");
   std::vector<int> shownAfter;
   std::string line;
   for (int tick = 1; !reveal.done(); ++tick) {

@@ -58,7 +58,7 @@ art::Recipe redWash() {
                          "<stop offset=\"0.4\" stop-color=\"", css(palette::accentRed), "\" stop-opacity=\"0\"/>",
                          "<stop offset=\"1\" stop-color=\"", css(palette::accentRed), "\" stop-opacity=\"0.45\"/>",
                          "</radialGradient>");
-  return art::picture("images/1_9/red_overlay_02.png", kWidth, kHeight,
+  return art::picture("images/1_1/red_wash.png", kWidth, kHeight,
                       document(kWidth, kHeight, defs, rect(0, 0, kWidth, kHeight, "fill=\"url(#wash)\"")));
 }
 
@@ -76,7 +76,7 @@ art::Recipe flicker() {
   body += rect(0, 0, kWidth, kHeight, "fill=\"url(#tube)\" opacity=\"0.55\"");
   for (double y : {150.0, 372.0, 520.0}) body += rect(0, y, kWidth, 46, "fill=\"url(#band)\" opacity=\"0.35\"");
   body += rect(0, 0, kWidth, kHeight, "filter=\"url(#static)\" opacity=\"0.6\"");
-  return art::picture("images/1_9/flicker_overlay.jpg", kWidth, kHeight, document(kWidth, kHeight, defs, body),
+  return art::picture("images/1_1/flicker.jpg", kWidth, kHeight, document(kWidth, kHeight, defs, body),
                       art::Format::Jpeg);
 }
 

@@ -23,3 +23,4 @@ std::vector<art::Recipe> levelPicturesGrille();   // chapter 1: the typed report
 std::vector<art::Recipe> levelPicturesMarkers();  // the board's round markers, chapter 1's chalk sky board
 std::vector<art::Recipe> chapterEndPictures();       // a chapter's end: the shadow, the lamps, the start ring and its label
 std::vector<art::Recipe> levelPicturesTutorial();    // chapter 1: the terminal, the pale sheet's circles, the card of sums
+std::vector<art::Recipe> levelPicturesPages();      // chapter 1: the star chart, the scroll pages' headers and backdrop

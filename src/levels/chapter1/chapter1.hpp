@@ -26,4 +26,12 @@ std::vector<LevelDef> chapterEndLevels();
 // The tutorial, levels 1 to 5: the first four share the host "section1_1".
 std::vector<LevelDef> tutorialLevels();
 
+// The star chart 1_8; each call gives a level with fresh state.
+LevelDef starChartLevel();
+
+// The scroll-page levels 9 to 11 of the host scene "section1_9", with fresh
+// state shared by the three; the host shows the fallback for any other level.
+std::vector<LevelDef> scrollPageLevels();
+int scrollPageFallback();
+
 }  // namespace qv::levels

@@ -77,6 +77,8 @@ void defineChapter1(SceneManager& scenes, const std::shared_ptr<Kit>& kit) {
   tutorial.pop_back();
   scenes.define("section1_1", [kit, tutorial] { return std::make_unique<LevelScene>(*kit, tutorial); });
   scenes.define("section1_5", [kit, ringCard] { return std::make_unique<LevelScene>(*kit, std::vector<LevelDef>{ringCard}); });
+  scenes.define("section1_8", [kit] { return std::make_unique<LevelScene>(*kit, std::vector<LevelDef>{starChartLevel()}); });
+  scenes.define("section1_9", [kit] { return std::make_unique<LevelScene>(*kit, scrollPageLevels(), scrollPageFallback()); });
 }
 
 }  // namespace qv::levels

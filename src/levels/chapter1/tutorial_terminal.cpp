@@ -21,7 +21,7 @@ void flicker(const Ref<ImageNode>& layer, bool rising) {
 
 struct Terminal {
   explicit Terminal(std::string text) : reveal(std::move(text), kAlphabet) {}
-  ScrambleReveal reveal;
+  ScrambleLine reveal;
   enum class Chain { None, Scramble, Reveal } chain = Chain::None;
   TimerHandle ticks, armedPulseStart;
   TweenHandle standbyPulse, armedPulse;
@@ -125,8 +125,8 @@ void terminal(Level& level) {
 
   // The glass is opaque and covers the screen, so nothing is drawn under it.
   level.image("images/1_1/blue_bkg_lines.png", {384, 658});
-  level.image("images/1_9/red_overlay_02.png", {384, 658})->alpha = 0.5f;
-  auto flickerLayer = level.image("images/1_9/flicker_overlay.jpg", {384, 658});
+  level.image("images/1_1/red_wash.png", {384, 658})->alpha = 0.5f;
+  auto flickerLayer = level.image("images/1_1/flicker.jpg", {384, 658});
   flickerLayer->blend = BlendMode::Add;
   flickerLayer->alpha = 0.2f;
   flicker(flickerLayer, false);

@@ -1,0 +1,143 @@
+// Level 1_8, the star chart: fourteen stars are marked one after another,
+// eight of them labelled with a letter and its number, the labels settling
+// out of random characters; the last label's letter is blank, and a cursor
+// blinks in its place. The title asks for that letter.
+#include <algorithm>
+#include <memory>
+
+#include "chapter1.hpp"
+#include "hud/shell.hpp"
+#include "levels/families/glitch_backdrop.hpp"
+#include "levels/families/scramble_reveal.hpp"
+#include "star_marks.hpp"
+
+namespace qv::levels {
+namespace {
+
+constexpr Color kPaper = Color::rgb(236, 236, 236);
+constexpr Color kMarkColor = Color::rgb(252, 82, 20);
+constexpr Color kLabelColor = Color::rgb(135, 112, 78);
+constexpr float kFirstMarkMs = 600, kCursorMs = 14600, kPulseLegMs = 800;
+
+Scramble labelScramble(const std::string& label) {
+  return {.target = label, .alphabet = characters("abcdefghijklmnopqrstuvwxyz,?"), .tickMs = 30, .delayMs = 50, .bound = 20};
+}
+
+// The chart's state while the scene lasts.
+struct Chart {
+  size_t next = 0;  // the row of kStarMarks marked next
+  Ref<ShapeNode> mark;
+  std::vector<std::string> labels;
+};
+
+Vec2 markAt(const ScreenGeometry& g, const StarMark& m) { return {g.middleX - m.dx, g.middleY - m.dy}; }
+
+// A label beside its mark, in the scene's own view: above the chart, and not in its screenshot.
+Ref<TextNode> placeLabel(Level& l, Vec2 mark, LabelPlace place) {
+  TextStyle style{l.game().fonts.PrintChar21, 9};
+  auto label = l.scene().view().text("", mark.x, mark.y, style, kLabelColor);
+  label->name = "starLabel";
+  switch (place) {
+    case LabelPlace::RightAligned:
+      label->anchorX = 1;
+      label->x = mark.x - 10;
+      label->y = mark.y - 2;
+      break;
+    case LabelPlace::Lowered:
+      label->anchorX = 0;
+      label->x = mark.x - 11;
+      label->y = mark.y + 13;
+      break;
+    default:
+      label->anchorX = 0;
+      label->x = mark.x + 8;
+      label->y = mark.y - 2;
+  }
+  return label;
+}
+
+// One star after another; the chain ends for good once the level is inactive.
+void placeNextMark(Level& l, const std::shared_ptr<Chart>& chart) {
+  if (!l.active() || chart->next >= kStarMarks.size()) return;
+  const StarMark& row = kStarMarks[chart->next];
+  const Vec2 at = markAt(l.game().geometry, row);
+  auto mark = l.puzzle().circle(at.x, at.y, 3, kMarkColor);
+  mark->name = "starMark";
+  if (chart->mark) chart->mark->removeSelf();
+  chart->mark = mark;
+  const bool labelled = row.label != LabelPlace::None;
+  if (labelled) {
+    const size_t nth = static_cast<size_t>(std::count_if(kStarMarks.begin(), kStarMarks.begin() + long(chart->next),
+                                                         [](const StarMark& m) { return m.label != LabelPlace::None; }));
+    const std::string target = nth < chart->labels.size() ? chart->labels[nth] : std::string();
+    scrambleReveal(l.game().engine, placeLabel(l, at, row.label), labelScramble(target));
+  }
+  if (++chart->next >= kStarMarks.size()) return;
+  Engine& engine = l.game().engine;
+  const float gap = labelled ? float(engine.randomInt(1200, 1400)) : float(engine.randomInt(800, 1000));
+  LevelScene* scene = &l.scene();
+  Group* puzzle = &l.puzzle();
+  engine.timers().after(gap, l.whileActive(), [scene, puzzle, chart] {
+    Level level(*scene, *puzzle);
+    placeNextMark(level, chart);
+  });
+}
+
+// The cursor in the blank of the last label; it blinks for the rest of the scene.
+void showCursor(Level& l) {
+  const Vec2 last = markAt(l.game().geometry, kStarMarks.back());
+  TextStyle style{l.game().fonts.PrintChar21, 7};
+  auto cursor = l.puzzle().text(" _    ", last.x - 18, last.y - 2, style, kMarkColor);
+  cursor->name = "starCursor";
+  cursor->anchorX = 1;
+  cursor->x = last.x - 18;
+  alphaLoop(cursor, 0, 500, 40000);
+}
+
+// The title button's red arrow fades in and out while the level is active.
+void titleArrowPulse(core::Game& game, Owner active) {
+  hud::Shell* shell = hud::shellOf(game);
+  if (!shell || !shell->basic_arrow_button.red) return;
+  auto red = shell->basic_arrow_button.red;
+  if (active.expired()) {
+    red->alpha = 0;
+    return;
+  }
+  shell->basic_arrow_button.transition =
+      red->tween({.alpha = red->alpha == 1 ? 0.f : 1.f, .time = kPulseLegMs, .easing = Easing::InQuad,
+                  .onComplete = [&game, active] { titleArrowPulse(game, active); }});
+}
+
+}  // namespace
+
+LevelDef starChartLevel() {
+  auto chart = std::make_shared<Chart>();
+  LevelDef d;
+  d.section = 1;
+  d.sub = 8;
+  d.hud = HudSet::Full;
+  d.music = {.loop = "saturn", .loop2 = "beeps"};
+  d.activeFromSetup = true;  // the first star may come while the level still fades in
+  d.build = [chart](Level& l) {
+    LevelScene* scene = &l.scene();
+    Group* puzzle = &l.puzzle();
+    l.game().engine.timers().after(kCursorMs, scene->whileAlive(), [scene, puzzle] {
+      Level level(*scene, *puzzle);
+      if (level.active()) showCursor(level);
+    });
+    if (hud::Shell* shell = hud::shellOf(l.game()); shell && shell->basic_arrow_button.red)
+      shell->basic_arrow_button.red->visible = true;
+    chart->labels = l.labels();
+    auto& g = l.game().geometry;
+    l.puzzle().rect(g.middleX, g.middleY, 1200, 800, kPaper)->toBack();
+    l.image("images/1_8/stars.png", {kStarChartWidth, kStarChartHeight}, {0, -kStarChartRaise});
+    l.game().engine.timers().after(kFirstMarkMs, l.whileActive(), [scene, puzzle, chart] {
+      Level level(*scene, *puzzle);
+      placeNextMark(level, chart);
+    });
+  };
+  d.onEnter = [](LevelScene& s) { titleArrowPulse(s.game(), s.whileActive()); };
+  return d;
+}
+
+}  // namespace qv::levels
