@@ -351,7 +351,7 @@ art::Recipe valleyMap() {
       "\" stroke=\"rgb(40,34,30)\" stroke-width=\"1\"/>",
       label(station.name, station.labelAt, station.anchor), label(hut.name, hut.labelAt, hut.anchor),
       label(chapel.name, chapel.labelAt, chapel.anchor),
-      label("The Mirror", {tarn.x, tarn.y + 33}, "middle", 8),
+      label("Mirror", {tarn.x, tarn.y + 33}, "middle", 8),
       label("Long Tarn", {108, 322}, "middle", 7), label("Scar Pool", {300, 494}, "middle", 7),
       label("Veyle Ridge", {192, 40}, "middle", 12), label("Veyle Beck", {146, 396}, "middle", 7));
   // Woods on the lower slopes: clumps of small round trees, kept off the tarns, the places and the crossing.
@@ -380,8 +380,9 @@ art::Recipe valleyMap() {
       rect(14, 14, w - 28, h - 28, "fill=\"none\" stroke=\"rgb(40,34,30)\" stroke-width=\"1.2\""),
       rect(18, 18, w - 36, h - 36, "fill=\"none\" stroke=\"rgb(40,34,30)\" stroke-width=\"0.5\""),
       "<path d=\"M326 80l-5 14h10z\" fill=\"rgb(40,34,30)\"/>", text("N", {326, 76}, faces::garamond, 9, fill({40, 34, 30})),
-      "<path d=\"M40 540h60M40 537v6M70 538v4M100 537v6\" stroke=\"rgb(40,34,30)\" stroke-width=\"0.8\"/>",
-      text("one mile", {70, 534}, faces::garamond, 6.5, fill({40, 34, 30})));
+      // The scale stands clear of the answer bar on every screen.
+      "<path d=\"M44 440h44M44 437v6M66 438v4M88 437v6\" stroke=\"rgb(40,34,30)\" stroke-width=\"0.8\"/>",
+      text("one mile", {66, 434}, faces::garamond, 6.5, fill({40, 34, 30})));
   std::string body = cat("<g filter=\"url(#grain)\">", rect(0, 0, w, h, cat(fill(kPaper), " filter=\"url(#paper)\"")),
                          "<g filter=\"url(#ink)\">", contours, woods, beck, water, track, marks, frame, "</g>", bearings,
                          finish(defs, w, h, 203, 0.22), "</g>");
