@@ -20,8 +20,8 @@ struct Overloaded : F... {
   using F::operator()...;
 };
 
-// Everything that changes what a blur is made from, as a cache key.
-std::string blurKey(const DrawItem& item, float radius, float scale) {
+// Everything that changes an item drawn once (a blur, a blend of two pictures), as a cache key.
+std::string offscreenKey(const DrawItem& item, float radius, float scale) {
   std::string key;
   auto add = [&](float v) {
     char text[24];
@@ -55,6 +55,13 @@ std::vector<std::string> picturesOf(const Fill& fill) {
   return {};
 }
 
+// A blend of two pictures costs two lookups and the blend's arithmetic at
+// every pixel of every frame; it changes only with its pictures, so it is
+// drawn once into a picture of its own, like a blur.
+bool drawnOnce(const DrawItem& item) {
+  return std::holds_alternative<CompositeFill>(item.fill) && std::holds_alternative<NoFilter>(item.filter);
+}
+
 float blurRadius(const DrawItem& item) {
   auto* blur = std::get_if<BlurFilter>(&item.filter);
   return blur && blur->radius > 0 ? blur->radius : 0;
@@ -64,7 +71,7 @@ float blurRadius(const DrawItem& item) {
 
 GlRenderer::GlRenderer(const std::filesystem::path& assetRoot, Fonts& fonts, std::function<void()> present)
     : items_(assetRoot, fonts), present_(std::move(present)), painter_(std::make_unique<QuadPainter>()),
-      blurs_(kBlurIdle) {}
+      offscreens_(kBlurIdle) {}
 
 GlRenderer::~GlRenderer() = default;
 
@@ -86,7 +93,7 @@ void GlRenderer::render(const Viewport& viewport, const std::vector<DrawItem>& i
   glClear(GL_COLOR_BUFFER_BIT);
   drawItems(viewport, items);
   items_.sweep();
-  blurs_.sweep();
+  offscreens_.sweep();
 }
 
 void GlRenderer::present() {
@@ -124,8 +131,8 @@ void GlRenderer::drawItems(const Viewport& viewport, const std::vector<DrawItem>
   for (size_t i = 0; i < items.size(); ++i) {
     const DrawItem& item = items[i];
     if ((parts[i] && parts[i]->empty()) || item.alpha <= 0 || outsideClip(item)) continue;
-    if (float radius = blurRadius(item); radius > 0) {
-      drawBlurred(viewport, item, radius, parts[i]);
+    if (float radius = blurRadius(item); radius > 0 || drawnOnce(item)) {
+      drawOffscreen(viewport, item, radius, parts[i]);
     } else if (auto quad = items_.resolve(viewport, item)) {
       quad->shows = parts[i];
       if (clipTo(viewport, item, parts[i])) painter_->draw(*quad);
@@ -187,12 +194,12 @@ std::optional<Rect> GlRenderer::coverOf(const Viewport& viewport, const DrawItem
   return opaqueCover(q);
 }
 
-const GlRenderer::Blurred* GlRenderer::blurred(const DrawItem& item, float radius, float contentScale) {
-  std::string key = blurKey(item, radius, contentScale);
-  if (const Blurred* made = blurs_.find(key)) return made;
+const GlRenderer::Offscreen* GlRenderer::offscreen(const DrawItem& item, float radius, float contentScale) {
+  std::string key = offscreenKey(item, radius, contentScale);
+  if (const Offscreen* made = offscreens_.find(key)) return made;
 
   float sigma = radius / 2, margin = 3 * sigma;
-  float scale = std::min(contentScale, kMaxBlurSigma / sigma);  // points to work pixels
+  float scale = sigma > 0 ? std::min(contentScale, kMaxBlurSigma / sigma) : contentScale;  // points to work pixels
   DrawItem plain = item;
   plain.transform = {};
   plain.alpha = 1;
@@ -205,20 +212,20 @@ const GlRenderer::Blurred* GlRenderer::blurred(const DrawItem& item, float radiu
   content = items_.resolve(Viewport{1, 1, scale, margin * scale, margin * scale}, plain);
   int width = std::max(1, int(std::ceil(w * scale))), height = std::max(1, int(std::ceil(h * scale)));
 
-  Blurred made{RenderTarget(width, height), margin, {w, h}, picturesOf(item.fill)};
+  Offscreen made{RenderTarget(width, height), margin, {w, h}, picturesOf(item.fill)};
   Binding outer = current_;
   bind({GLint(made.image.framebuffer()), {width, height, true}});
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
   painter_->draw(*content);
-  gaussianBlur(*painter_, made.image, sigma * scale);
+  if (sigma > 0) gaussianBlur(*painter_, made.image, sigma * scale);
   bind(outer);
-  return &blurs_.insert(key, std::move(made));
+  return &offscreens_.insert(key, std::move(made));
 }
 
-void GlRenderer::drawBlurred(const Viewport& viewport, const DrawItem& item, float radius,
+void GlRenderer::drawOffscreen(const Viewport& viewport, const DrawItem& item, float radius,
                              const std::optional<Rect>& part) {
-  const Blurred* b = blurred(item, radius, viewport.contentScale);
+  const Offscreen* b = offscreen(item, radius, viewport.contentScale);
   if (!b || !clipTo(viewport, item, part)) return;
   Quad q;
   q.toPixels = canvasToPixels(viewport) * item.transform * Affine::translate(-b->margin, -b->margin);
@@ -231,6 +238,8 @@ void GlRenderer::drawBlurred(const Viewport& viewport, const DrawItem& item, flo
   q.color0 = {1, 1, 1, 1};
   q.alpha = item.alpha;
   q.blend = item.blend;
+  q.opaque = radius <= 0 && items_.paintsOpaque(item, viewport.contentScale);
+  q.shows = part;
   painter_->draw(q);
 }
 
@@ -259,7 +268,7 @@ RgbaImage GlRenderer::capture(const Viewport& viewport, const std::vector<DrawIt
 
 void GlRenderer::evict(const std::string& imagePath) {
   items_.images().evict(imagePath);
-  blurs_.eraseIf([&](const Blurred& b) { return std::ranges::find(b.sources, imagePath) != b.sources.end(); });
+  offscreens_.eraseIf([&](const Offscreen& b) { return std::ranges::find(b.sources, imagePath) != b.sources.end(); });
 }
 
 bool GlRenderer::imageExists(const std::string& path) { return items_.images().exists(path); }

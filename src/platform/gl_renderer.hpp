@@ -28,7 +28,9 @@ class GlRenderer : public Renderer {
   bool imageExists(const std::string& path) override;
 
  private:
-  struct Blurred {
+  // An item drawn once into a picture of its own, blurred or not, and drawn
+  // from that picture while it is in use.
+  struct Offscreen {
     RenderTarget image;
     float margin = 0;                  // points of blur around the item's box
     Vec2 size;                         // points the picture covers, margins included
@@ -40,8 +42,8 @@ class GlRenderer : public Renderer {
   };
 
   void drawItems(const Viewport& viewport, const std::vector<DrawItem>& items);
-  void drawBlurred(const Viewport& viewport, const DrawItem& item, float radius, const std::optional<Rect>& part);
-  const Blurred* blurred(const DrawItem& item, float radius, float contentScale);
+  void drawOffscreen(const Viewport& viewport, const DrawItem& item, float radius, const std::optional<Rect>& part);
+  const Offscreen* offscreen(const DrawItem& item, float radius, float contentScale);
   std::optional<Rect> boundsOf(const Viewport& viewport, const DrawItem& item);
   std::optional<Rect> coverOf(const Viewport& viewport, const DrawItem& item);
   void bind(const Binding& binding);
@@ -50,7 +52,7 @@ class GlRenderer : public Renderer {
   ItemResolver items_;
   std::function<void()> present_;
   std::unique_ptr<QuadPainter> painter_;
-  IdleCache<Blurred> blurs_;
+  IdleCache<Offscreen> offscreens_;
   Binding screen_;  // what render() draws into
   Binding current_;
 };
