@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "drive/harness.hpp"
+#include "driven_game.hpp"
 #include "hud/shell.hpp"
 #include "levels/families/chapter_end.hpp"
 
@@ -27,40 +27,15 @@ struct NextChapter : Scene {
 
 constexpr float kStartY = 52;  // the start button's centre above the screen's bottom
 
-struct ChapterEnd : ::testing::Test {
-  std::unique_ptr<drive::Harness> drive;
+struct ChapterEnd : DrivenGame {
   std::vector<std::string> made;
-  fs::path data;
 
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "chapter-end-test-XXXXXX").string();
-    data = ::mkdtemp(pattern.data());
-  }
-  void TearDown() override {
-    drive.reset();
-    fs::remove_all(data);
-  }
   void launch(bool chapter2 = true, int height = 1136) {
-    drive.reset();
     made.clear();
-    drive::Options o;
-    o.data = data;
-    o.height = height;
-    drive = std::make_unique<drive::Harness>(o);
+    start({.height = height});
     if (chapter2) drive->engine().scenes().define("section2_1", [this] { return std::make_unique<NextChapter>(made); });
     run("wait 1500");
   }
-  json run(const std::string& line) {
-    std::string answer = drive->run(line);
-    json j = json::parse(answer);
-    EXPECT_FALSE(j.contains("error")) << line << " -> " << answer;
-    return j;
-  }
-  std::string file(const std::string& key) {
-    std::ifstream in(data / (key + ".txt"));
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  void store(const std::string& key, const std::string& text) { std::ofstream(data / (key + ".txt")) << text; }
   void pressStart() {
     const auto& g = drive->game().geometry;
     run("tap " + std::to_string(g.middleX) + " " + std::to_string(g.bottom - kStartY));

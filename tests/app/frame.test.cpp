@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "drive/harness.hpp"
+#include "driven_game.hpp"
 
 namespace qv {
 namespace {
@@ -24,40 +24,14 @@ struct StandIn : Scene {
   }
 };
 
-struct Frame : ::testing::Test {
-  std::unique_ptr<drive::Harness> drive;
+struct Frame : DrivenGame {
   std::vector<std::string> made;
-  fs::path data;
 
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "frame-test-XXXXXX").string();
-    data = ::mkdtemp(pattern.data());
-  }
-  void TearDown() override {
-    drive.reset();
-    fs::remove_all(data);
-  }
   void launch(std::string build = "android", std::string model = "Desktop") {
-    drive.reset();
-    drive::Options o;
-    o.data = data;
-    o.build = std::move(build);
-    o.model = std::move(model);
-    drive = std::make_unique<drive::Harness>(o);
+    start({.build = std::move(build), .model = std::move(model)});
     for (const char* s : {"section1_1", "section1_6", "section1_9", "section2_1", "section2_14", "section3_1"})
       drive->engine().scenes().define(s, [this] { return std::make_unique<StandIn>(drive->game(), made); });
   }
-  json run(const std::string& line) {
-    std::string answer = drive->run(line);
-    json j = json::parse(answer);
-    EXPECT_FALSE(j.contains("error")) << line << " -> " << answer;
-    return j;
-  }
-  std::string file(const std::string& key) {
-    std::ifstream in(data / (key + ".txt"));
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  void store(const std::string& key, const std::string& text) { std::ofstream(data / (key + ".txt")) << text; }
   // From the title: the start button, then a chapter button once the menu has grown in.
   void chapter(int s) {
     run("tap 160 250");

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "drive/harness.hpp"
+#include "driven_game.hpp"
 
 namespace qv {
 namespace {
@@ -28,40 +28,16 @@ struct NextChapter : Scene {
 
 constexpr const char* kClick = "sounds/effect_clickForward.mp3";
 
-struct RatePrompt : ::testing::Test {
-  std::unique_ptr<drive::Harness> drive;
+struct RatePrompt : DrivenGame {
   std::vector<std::string> made;
-  fs::path data;
 
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "rate-prompt-test-XXXXXX").string();
-    data = ::mkdtemp(pattern.data());
-  }
-  void TearDown() override {
-    drive.reset();
-    fs::remove_all(data);
-  }
   void launch(bool nextChapters = true) {
-    drive.reset();
-    drive::Options o;
-    o.data = data;
-    drive = std::make_unique<drive::Harness>(o);
+    start();
     if (nextChapters)
       for (const char* s : {"section2_1", "section3_1", "section4_1"})
         drive->engine().scenes().define(s, [this] { return std::make_unique<NextChapter>(drive->game(), made); });
     run("wait 1500");
   }
-  json run(const std::string& line) {
-    std::string answer = drive->run(line);
-    json j = json::parse(answer);
-    EXPECT_FALSE(j.contains("error")) << line << " -> " << answer;
-    return j;
-  }
-  std::string file(const std::string& key) {
-    std::ifstream in(data / (key + ".txt"));
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  void store(const std::string& key, const std::string& text) { std::ofstream(data / (key + ".txt")) << text; }
 
   // What a chapter's end screen does when its start button is pressed.
   void endChapter(std::optional<int> section) {
