@@ -150,6 +150,20 @@ TEST_F(ZoomLevel, TwoFingersEnlargeThePictureThatStaysUprightAndLiftedFingersTak
   EXPECT_EQ(dots(), 0);
 }
 
+TEST_F(ZoomLevel, TwoFingersCloserThanADotStillPinchAboutTheirMiddle) {
+  open(false);
+  const float middle = picture().x;
+  run("down 1 140 240");
+  run("down 2 180 240");  // on the first finger's dot
+  EXPECT_EQ(dots(), 2);
+  for (int step = 1; step <= 10; ++step) {
+    run("move 1 " + std::to_string(140 - step) + " 240");
+    run("move 2 " + std::to_string(180 + step) + " 240");
+  }
+  EXPECT_NEAR(picture().xScale, 1.5f, 0.05f);  // the fingers went from 40 to 60 points apart
+  EXPECT_NEAR(picture().x, middle, 0.5f);       // spread evenly about the picture's middle
+}
+
 TEST_F(ZoomLevel, InTheSimulatorDotsStayUntilADoubleTapAndAFingerOnADotMakesNoNewOne) {
   open(true);
   run("down 1 110 240");

@@ -161,6 +161,9 @@ bool Board::dotTouch(const std::shared_ptr<Board>& self, Node* node, const Touch
   if (i == dots.size()) return false;
   Dot& dot = dots[i];
   if (e.phase == TouchPhase::Began) {  // a finger put down on a dot that is still there
+    // A dot another finger holds is not free: the new finger gets a dot of its
+    // own from the picture beneath, so two fingers close together still pinch.
+    if (dot.hasFocus) return false;
     stage->setFocus(node, e.id);
     dot.hasFocus = true;
     return true;
