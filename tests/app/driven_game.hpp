@@ -16,6 +16,14 @@
 
 namespace qv {
 
+// One driver command; a command the driver refuses fails the test.
+inline nlohmann::json runChecked(drive::Harness& drive, const std::string& line) {
+  std::string answer = drive.run(line);
+  nlohmann::json j = nlohmann::json::parse(answer);
+  EXPECT_FALSE(j.contains("error")) << line << " -> " << answer;
+  return j;
+}
+
 struct DrivenGame : ::testing::Test {
   std::filesystem::path data = [] {
     std::string pattern = (std::filesystem::temp_directory_path() / "quorvane-test-XXXXXX").string();
@@ -33,13 +41,7 @@ struct DrivenGame : ::testing::Test {
     o.data = data;
     drive = std::make_unique<drive::Harness>(o);
   }
-  // One driver command; a command the driver refuses fails the test.
-  nlohmann::json run(const std::string& line) {
-    std::string answer = drive->run(line);
-    nlohmann::json j = nlohmann::json::parse(answer);
-    EXPECT_FALSE(j.contains("error")) << line << " -> " << answer;
-    return j;
-  }
+  nlohmann::json run(const std::string& line) { return runChecked(*drive, line); }
   // A stored key's file, as the game wrote it.
   std::string file(const std::string& key) {
     std::ifstream in(data / (key + ".txt"));

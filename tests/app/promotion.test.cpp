@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "drive/harness.hpp"
+#include "driven_game.hpp"
 
 namespace qv {
 namespace {
@@ -17,12 +17,7 @@ constexpr const char* kLower[] = {"images/copy_vorlasse_main.png", "images/btn_d
 struct Promotion : ::testing::Test {
   drive::Harness drive{drive::Options{}};
 
-  json run(const std::string& line) {
-    std::string answer = drive.run(line);
-    json j = json::parse(answer);
-    EXPECT_FALSE(j.contains("error")) << line << " -> " << answer;
-    return j;
-  }
+  json run(const std::string& line) { return runChecked(drive, line); }
   // From the title, once its buttons have grown in: the small promotion button.
   void open() {
     run("wait 1500");

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "drive/harness.hpp"
+#include "driven_game.hpp"
 #include "engine/scroll_view.hpp"
 #include "hud/shell.hpp"
 #include "levels/families/scroll_page.hpp"
@@ -25,12 +25,7 @@ struct ScrollPages : ::testing::Test {
   core::Game& game = drive.game();
   Engine& engine = drive.engine();
 
-  json run(const std::string& line) {
-    std::string answer = drive.run(line);
-    json j = json::parse(answer);
-    EXPECT_FALSE(j.contains("error")) << line << " -> " << answer;
-    return j;
-  }
+  json run(const std::string& line) { return runChecked(drive, line); }
   std::vector<Node*> named(const std::string& name) {
     std::vector<Node*> out;
     collect(*game.puzzleGroup, name, out);

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "drive/harness.hpp"
+#include "driven_game.hpp"
 #include "hud/shell.hpp"
 #include "levels/families/scramble_reveal.hpp"
 
@@ -29,12 +29,7 @@ struct StarChart : ::testing::Test {
   core::Game& game = drive.game();
   Engine& engine = drive.engine();
 
-  json run(const std::string& line) {
-    std::string answer = drive.run(line);
-    json j = json::parse(answer);
-    EXPECT_FALSE(j.contains("error")) << line << " -> " << answer;
-    return j;
-  }
+  json run(const std::string& line) { return runChecked(drive, line); }
   std::vector<std::string> labels() {
     std::vector<std::string> out;
     for (Node* n : named(engine.sceneLayer(), "starLabel")) out.push_back(static_cast<TextNode*>(n)->text());

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "drive/harness.hpp"
+#include "driven_game.hpp"
 
 namespace qv {
 namespace {
@@ -44,12 +44,7 @@ struct TitleOverlays : ::testing::Test {
     run("wait 3000");
     run("state");  // forget what the start played
   }
-  json run(const std::string& line) {
-    std::string answer = drive->run(line);
-    json j = json::parse(answer);
-    EXPECT_FALSE(j.contains("error")) << line << " -> " << answer;
-    return j;
-  }
+  json run(const std::string& line) { return runChecked(*drive, line); }
   void tap(float x, float y, int waitMs = 700) {
     run("tap " + std::to_string(x) + " " + std::to_string(y));
     run("wait " + std::to_string(waitMs));

@@ -3,28 +3,12 @@
 // red for the distress call and its dialogues, and stone for quiet copy.
 // Strokes keep the HUD's weight; lettering is the code face, the promotions'
 // names are set in Garamond like the station's plates.
-#include "buttons_style.hpp"
-#include "hud_style.hpp"
+#include "hud_art.hpp"
 #include "pictures.hpp"
 
 namespace {
 
-using art::picture;
-using art::Recipe;
-using art::buttons::circle;
-using art::buttons::dot;
-using art::buttons::filledPolygon;
-using art::buttons::line;
-using art::buttons::onDial;
-using art::buttons::polyline;
-using art::svg::Point;
-namespace svg = art::svg;
-namespace palette = art::svg::palette;
-namespace faces = art::svg::faces;
-
-using art::hud_style::band;
-using art::hud_style::gradient;
-using art::hud_style::kGlyph;
+using namespace art::hud_art;
 
 const svg::Rgb kWhite{255, 255, 255};
 

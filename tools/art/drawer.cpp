@@ -2,26 +2,12 @@
 // the house that leads back to the title, and the rule under each level row.
 // Tabs are the HUD's steel plates with mist glyphs of the bar's stroke weight;
 // the marked tab turns to the panel's dark and its glyph to accent red.
-#include "buttons_style.hpp"
-#include "hud_style.hpp"
+#include "hud_art.hpp"
 #include "pictures.hpp"
 
 namespace {
 
-using art::Recipe;
-using art::picture;
-using art::buttons::circle;
-using art::buttons::dot;
-using art::buttons::documentSvg;
-using art::buttons::Ink;
-using art::buttons::line;
-using art::buttons::onDial;
-using art::buttons::polyline;
-using art::svg::Point;
-namespace svg = art::svg;
-namespace palette = art::svg::palette;
-
-using namespace art::hud_style;
+using namespace art::hud_art;
 
 // A tab at rest: the keys' steel plate, a dark seam on its left where the panel meets it.
 std::string restPlate() {

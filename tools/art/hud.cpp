@@ -5,24 +5,13 @@
 #include <cmath>
 #include <numbers>
 
-#include "buttons_style.hpp"
-#include "hud_style.hpp"
+#include "hud_art.hpp"
 #include "pictures.hpp"
 
 namespace {
 
-using art::picture;
-using art::Recipe;
-using art::buttons::documentSvg;
-using art::buttons::Ink;
-using art::buttons::line;
-using art::buttons::polyline;
-using art::svg::Point;
-namespace svg = art::svg;
-namespace palette = art::svg::palette;
+using namespace art::hud_art;
 
-using art::hud_style::kGlyph;
-using art::hud_style::kUnit;
 constexpr double kWideKey = 41.28;  // shift and backspace: 1.29 key widths of 32 points
 
 // A plate with a vertical gradient and hairlines that survive being stretched

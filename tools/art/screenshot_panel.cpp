@@ -3,25 +3,12 @@
 // The buttons float over any picture, so each is a dark steel disc with a
 // faint rim and a shadow under it; its glyph is the HUD's mist, and a pressed
 // glyph turns accent red.
-#include "buttons_style.hpp"
-#include "hud_style.hpp"
+#include "hud_art.hpp"
 #include "pictures.hpp"
 
 namespace {
 
-using art::picture;
-using art::Recipe;
-using art::buttons::circle;
-using art::buttons::documentSvg;
-using art::buttons::dot;
-using art::buttons::Ink;
-using art::buttons::line;
-using art::buttons::polyline;
-using art::svg::Point;
-namespace svg = art::svg;
-namespace palette = art::svg::palette;
-
-using namespace art::hud_style;
+using namespace art::hud_art;
 
 constexpr double kDiscRadius = 17.5;
 

@@ -2,26 +2,12 @@
 // lock of a tool not yet reached, and the frames of the tool screen's lines.
 // Icons are the drawer's steel plates with mist glyphs of the bar's stroke
 // weight; a chosen icon turns to the panel's dark, its glyph and foot to accent red.
-#include "buttons_style.hpp"
-#include "hud_style.hpp"
+#include "hud_art.hpp"
 #include "pictures.hpp"
 
 namespace {
 
-using art::picture;
-using art::Recipe;
-using art::buttons::circle;
-using art::buttons::documentSvg;
-using art::buttons::dot;
-using art::buttons::Ink;
-using art::buttons::line;
-using art::buttons::onDial;
-using art::buttons::polyline;
-using art::svg::Point;
-namespace svg = art::svg;
-namespace palette = art::svg::palette;
-
-using namespace art::hud_style;
+using namespace art::hud_art;
 
 std::string plateGradient(svg::Rgb top, svg::Rgb bottom) { return gradient("plate", top, bottom); }
 
