@@ -78,7 +78,12 @@ int main() {
   qv::core::Game game(engine, qv::Files(documents, assets), *config);
   services.notice = [&game](const std::string& text) { qv::app::showNotice(game, text); };
   qv::app::defineScenes(game);
-  qv::app::start(game);
+  try {
+    qv::app::start(game);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "The Quorvane cannot start: %s\n", e.what());
+    return 1;
+  }
 
   bool running = true, suspended = false;
   auto last = clock::now();

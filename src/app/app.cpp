@@ -21,6 +21,9 @@ void defineScenes(core::Game& game) {
 
 namespace {
 
+// The chapters whose levels this build holds: their content must be there.
+constexpr int kChaptersWithLevels = 1;
+
 // The levels' shared state, fed from the content.
 std::shared_ptr<levels::Kit> makeKit(core::Game& game, std::shared_ptr<const Library> library) {
   auto kit = std::make_shared<levels::Kit>(game);
@@ -86,7 +89,7 @@ void start(core::Game& game, const StartOptions& options) {
   };
   game.fonts = core::FontRoles::forPlatform(services.device().platformName);
   game.navigation.correctAnswer = [] {};
-  auto library = loadLibrary(game);
+  auto library = loadLibrary(game, kChaptersWithLevels);
   hud::install(
       game,
       [library](int section, int sub) {

@@ -12,7 +12,9 @@ struct StartOptions {
 };
 
 // Runs the start-up step: settings, geometry, links, channels, the back key
-// and resize rules, font roles, the default hook, then the splash.
+// and resize rules, font roles, the default hook, then the splash. Throws
+// std::runtime_error, with a message for the player, when the content of a
+// chapter it holds is missing.
 void start(core::Game& game, const StartOptions& options = {});
 
 // Every scene of the frame (the levels add their own tables).

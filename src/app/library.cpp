@@ -1,5 +1,7 @@
 #include "library.hpp"
 
+#include <stdexcept>
+
 #include "content/load.hpp"
 
 namespace qv::app {
@@ -9,13 +11,18 @@ const content::Level* Library::level(int section, int sub) const {
   return c == chapters.end() ? nullptr : c->second.level(sub);
 }
 
-std::shared_ptr<const Library> loadLibrary(core::Game& game) {
+std::shared_ptr<const Library> loadLibrary(core::Game& game, int required) {
   auto library = std::make_shared<Library>();
-  for (int n = 1; n <= 4; ++n) {
+  for (int n = 1; n <= core::kChapters; ++n) {
     std::string name = "content/chapter" + std::to_string(n) + ".toml";
     auto file = game.files.resourcePath(name);
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) continue;
+    if (!std::filesystem::exists(file, ec)) {
+      if (n <= required)
+        throw std::runtime_error(file.string() + " is missing: the levels of chapter " + std::to_string(n) +
+                                 " have no answers, titles or hints without it");
+      continue;
+    }
     content::Loaded loaded = content::loadChapter(file, name);
     for (const auto& fault : loaded.faults) game.log(fault);
     if (loaded.chapter && loaded.faults.empty()) library->chapters.emplace(n, std::move(*loaded.chapter));

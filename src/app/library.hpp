@@ -14,7 +14,9 @@ struct Library {
 };
 
 // Reads content/chapter1.toml .. chapter4.toml where they exist; a damaged
-// file is reported on the console line by line and its chapter left out.
-std::shared_ptr<const Library> loadLibrary(core::Game& game);
+// file is reported on the console line by line and its chapter left out. The
+// files of chapters 1 to `required` must be there: a missing one throws
+// std::runtime_error, and the game does not start.
+std::shared_ptr<const Library> loadLibrary(core::Game& game, int required);
 
 }  // namespace qv::app

@@ -227,11 +227,16 @@ class SelectLevel : public Scene {
   void chapterPressed(int s) {
     game_.playEffect("effect_button_slide_1");
     auto& store = game_.fileHandler;
-    int lastSection = static_cast<int>(core::toNumber(store.getValue("lastSection", 1.0), 1));
-    int lastSub = static_cast<int>(core::toNumber(store.getValue("lastSub", 1.0), 1));
+    int lastSection = static_cast<int>(store.getNumber("lastSection", 1, {1, core::kChapters}));
+    int lastSub = static_cast<int>(store.getNumber("lastSub", 1, {1, core::kLevelsPerChapter}));
+    // A resume point that names no level of this build resumes at the chapter's first.
+    auto resume = [&](int elsewhere) {
+      if (lastSection != s) return elsewhere;
+      return game_.levelExists(s, lastSub) ? lastSub : 1;
+    };
     if (s == 1) {
       game_.loadHud();
-      game_.gotoLevel(1, lastSection == 1 ? lastSub : 6, true);
+      game_.gotoLevel(1, resume(6), true);
       return;
     }
     std::string prev = "unlocked_" + std::to_string(s - 1) + "_26", skip = "skip_to_" + std::to_string(s);
@@ -241,14 +246,14 @@ class SelectLevel : public Scene {
       return;
     }
     game_.loadHud();
-    game_.gotoLevel(s, lastSection == s ? lastSub : 1, true);
+    game_.gotoLevel(s, resume(1), true);
   }
 
   // ---- the chapter gate ---------------------------------------------------
 
   void continuePrompt(int s) {
     auto& g = game_.geometry;
-    auto prompt = game_.engine.stage().group();
+    auto prompt = view().group();  // it goes with the title, whatever ends it
     prompt->name = "continuePrompt";
     auto swallow = [](const TouchEvent&) { return core::Game::catchTouch(); };
     auto veil = prompt->rect(g.middleX, g.middleY, g.width, g.height * 3, Color::rgb(255, 255, 255));
@@ -315,9 +320,7 @@ class SelectLevel : public Scene {
 
   void countVisit() {
     auto& store = game_.fileHandler;
-    double count = core::toNumber(store.getValue("timesopened", 0.0), 0);
-    if (count < 0) return;
-    count += 1;
+    double count = store.getNumber("timesopened", 0, {0, 1e9}) + 1;
     store.setValue("timesopened", count);
     if (count > 10) {
       if (hasReviewPrompt(game_.engine.services().device())) game_.engine.services().storeReviewPrompt();

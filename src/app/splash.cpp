@@ -22,12 +22,13 @@ class Splash : public Scene {
   explicit Splash(core::Game& game) : game_(game) {
     if (kSkipIntro) times_ = {0, 0, 0};
     auto& store = game_.fileHandler;
+    store.removeLeftovers();
     for (int s = 1; s <= 2; ++s)
       for (int l = 1; l <= 26; ++l) store.getValue("unlocked_" + std::to_string(s) + "_" + std::to_string(l), "false");
     for (int n = 1; n <= 18; ++n)
       for (int r = 0; r < 4; ++r) intro_.push_back("images/sprites/dunvi/dunvi_intro_" + std::to_string(n) + ".jpg");
-    double music = core::toNumber(store.getValue("vol_music", 100.0), 100);
-    double sound = core::toNumber(store.getValue("vol_sound", 100.0), 100);
+    double music = store.getNumber("vol_music", 100, {0, 100, false});
+    double sound = store.getNumber("vol_sound", 100, {0, 100, false});
     game_.applyVolumes(music, sound);
     for (const char* key : {"d1", "d2", "d3"}) store.getValue(key, 0.0);
     store.setValue("tool_scrollx", 1000.0);

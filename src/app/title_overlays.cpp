@@ -138,7 +138,7 @@ void TitleOverlays::settingsOverlay() {
 // The music slider moves channels 1-4 and the sound slider channels 5-32, at
 // once, while it is dragged; the value is stored only when the finger lifts.
 void TitleOverlays::volumeSlider(Group& into, const std::string& sheet, const std::string& key, float y, bool music) {
-  double stored = core::toNumber(game_.fileHandler.getValue(key, 50.0), 50);
+  double stored = game_.fileHandler.getNumber(key, 50, {0, 100, false});
   auto slider = into.add<Slider>(sliderSheet(sheet), kSliderWidth, static_cast<float>(stored));
   slider->name = key;
   slider->x = kCenterX;

@@ -73,20 +73,24 @@ void Game::applySoundVolume(double percent) {
     engine.mixer().setVolume(ch, static_cast<float>(percent / 100.0));
 }
 
+bool Game::levelExists(int section, int level) const {
+  return section >= 1 && section <= kChapters && level >= 1 && level <= kLevelsPerChapter &&
+         engine.scenes().defined(levelHostScene(section, level).scene);
+}
+
 void Game::gotoLevel(int section, int level, bool force) {
+  if (!levelExists(section, level)) {
+    log("gotoLevel: there is no level " + std::to_string(section) + "_" + std::to_string(level) + " in this build");
+    return;
+  }
+  if (navigation.section == section && navigation.sub == level && !force) return;
   stopLoop(kLoopChannel);
   stopLoop(kLoop2Channel);
-  if (navigation.section == section && navigation.sub == level && !force) return;
   navigation.section = section;
   navigation.sub = level;
   auto& scenes = engine.scenes();
   Transition change = scenes.current() == "selectLevel" ? Transition::crossFade(500) : Transition::none();
   HostScene host = levelHostScene(section, level);
-  if (!scenes.defined(host.scene)) {
-    log("gotoLevel: level " + std::to_string(section) + "_" + std::to_string(level) + " (scene " + host.scene +
-        ") is not in this build yet");
-    return;
-  }
   if (!host.id.empty() && scenes.current() == host.scene) {
     navigation.force = host.id;
     scenes.go("force_refresh", Transition::none());

@@ -55,6 +55,8 @@ inline constexpr std::array<const char*, 22> kEffectNames = {
     "effect_new_tool",      "effect_transition_1",  "effect_transition_2",   "placeholder",
     "puzzle_2_17_morse",    "effect_button_drone_2"};
 
+inline constexpr int kChapters = 4, kLevelsPerChapter = 26;
+
 // Channels: 1 the level loop, 2 the second level loop, 3 the title music, 4 kept free.
 inline constexpr int kLoopChannel = 1, kLoop2Channel = 2, kTitleChannel = 3, kReservedChannels = 4;
 
@@ -117,7 +119,11 @@ class Game {
   void applyMusicVolume(double percent);
   void applySoundVolume(double percent);
 
-  // The one way from a menu into a level.
+  // Whether a level of that number is in this build: chapters 1-4, levels
+  // 1-26, and a scene that shows it.
+  bool levelExists(int section, int level) const;
+  // The one way from a menu into a level. A level that is not in this build
+  // changes nothing and is said on the console.
   void gotoLevel(int section, int level, bool force);
 
   void log(const std::string& line);

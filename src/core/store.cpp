@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <limits>
 
 namespace qv::core {
 
@@ -41,6 +43,15 @@ bool isTrue(const Value& v) {
   return b && *b;
 }
 
+namespace {
+// A stored text as a console line may show it: no control bytes, not too long.
+std::string printable(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text.substr(0, 40)) out += c >= 0x20 && c < 0x7f ? static_cast<char>(c) : '?';
+  return text.size() > 40 ? out + "..." : out;
+}
+}  // namespace
+
 bool validKey(const std::string& key) {
   if (key.empty() || key.size() > 100) return false;
   for (char c : key)
@@ -65,15 +76,43 @@ Value FileHandler::getValue(const std::string& key, const Value& fallback) {
     cache_[key] = fallback;
     return mapped(fallback);
   }
-  auto text = files_.readText(files_.documentPath(key + ".txt"));
+  const auto file = files_.documentPath(key + ".txt");
+  auto text = files_.readText(file, kMaxValueBytes);
   if (!text) {
-    setValue(key, fallback);
+    std::error_code ec;
+    if (std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found) {
+      setValue(key, fallback);
+    } else {
+      sayOnce(key, "store: " + key + ".txt cannot be read as a value (not a plain file, or too long); using its default");
+      cache_[key] = fallback;
+    }
     return mapped(fallback);
   }
   std::string& t = *text;
   while (!t.empty() && (t.back() == '\n' || t.back() == '\r')) t.pop_back();
   cache_[key] = t;
   return mapped(t);
+}
+
+double FileHandler::getNumber(const std::string& key, double fallback, Range range) {
+  const Value v = getValue(key, fallback);
+  const double n = toNumber(v, std::numeric_limits<double>::quiet_NaN());
+  const bool fits = std::isfinite(n) && n >= range.lo && n <= range.hi && (!range.whole || n == std::trunc(n));
+  if (fits) return n;
+  sayOnce(key, "store: " + key + ".txt holds \"" + printable(textForm(v)) + "\", which is not a value of it; using " +
+                   textForm(fallback));
+  return fallback;
+}
+
+void FileHandler::sayOnce(const std::string& key, const std::string& line) {
+  if (reported_.insert(key).second && log) log(line);
+}
+
+void FileHandler::removeLeftovers() {
+  constexpr std::string_view kTail = ".txt.tmp";
+  for (const std::string& name : files_.listDocuments())
+    if (name.size() > kTail.size() && name.ends_with(kTail) && validKey(name.substr(0, name.size() - kTail.size())))
+      files_.removeDocument(name);
 }
 
 void FileHandler::setValue(const std::string& key, const Value& value) {

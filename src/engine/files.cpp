@@ -1,9 +1,10 @@
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "services.hpp"
@@ -11,13 +12,35 @@
 namespace qv {
 namespace fs = std::filesystem;
 
-std::optional<std::string> Files::readText(const fs::path& file) const {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream s;
-  s << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return s.str();
+std::optional<std::string> readRegularFile(const fs::path& file, size_t maxBytes) {
+  // Not blocking: opening a pipe for reading would otherwise wait for a writer.
+  int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  std::optional<std::string> out;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<uintmax_t>(st.st_size) <= maxBytes) {
+    std::string bytes(static_cast<size_t>(st.st_size), '\0');
+    size_t got = 0;
+    // A file that grows while it is read is read no further than its size was.
+    for (ssize_t n; got < bytes.size() && (n = ::read(fd, bytes.data() + got, bytes.size() - got)) != 0;) {
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        got = SIZE_MAX;
+        break;
+      }
+      got += static_cast<size_t>(n);
+    }
+    if (got != SIZE_MAX) {
+      bytes.resize(got);
+      out = std::move(bytes);
+    }
+  }
+  ::close(fd);
+  return out;
+}
+
+std::optional<std::string> Files::readText(const fs::path& file, size_t maxBytes) const {
+  return readRegularFile(file, maxBytes);
 }
 
 bool Files::writeTextAtomic(const fs::path& file, const std::string& text) const {

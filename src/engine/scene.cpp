@@ -1,5 +1,7 @@
 #include "scene.hpp"
 
+#include "stage.hpp"
+
 namespace qv {
 
 SceneManager::SceneManager(Group& layer) : layer_(layer) {}
@@ -62,8 +64,13 @@ void SceneManager::start(const std::string& name, Transition t) {
     outgoing->entered_ = false;
     outgoing->exit();
     outgoing->shown_.end();
+    if (Stage* stage = outgoing->view_->stage()) stage->cancelWithin(*outgoing->view_);
   }
   Scene* incoming = find(name);
+  if (incoming && incoming->madeAnewEachVisit()) {
+    remove(name);
+    incoming = nullptr;
+  }
   if (!incoming) {
     auto s = factories_[name]();
     s->name_ = name;

@@ -32,6 +32,10 @@ class Scene {
   virtual void enter() {}
   virtual void exit() {}
   virtual void destroy() {}
+  // A scene whose create takes what it needs from shared state at that moment
+  // cannot be shown again as it was left: going to it while it still exists
+  // removes it and makes it anew.
+  virtual bool madeAnewEachVisit() const { return false; }
 
   const std::string& name() const { return name_; }
   Group& view() { return *view_; }

@@ -45,9 +45,15 @@ class NativeServices {
   virtual DeviceInfo device() const = 0;
   // Writes a picture as a JPEG file; `quality` from 0 to 1.
   virtual bool saveJpeg(const RgbaImage& image, const std::filesystem::path& file, float quality) = 0;
-  // Whether a picture the game wrote reads back whole. Says nothing itself.
-  virtual bool pictureReadable(const std::filesystem::path& file) = 0;
+  // Whether a picture the game wrote reads back whole from at most `maxBytes`.
+  // Says nothing itself.
+  virtual bool pictureReadable(const std::filesystem::path& file, size_t maxBytes) = 0;
 };
+
+// The bytes of a regular file of at most `maxBytes`; none for a file that is
+// missing, unreadable, larger, or not a regular file (a pipe, a device or a
+// folder is never waited on nor read).
+std::optional<std::string> readRegularFile(const std::filesystem::path& file, size_t maxBytes);
 
 // The documents folder (writable, survives restarts) and the read-only asset tree.
 class Files {
@@ -60,7 +66,9 @@ class Files {
   std::filesystem::path documentPath(const std::string& name) const { return documents_ / name; }
   std::filesystem::path resourcePath(const std::string& name) const { return resources_ / name; }
 
-  std::optional<std::string> readText(const std::filesystem::path& file) const;
+  // A text file of the documents folder or the asset tree (as readRegularFile).
+  static constexpr size_t kMaxTextBytes = 1 << 20;
+  std::optional<std::string> readText(const std::filesystem::path& file, size_t maxBytes = kMaxTextBytes) const;
   // Replaces the file atomically: a temporary beside it, flushed, then renamed.
   bool writeTextAtomic(const std::filesystem::path& file, const std::string& text) const;
   std::vector<std::string> listDocuments() const;  // plain file names

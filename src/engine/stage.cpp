@@ -54,6 +54,10 @@ void Stage::touch(long id, TouchPhase phase, Vec2 pos, double nowMs) {
   if (phase == TouchPhase::Began) fingers_[id] = {pos, nowMs, false};
   auto finger = fingers_.find(id);
   Vec2 start = finger != fingers_.end() ? finger->second.start : pos;
+  if (finger != fingers_.end() && finger->second.spent) {
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) fingers_.erase(finger);
+    return;
+  }
   if (finger != fingers_.end() && (pos - start).length() > kTapSlop) finger->second.moved = true;
 
   TouchEvent e{id, phase, pos, start};
@@ -89,6 +93,28 @@ void Stage::tap(Vec2 pos, double nowMs) {
 void Stage::cancelAll(double nowMs) {
   auto fingers = fingers_;
   for (auto& [id, f] : fingers) touch(id, TouchPhase::Cancelled, f.start, nowMs);
+}
+
+void Stage::cancelWithin(const Node& root) {
+  auto inside = [&root](const Node* n) {
+    for (; n; n = n->parent())
+      if (n == &root) return true;
+    return false;
+  };
+  for (auto it = focus_.begin(); it != focus_.end();) {
+    auto node = it->second.lock();
+    if (!node || !inside(node.get())) {
+      ++it;
+      continue;
+    }
+    const long id = it->first;
+    it = focus_.erase(it);
+    auto finger = fingers_.find(id);
+    if (finger == fingers_.end()) continue;
+    finger->second.spent = true;
+    if (auto handler = node->onTouch) handler(TouchEvent{id, TouchPhase::Cancelled, finger->second.start, finger->second.start});
+    it = focus_.upper_bound(id);  // the handler may have changed the bindings
+  }
 }
 
 void Stage::forget(Node* node) {

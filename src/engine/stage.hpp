@@ -22,6 +22,10 @@ class Stage : public Group {
   void touch(long id, TouchPhase phase, Vec2 pos, double nowMs);
   // Cancels every touch in progress (a scene change, the app suspended).
   void cancelAll(double nowMs);
+  // Cancels the touches bound to objects inside `root` (a scene that is left):
+  // each gets its cancel phase now, and the finger's later phases go nowhere
+  // until it is lifted, so that nothing of what is left acts on them.
+  void cancelWithin(const Node& root);
 
   // Front-to-back list of the objects under `pos` that could take a touch (or a tap).
   std::vector<Ref<Node>> under(Vec2 pos, bool taps) const;
@@ -33,7 +37,7 @@ class Stage : public Group {
   void attach(Stage*) override {}
 
  private:
-  struct Finger { Vec2 start; double startMs = 0; bool moved = false; };
+  struct Finger { Vec2 start; double startMs = 0; bool moved = false, spent = false; };
   bool deliver(const std::vector<Ref<Node>>& to, const TouchEvent& e);
   void tap(Vec2 pos, double nowMs);
 

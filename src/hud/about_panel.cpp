@@ -143,7 +143,7 @@ class AboutPanel : public std::enable_shared_from_this<AboutPanel> {
         {"vol_sound", "images/about_slidersheet2.png", core::kReservedChannels + 1, Mixer::kChannels,
          at_.left + at_.width * 3 / 4}};
     for (const Channel& c : channels) {
-      const auto stored = static_cast<float>(core::toNumber(game_.fileHandler.getValue(c.key, 50.0), 50));
+      const auto stored = static_cast<float>(game_.fileHandler.getNumber(c.key, 50, {0, 100, false}));
       auto slider = keep(game_.engine.stage().add<Slider>(sliderSheet(c.sheet), 110, stored), c.key);
       slider->x = c.x;
       slider->y = y;

@@ -14,10 +14,9 @@ std::string levelKey(int section, int sub) { return std::to_string(section) + "_
 
 std::string HintCredits::hintKey(size_t credit) { return std::string(kCreditKeys[credit]) + "_hint"; }
 
-// A value that is no number (a damaged file) reads as available: it never locks a credit.
+// A value that is no time (a damaged file) reads as available: it never locks a credit.
 double HintCredits::spentAt(size_t credit) {
-  const double t = core::toNumber(store_.getValue(kCreditKeys[credit], 0.0), 0);
-  return std::isfinite(t) ? t : 0;
+  return store_.getNumber(kCreditKeys[credit], 0, {0, 1e13});
 }
 
 void HintCredits::renew(double now) {

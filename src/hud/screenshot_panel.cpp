@@ -59,6 +59,15 @@ std::optional<float> sizeField(std::string_view s) {
 
 std::string repeatMark(int n) { return (n < 10 ? "_0" : "_") + std::to_string(n); }
 
+// The most a shot of the size its name gives can take: every pixel of it at
+// the finest pixel density the game draws at (4 pixels a point), uncompressed,
+// and room for the file's headers. A larger file is not one of ours and is not read.
+size_t largestFileOf(const std::string& name) {
+  constexpr double kPixelsPerPoint = 4, kBytesPerPixel = 4, kHeaders = 64 * 1024;
+  const ShotSize size = screenshotSize(name).value_or(ShotSize{});
+  return static_cast<size_t>(size.width * kPixelsPerPoint * size.height * kPixelsPerPoint * kBytesPerPixel + kHeaders);
+}
+
 }  // namespace
 
 std::optional<std::string> screenshotFile(double seconds, float width, float height,
@@ -201,7 +210,7 @@ class ScreenshotPanel {
   bool readable(const std::string& file) {
     auto [at, fresh] = readable_.try_emplace(file, false);
     if (fresh) {
-      at->second = game_.engine.services().pictureReadable(game_.files.documentPath(file));
+      at->second = game_.engine.services().pictureReadable(game_.files.documentPath(file), largestFileOf(file));
       if (!at->second) game_.log("screenshots: " + file + " does not read as a picture; it is left out of the gallery");
     }
     return at->second;
@@ -271,7 +280,7 @@ class ScreenshotPanel {
       case TouchPhase::Ended: {
         stage.setFocus(nullptr, e.id);
         const bool handed = handedOver_.erase(e.id) > 0;
-        if (!handed && !shell_.hudBusy && thumb.hit(e.pos)) openViewer(thumb.ref<ImageNode>());
+        if (!handed && !shell_.hudBusy && !viewer_.open() && thumb.hit(e.pos)) openViewer(thumb.ref<ImageNode>());
         return true;
       }
       default:
@@ -290,7 +299,9 @@ class ScreenshotPanel {
     return b;
   }
 
+  // One viewer at a time: a second finger lifted on the photograph opens none.
   void openViewer(const Ref<ImageNode>& thumb) {
+    if (viewer_.open()) return;
     shell_.hudBusy = true;
     game_.playEffect("effect_button_swipe_1");
     const auto& g = game_.geometry;
@@ -342,6 +353,7 @@ class ScreenshotPanel {
 
   // The delete button asks first: Y and N slide out from under it.
   void askDelete() {
+    if (!viewer_.open()) return;
     removeChoice();
     game_.playEffect("effect_button_confirm");
     auto choice = [this](const char* label, float units, float ms) {
@@ -362,6 +374,7 @@ class ScreenshotPanel {
   }
 
   void confirmDelete() {
+    if (!viewer_.open()) return;
     game_.playEffect("effect_button_beep_A");
     const std::string file = viewer_.file;
     if (viewer_.thumb) viewer_.thumb->removeSelf();
@@ -377,6 +390,7 @@ class ScreenshotPanel {
   // Between the shot and the live level. The live level shows alone, under
   // the swap button and a sheet that keeps every touch off it.
   void swap() {
+    if (!viewer_.open()) return;
     const auto& g = game_.geometry;
     if (!viewer_.shield) {
       std::vector<Ref<Node>> toHide = {

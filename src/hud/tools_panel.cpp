@@ -87,7 +87,7 @@ class ToolsPanel {
       icons_.push_back({icon->name, overlay});
     }
 
-    const double stored = core::toNumber(game_.fileHandler.getValue("tool_scrollx", kRightEnd), kRightEnd);
+    const double stored = game_.fileHandler.getNumber("tool_scrollx", kRightEnd, {-1e6, 1e6, false});
     const float lowest = strip->windowSize().x - strip->contentSize().x;
     strip->scrollTo(stored == kRightEnd ? lowest : float(stored), 0, 0);
 

@@ -121,6 +121,9 @@ class LevelScene : public Scene {
   void create() override;
   void enter() override;
   void exit() override;
+  // Its layers become the game's current ones when it is made, and the next
+  // level's replace them: a level left is never shown again as it stands.
+  bool madeAnewEachVisit() const override { return true; }
 
   Kit& kit() { return kit_; }
   core::Game& game() { return kit_.game; }

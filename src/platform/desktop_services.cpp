@@ -80,7 +80,9 @@ bool DesktopServices::saveJpeg(const RgbaImage& image, const std::filesystem::pa
   return true;
 }
 
-bool DesktopServices::pictureReadable(const std::filesystem::path& file) { return decodesWhole(file); }
+bool DesktopServices::pictureReadable(const std::filesystem::path& file, size_t maxBytes) {
+  return decodesWhole(file, maxBytes);
+}
 
 DeviceInfo DesktopServices::device() const {
   DeviceInfo d;

@@ -19,7 +19,7 @@ class DesktopServices : public NativeServices {
   void setFullscreen(bool on) override;
   DeviceInfo device() const override;
   bool saveJpeg(const RgbaImage& image, const std::filesystem::path& file, float quality) override;
-  bool pictureReadable(const std::filesystem::path& file) override;
+  bool pictureReadable(const std::filesystem::path& file, size_t maxBytes) override;
 
   // Shows a short line on screen (the game sets it); the clipboard sheets use it.
   std::function<void(const std::string&)> notice;

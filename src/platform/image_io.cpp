@@ -3,12 +3,13 @@
 #include <spng.h>
 #include <turbojpeg.h>
 
+#include "engine/services.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <memory>
 
 namespace qv::platform {
@@ -94,10 +95,14 @@ std::optional<RgbaImage> decodeEither(std::span<const uint8_t> bytes, std::strin
   return std::nullopt;
 }
 
-std::optional<std::vector<uint8_t>> readBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::vector<uint8_t>{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// The largest picture file read at all: a 4x full screen of noise as a PNG is
+// about a third of this.
+constexpr size_t kMaxFileBytes = size_t(64) << 20;
+
+std::optional<std::vector<uint8_t>> readBytes(const std::filesystem::path& file, size_t maxBytes) {
+  auto bytes = readRegularFile(file, maxBytes);
+  if (!bytes) return std::nullopt;
+  return std::vector<uint8_t>(bytes->begin(), bytes->end());
 }
 
 }  // namespace
@@ -109,16 +114,20 @@ std::optional<RgbaImage> decodeImage(std::span<const uint8_t> bytes, const std::
   return image;
 }
 
-bool decodesWhole(const std::filesystem::path& file) {
+bool decodesWhole(const std::filesystem::path& file, size_t maxBytes) {
   std::string why;
-  auto bytes = readBytes(file);
+  auto bytes = readBytes(file, std::min(maxBytes, kMaxFileBytes));
   return bytes && decodeEither(*bytes, why).has_value();
 }
 
 std::optional<RgbaImage> loadImage(const std::filesystem::path& file) {
-  auto bytes = readBytes(file);
+  auto bytes = readBytes(file, kMaxFileBytes);
   if (!bytes) {
-    complain(file.string(), std::filesystem::exists(file) ? "cannot be opened" : "no such file");
+    std::error_code ec;
+    complain(file.string(), !std::filesystem::exists(file, ec) ? "no such file"
+                            : !std::filesystem::is_regular_file(file, ec)
+                                ? "not a regular file"
+                                : "cannot be opened, or larger than any picture of the game");
     return std::nullopt;
   }
   return decodeImage(*bytes, file.string());

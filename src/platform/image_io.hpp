@@ -21,7 +21,8 @@ std::optional<RgbaImage> decodeImage(std::span<const uint8_t> bytes, const std::
 
 // Whether the file is a PNG or JPEG that decodes whole. Quiet: for callers
 // that say for themselves what they do with a file that does not.
-bool decodesWhole(const std::filesystem::path& file);
+// A file larger than `maxBytes` is not read and does not.
+bool decodesWhole(const std::filesystem::path& file, size_t maxBytes);
 
 // Encoders. They return nothing (and print why) only for an empty image.
 std::optional<std::vector<uint8_t>> encodePng(const RgbaImage& image);

@@ -2,6 +2,7 @@
 // chapter buttons and gate, the level jump and the transit scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -114,8 +115,9 @@ TEST_F(Frame, TheGateGuardsAChapterNotReachedUntilThePlayerGoesOnAnyway) {
   launch();
   run("wait 1500");
   chapter(3);
-  EXPECT_EQ(scene(), "selectLevel");  // section3_9 does not exist in this test: the title stays
-  EXPECT_EQ(drive->game().navigation.sub, 9);
+  // section3_9 does not exist in this test: a resume point that names no level
+  // resumes at the chapter's first.
+  EXPECT_EQ(made.back(), "section3_1:1");
 }
 
 TEST_F(Frame, AFinishedChapterOpensTheNextWithoutTheGate) {
@@ -166,7 +168,7 @@ TEST_F(Frame, TheTransitSceneMakesTheHostAnewForAnotherOfItsLevels) {
   EXPECT_EQ(made.back(), "section1_9:10");
 }
 
-TEST_F(Frame, TheLevelOnScreenAskedForAgainOnlyStopsItsMusic) {
+TEST_F(Frame, TheLevelOnScreenAskedForAgainChangesNothing) {
   launch();
   run("wait 1500");
   run("goto 2 14");
@@ -179,7 +181,7 @@ TEST_F(Frame, TheLevelOnScreenAskedForAgainOnlyStopsItsMusic) {
   game.gotoLevel(2, 14, false);
   run("wait 100");
   json s = run("state");
-  EXPECT_TRUE(s["music"][0].is_null());
+  EXPECT_EQ(s["music"][0], "sounds/music_intro.mp3");
   EXPECT_EQ(s["scene"], "section2_14");
   EXPECT_EQ(made.size(), 1u);
 }
@@ -223,10 +225,37 @@ TEST_F(Frame, TheEleventhVisitOffersTheReviewPromptOnlyWhereItExists) {
   run("wait 1500");
   EXPECT_EQ(file("timesopened"), "0");
   EXPECT_TRUE(run("state")["opened"].empty());  // not an ios device
+  // A count below 0 is damage: said once, and the count starts again.
   store("timesopened", "-1");
   launch();
   run("wait 1500");
-  EXPECT_EQ(file("timesopened"), "-1");  // below 0: left alone for good
+  EXPECT_EQ(file("timesopened"), "1");
+  EXPECT_EQ(std::count_if(drive->console().begin(), drive->console().end(),
+                          [](const std::string& l) { return l.find("timesopened.txt") != std::string::npos; }),
+            1);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// A tree of assets without chapter 1's content: the game refuses to start and says why.
+TEST(FrameStart, AMissingContentFileIsRefusedWithAClearMessage) {
+  namespace fs = std::filesystem;
+  std::string pattern = (fs::temp_directory_path() / "quorvane-assets-XXXXXX").string();
+  const fs::path tree = ::mkdtemp(pattern.data());
+  for (const auto& entry : fs::directory_iterator(drive::defaultAssetRoot()))
+    if (entry.path().filename() != "content") fs::create_directory_symlink(entry.path(), tree / entry.path().filename());
+  fs::create_directory(tree / "content");
+  try {
+    drive::Harness game(drive::Options{.assets = tree});
+    ADD_FAILURE() << "the game started without its content";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("content/chapter1.toml is missing"), std::string::npos) << e.what();
+  }
+  fs::remove_all(tree);
 }
 
 }  // namespace

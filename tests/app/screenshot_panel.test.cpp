@@ -205,6 +205,9 @@ TEST_F(ScreenshotPanel, AFileThatIsNoPictureIsLeftOutWithOneConsoleLineAndOtherN
   std::ofstream(data / "ss1700000001-320-568-.jpg");  // empty
   std::ofstream(data / "notes-ss.txt") << "a name with ss that is not ours";
   std::ofstream(data / "ss1700000002-wide-568-.jpg") << "not ours either";
+  // A gigabyte under a shot's name: more than a shot of that size can take, so never read.
+  std::ofstream(data / "ss1700000003-320-568-.jpg") << "\xFF\xD8\xFF";
+  fs::resize_file(data / "ss1700000003-320-568-.jpg", uintmax_t(1) << 30);
   openPanel();
   shoot();
   run("wait 150");
@@ -215,7 +218,7 @@ TEST_F(ScreenshotPanel, AFileThatIsNoPictureIsLeftOutWithOneConsoleLineAndOtherN
   size_t told = 0;
   for (const std::string& line : drive->console())
     if (line.find("ss17000000") != std::string::npos) ++told;
-  EXPECT_EQ(told, 2u);  // one line for each damaged file, however often the gallery is made
+  EXPECT_EQ(told, 3u);  // one line for each damaged file, however often the gallery is made
 }
 
 TEST(ScreenshotNames, OnlyNamesOfTheGamesOwnFormCarryASize) {

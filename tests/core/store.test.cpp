@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/store.hpp"
@@ -120,6 +122,53 @@ TEST_F(StoreTest, KeysThatAreNoFileNamesNeverReachTheDisk) {
   EXPECT_FALSE(fs::exists(dir.parent_path() / "escape.txt"));
   EXPECT_TRUE(fs::is_empty(dir));
   EXPECT_EQ(lines.size(), 2u);
+}
+
+TEST_F(StoreTest, ADamagedNumberIsSaidOnceAndItsDefaultStandsForIt) {
+  struct {
+    const char* stored;
+    FileHandler::Range range;
+  } cases[] = {
+      {"\x01\xff\x7fjunk", {0, 100, false}}, {"250", {0, 100, false}}, {"-4", {0, 1e9}},
+      {"2.5", {1, 26}},                      {"nan", {0, 100, false}}, {"", {1, 4}}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    write("key", c.stored);
+    lines.clear();
+    auto s = open();
+    EXPECT_EQ(s.getNumber("key", 7, c.range), 7);
+    EXPECT_EQ(s.getNumber("key", 7, c.range), 7);
+    EXPECT_EQ(lines.size(), 1u);
+    EXPECT_EQ(file("key"), c.stored);  // left for the game's next write to replace
+  }
+  write("key", "12");
+  EXPECT_EQ(open().getNumber("key", 7, {1, 26}), 12);
+  write("key", "0.25");
+  EXPECT_EQ(open().getNumber("key", 7, {0, 1, false}), 0.25);
+}
+
+TEST_F(StoreTest, AKeyThatIsNoPlainFileIsNeitherWaitedOnNorReadNorReplacedOnRead) {
+  ASSERT_EQ(::mkfifo((dir / "lastSub.txt").c_str(), 0644), 0);  // would block a plain read for ever
+  fs::create_directory(dir / "lastSection.txt");
+  write("vol_music", std::string(FileHandler::kMaxValueBytes + 1, '7'));
+  auto s = open();
+  EXPECT_EQ(s.getValue("lastSub", 1.0), Value(1.0));
+  EXPECT_EQ(s.getValue("lastSection", 1.0), Value(1.0));
+  EXPECT_EQ(s.getNumber("vol_music", 100, {0, 100, false}), 100);
+  EXPECT_EQ(lines.size(), 3u);
+  EXPECT_EQ(fs::status(dir / "lastSub.txt").type(), fs::file_type::fifo);
+  s.setValue("lastSub", 4.0);  // a write replaces it with the value
+  EXPECT_EQ(open().getValue("lastSub", 1.0), Value(std::string("4")));
+}
+
+TEST_F(StoreTest, LeftoversOfInterruptedWritesAreRemovedAtStartUp) {
+  write("lastSub", "12");
+  for (const char* name : {"lastSub.txt.tmp", "vol_music.txt.tmp", "ss1800000000-320-480-.jpg", "notes.tmp"})
+    std::ofstream(dir / name) << "x";
+  open().removeLeftovers();
+  std::set<std::string> left;
+  for (auto& e : fs::directory_iterator(dir)) left.insert(e.path().filename().string());
+  EXPECT_EQ(left, (std::set<std::string>{"lastSub.txt", "ss1800000000-320-480-.jpg", "notes.tmp"}));
 }
 
 }  // namespace

@@ -71,6 +71,30 @@ TEST(Stage, BoundTouchesFollowTheirObjectsWhereverTheFingersGo) {
   EXPECT_EQ(log.text, "left:began right:began left:moved right:moved left:ended ");
 }
 
+TEST(Stage, TouchesBoundWithinALeftSceneAreCancelledAndTheirFingersGoNowhereUntilLifted) {
+  Stage stage;
+  Log log;
+  auto scene = stage.group();
+  auto held = scene->rect(50, 50, 40, 40, {});
+  auto other = stage.rect(200, 50, 40, 40, {});
+  auto under = stage.rect(160, 240, 320, 480, {});
+  under->toBack();
+  under->onTouch = log.handler("under", true);
+  for (auto [node, name] : {std::pair{held.get(), "held"}, std::pair{other.get(), "other"}})
+    node->onTouch = [&stage, &log, node, name](const TouchEvent& e) {
+      if (e.phase == TouchPhase::Began) stage.setFocus(node, e.id);
+      return log.handler(name, true)(e);
+    };
+  stage.touch(1, TouchPhase::Began, {50, 50}, 0);
+  stage.touch(2, TouchPhase::Began, {200, 50}, 0);
+  stage.cancelWithin(*scene);
+  stage.touch(1, TouchPhase::Moved, {100, 300}, 10);
+  stage.touch(1, TouchPhase::Ended, {100, 300}, 20);
+  stage.touch(2, TouchPhase::Ended, {200, 50}, 20);
+  stage.touch(1, TouchPhase::Began, {100, 300}, 30);  // the same finger, put down again
+  EXPECT_EQ(log.text, "held:began other:began held:cancelled other:ended under:began ");
+}
+
 TEST(Stage, AHandlerMayRemoveItsObjectAndTheFocusGoesWithIt) {
   Stage stage;
   int calls = 0;

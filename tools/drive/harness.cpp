@@ -67,7 +67,7 @@ class RecordingServices : public NativeServices {
     auto bytes = platform::encodeJpeg(image, quality);
     return bytes && platform::writeFileAtomic(file, *bytes);
   }
-  bool pictureReadable(const fs::path& file) override { return platform::decodesWhole(file); }
+  bool pictureReadable(const fs::path& file, size_t maxBytes) override { return platform::decodesWhole(file, maxBytes); }
   std::vector<std::string> take() { return std::exchange(opened_, {}); }
 
  private:
@@ -144,8 +144,19 @@ fs::path defaultAssetRoot() {
   return QV_DEFAULT_ASSETS;
 }
 
+// A documents folder the driver made for itself: it goes with the run, also
+// when the game fails to start.
+struct OwnedFolder {
+  fs::path path;
+  ~OwnedFolder() {
+    std::error_code ec;
+    if (!path.empty()) fs::remove_all(path, ec);
+  }
+};
+
 struct Harness::Impl {
   Options options;
+  OwnedFolder ownData;
   fs::path data, assets;
   std::unique_ptr<platform::Fonts> fonts;
   std::unique_ptr<platform::Mp3Decoders> decoders;
@@ -159,7 +170,8 @@ struct Harness::Impl {
   bool capturing = false;
 
   explicit Impl(Options o) : options(std::move(o)) {
-    data = options.data.empty() ? freshDataDir() : options.data;
+    if (options.data.empty()) ownData.path = freshDataDir();
+    data = options.data.empty() ? ownData.path : options.data;
     fs::create_directories(data);
     assets = options.assets.empty() ? defaultAssetRoot() : options.assets;
     fonts = platform::Fonts::load(assets);

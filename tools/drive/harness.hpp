@@ -12,7 +12,7 @@ namespace qv::drive {
 
 struct Options {
   int width = 640, height = 1136;  // pixels
-  std::filesystem::path data;      // the documents folder; a fresh temporary one when empty
+  std::filesystem::path data;      // the documents folder; when empty, a fresh temporary one removed at the end
   std::filesystem::path assets;    // the built asset tree; beside the binary when empty
   uint32_t seed = 1;
   std::string build = "android";
