@@ -97,18 +97,35 @@ class RandomPlayer {
   }
 
   // Anywhere on the screen, a little past its edges now and then.
-  qv::Vec2 anywhere() {
+  qv::Vec2 anywhere() { return aimed(anyPoint()); }
+  // A point inside something that is drawn: a button, a picture, a key, a row.
+  qv::Vec2 onSomething() { return aimed(pointOnSomething()); }
+
+  qv::Vec2 anyPoint() {
     const auto& g = harness_.game().geometry;
     return {between(g.left - 10, g.right + 10), between(g.top - 10, g.bottom + 10)};
   }
 
-  // A point inside something that is drawn: a button, a picture, a key, a row.
-  qv::Vec2 onSomething() {
+  qv::Vec2 pointOnSomething() {
     auto items = harness_.engine().drawList();
     std::erase_if(items, [](const qv::DrawItem& d) { return d.alpha <= 0 || d.w <= 0 || d.h <= 0; });
-    if (items.empty()) return anywhere();
+    if (items.empty()) return anyPoint();
     const qv::DrawItem& d = items[static_cast<size_t>(pick(0, static_cast<int>(items.size()) - 1))];
     return d.transform.apply({between(0, d.w), between(0, d.h)});
+  }
+
+  // With the screenshot panel open nearly every point of the screen takes a
+  // photograph, a full-screen capture and encoding that is slow under the
+  // sanitizers: one in a few hundred commands may, the others aim elsewhere.
+  qv::Vec2 aimed(qv::Vec2 p) {
+    ++sinceShot_;
+    for (int tries = 0; tries < 8 && takesAShot(p) && sinceShot_ < kCommandsPerShot; ++tries) p = pointOnSomething();
+    if (takesAShot(p)) sinceShot_ = 0;
+    return p;
+  }
+  bool takesAShot(qv::Vec2 p) {
+    auto takers = harness_.engine().stage().under(p, false);
+    return !takers.empty() && takers.front()->name == "screenshot_tint";
   }
 
   qv::Vec2 somewhere() { return pick(0, 2) ? onSomething() : anywhere(); }
@@ -178,6 +195,8 @@ class RandomPlayer {
   std::vector<LevelId> levels_;
   std::mt19937 random_;
   std::set<long> down_;
+  static constexpr int kCommandsPerShot = 300;
+  int sinceShot_ = kCommandsPerShot;
 };
 
 std::atomic<int64_t> commandStarted{0};  // steady-clock ms at which the running command began; 0 between
