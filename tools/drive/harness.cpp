@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -135,6 +136,15 @@ double percentile(std::vector<double> v, double p) {
 }
 
 }  // namespace
+
+bool parseSize(const std::string& text, Options& options) {
+  int width = 0, height = 0;
+  char tail = 0;
+  if (std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &tail) != 2 || width <= 0 || height <= 0) return false;
+  options.width = width;
+  options.height = height;
+  return true;
+}
 
 fs::path defaultAssetRoot() {
   if (const char* env = std::getenv("QUORVANE_ASSETS")) return env;

@@ -43,6 +43,10 @@ class Harness {
   bool failed_ = false;
 };
 
+// A screen size in pixels written "WIDTHxHEIGHT" (640x1136), into `options`;
+// false, leaving them as they are, for anything else.
+bool parseSize(const std::string& text, Options& options);
+
 // The asset tree of this build: QUORVANE_ASSETS, else "assets" beside the running binary.
 std::filesystem::path defaultAssetRoot();
 

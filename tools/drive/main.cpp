@@ -21,8 +21,7 @@ int main(int argc, char** argv) {
       ->allow_extra_args(false);
   cli.add_option("SCRIPT", script, "commands, one a line (standard input when absent)");
   CLI11_PARSE(cli, argc, argv);
-  if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2 || options.width <= 0 ||
-      options.height <= 0) {
+  if (!qv::drive::parseSize(size, options)) {
     std::cerr << "--size takes WIDTHxHEIGHT in pixels, e.g. 640x1136\n";
     return 2;
   }

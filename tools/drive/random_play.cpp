@@ -221,8 +221,7 @@ int main(int argc, char** argv) {
   cli.add_option("--log", logPath, "where the commands are written (a temporary file by default)");
   cli.add_option("--hang-seconds", hangSeconds, "one command running longer than this is a hang");
   CLI11_PARSE(cli, argc, argv);
-  if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2 || options.width <= 0 ||
-      options.height <= 0) {
+  if (!qv::drive::parseSize(size, options)) {
     std::cerr << "--size takes WIDTHxHEIGHT in pixels, e.g. 640x1136\n";
     return 2;
   }
