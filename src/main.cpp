@@ -71,8 +71,8 @@ int main() {
   qv::platform::AudioDevice audio;
 
   qv::Vec2 size = window.drawableSize();
-  qv::EngineDeps deps{fonts.get(), &decoders, &services, &renderer, wallClock, 0,
-                      static_cast<int>(size.x), static_cast<int>(size.y)};
+  qv::EngineDeps deps{
+      fonts.get(), &decoders, &services, &renderer, wallClock, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
   qv::Engine engine(deps);
   engine.mixer().setSink(&audio);
   qv::core::Game game(engine, qv::Files(documents, assets), *config);

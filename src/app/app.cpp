@@ -16,7 +16,9 @@ void defineScenes(core::Game& game) {
   scenes.define("force_refresh", [&game] { return makeForceRefresh(game); });
   scenes.define("ask_review", [&game] { return makeRatePrompt(game); });
   scenes.define("vorlasse", [&game] { return makePromotion(game); });
-  scenes.onMissing = [&game](const std::string& name) { game.log("scenes: no scene named \"" + name + "\" in this build"); };
+  scenes.onMissing = [&game](const std::string& name) {
+    game.log("scenes: no scene named \"" + name + "\" in this build");
+  };
 }
 
 namespace {

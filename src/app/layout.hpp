@@ -3,8 +3,8 @@
 namespace qv::app::layout {
 
 inline constexpr float kCenterX = 160;
-inline constexpr float kLogoY = 240;      // the full logo frame, centred like the background
-inline constexpr float kTheY = 108;       // the small word above the lettering
+inline constexpr float kLogoY = 240;  // the full logo frame, centred like the background
+inline constexpr float kTheY = 108;   // the small word above the lettering
 inline constexpr float kStartY = 250;
 inline constexpr float kSettingsY = 355;  // every back button stands here too
 inline constexpr float kPromoY = 410;

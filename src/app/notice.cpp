@@ -17,9 +17,10 @@ void showNotice(core::Game& game, const std::string& text) {
   notice->alpha = 0;
   Ref<Group> keep = notice;
   notice->tween({.alpha = 1, .time = 200, .onComplete = [keep] {
-                   if (keep) keep->tween({.alpha = 0, .time = 400, .delay = 1800, .onComplete = [keep] {
-                                            if (keep) keep->removeSelf();
-                                          }});
+                   if (keep)
+                     keep->tween({.alpha = 0, .time = 400, .delay = 1800, .onComplete = [keep] {
+                                    if (keep) keep->removeSelf();
+                                  }});
                  }});
 }
 

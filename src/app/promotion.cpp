@@ -2,9 +2,9 @@
 // a line about it and the way to its store page; back leads to the title.
 #include <array>
 
+#include "engine/sprite.hpp"
 #include "layout.hpp"
 #include "scenes.hpp"
-#include "engine/sprite.hpp"
 #include "widgets.hpp"
 
 namespace qv::app {
@@ -33,9 +33,14 @@ class Promotion : public Scene {
     title->play(FlipBook::Mode::Once);
     auto copy = p.image("images/copy_vorlasse_main.png", 229, 45.5f, kCenterX, kCopyY);
 
-    auto download = pushButton(view(), {.image = "images/btn_download.png", .pressed = "images/btn_download.png",
-                                        .width = 142.86f, .height = 27.62f, .pressedWidth = 139.53f,
-                                        .pressedHeight = 26.98f, .x = kCenterX, .y = kDownloadY,
+    auto download = pushButton(view(), {.image = "images/btn_download.png",
+                                        .pressed = "images/btn_download.png",
+                                        .width = 142.86f,
+                                        .height = 27.62f,
+                                        .pressedWidth = 139.53f,
+                                        .pressedHeight = 26.98f,
+                                        .x = kCenterX,
+                                        .y = kDownloadY,
                                         .onRelease = [this] { downloadPressed(); }});
     download->name = "download";
     auto back = backButton(view(), kCenterX, layout::kSettingsY, [this] { backPressed(); });

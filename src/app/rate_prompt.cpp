@@ -42,8 +42,14 @@ class RatePrompt : public Scene {
  private:
   // A button of the prompt: one picture, a little smaller while held.
   Ref<PushButton> answer(const std::string& image, float x, std::function<void()> act) {
-    return pushButton(view(), {.image = image, .pressed = image, .width = 102.86f, .height = 33.14f,
-                               .pressedWidth = 100, .pressedHeight = 32.22f, .x = x, .y = kButtonsY,
+    return pushButton(view(), {.image = image,
+                               .pressed = image,
+                               .width = 102.86f,
+                               .height = 33.14f,
+                               .pressedWidth = 100,
+                               .pressedHeight = 32.22f,
+                               .x = x,
+                               .y = kButtonsY,
                                .onRelease = [this, act = std::move(act)] {
                                  // The first answer is the one: a release during the fade out changes nothing.
                                  if (answered_) return;

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
+#include "core/sheets.hpp"
 #include "layout.hpp"
 #include "scenes.hpp"
-#include "core/sheets.hpp"
 #include "title_overlays.hpp"
 #include "widgets.hpp"
 
@@ -82,11 +82,18 @@ class SelectLevel : public Scene {
       return true;
     };
     idleSpin();
-    settings_ = pushButton(view(), {.image = "images/settings.png", .pressed = "images/setting_reverse.png",
-                                    .x = kCenterX, .y = kSettingsY, .onRelease = [this] { settingsPressed(); }});
+    settings_ = pushButton(view(), {.image = "images/settings.png",
+                                    .pressed = "images/setting_reverse.png",
+                                    .x = kCenterX,
+                                    .y = kSettingsY,
+                                    .onRelease = [this] { settingsPressed(); }});
     settings_->setScale(0.01f);
-    promoOuter_ = pushButton(view(), {.image = "images/btn_vorlasse_outer.png", .pressed = "images/btn_vorlasse_outer.png",
-                                      .width = 14, .height = 14, .x = kCenterX, .y = kPromoY,
+    promoOuter_ = pushButton(view(), {.image = "images/btn_vorlasse_outer.png",
+                                      .pressed = "images/btn_vorlasse_outer.png",
+                                      .width = 14,
+                                      .height = 14,
+                                      .x = kCenterX,
+                                      .y = kPromoY,
                                       .onRelease = [this] { promoPressed(); }});
     promoOuter_->setScale(0.01f);
     timers_.after(1000, whileAlive(), [this] { promoPulse(); });
@@ -121,8 +128,7 @@ class SelectLevel : public Scene {
       next->setSequence("logo" + std::to_string(logoShown_));
       next->play();
     }
-    if (logoShown_ < 4)
-      timers_.after(kLogoFrames[logoShown_ - 1] * kLogoFrameMs, whileAlive(), [this] { logoStep(); });
+    if (logoShown_ < 4) timers_.after(kLogoFrames[logoShown_ - 1] * kLogoFrameMs, whileAlive(), [this] { logoStep(); });
   }
 
   void idleSpin() {
@@ -136,7 +142,8 @@ class SelectLevel : public Scene {
     if (!promoOuter_) return;
     if (!pulseUp_) {
       pulseUp_ = true;
-      promoOuter_->tween(TweenSpec{.time = 2000, .easing = Easing::OutBack, .onComplete = [this] { promoPulse(); }}.scale(1));
+      promoOuter_->tween(
+          TweenSpec{.time = 2000, .easing = Easing::OutBack, .onComplete = [this] { promoPulse(); }}.scale(1));
     } else {
       pulseUp_ = false;
       promoOuter_->setScale(0.6f);
@@ -206,8 +213,11 @@ class SelectLevel : public Scene {
     static const char* names[4] = {"one", "two", "three", "four"};
     for (int s = 1; s <= 4; ++s) {
       std::string n = names[s - 1];
-      auto b = pushButton(view(), {.image = "images/" + n + ".png", .pressed = "images/" + n + "_reverse.png",
-                                   .x = kCenterX, .y = kChapterY[s - 1], .onRelease = [this, s] { chapterPressed(s); }});
+      auto b = pushButton(view(), {.image = "images/" + n + ".png",
+                                   .pressed = "images/" + n + "_reverse.png",
+                                   .x = kCenterX,
+                                   .y = kChapterY[s - 1],
+                                   .onRelease = [this, s] { chapterPressed(s); }});
       b->name = "chapter" + std::to_string(s);
       b->setScale(0.01f);
       b->alpha = 0;
@@ -268,9 +278,15 @@ class SelectLevel : public Scene {
       game_.playEffect("effect_clickBack");
       closePrompt(weak);
     });
-    pushButton(*prompt, {.image = "images/continue_anyway.png", .pressed = "images/continue_anyway.png",
-                         .width = 130, .height = 29, .pressedWidth = 126.83f, .pressedHeight = 28.29f,
-                         .x = kCenterX, .y = kGateAnywayY, .onRelease = [this, weak, s] {
+    pushButton(*prompt, {.image = "images/continue_anyway.png",
+                         .pressed = "images/continue_anyway.png",
+                         .width = 130,
+                         .height = 29,
+                         .pressedWidth = 126.83f,
+                         .pressedHeight = 28.29f,
+                         .x = kCenterX,
+                         .y = kGateAnywayY,
+                         .onRelease = [this, weak, s] {
                            game_.loadHud();
                            game_.playEffect("effect_clickForward");
                            closePrompt(weak);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "scenes.hpp"
 #include "engine/sprite.hpp"
+#include "scenes.hpp"
 
 namespace qv::app {
 namespace {
@@ -40,7 +40,8 @@ class Splash : public Scene {
     logo_ = view().image("images/qx.png", 384, 576, g.middleX, g.middleY);
     logo_->alpha = 0;
     logo_->tween({.alpha = 1, .time = times_.fade, .onComplete = [this] {
-                    logo_->tween({.alpha = 0, .time = times_.fade, .delay = times_.hold, .onComplete = [this] { intro(); }});
+                    logo_->tween(
+                        {.alpha = 0, .time = times_.fade, .delay = times_.hold, .onComplete = [this] { intro(); }});
                   }});
   }
 

@@ -97,23 +97,34 @@ void TitleOverlays::settingsOverlay() {
   static const char* kShares[4] = {"fb", "twitter", "email", "sms"};
   for (int i = 0; i < 4; ++i) {
     std::string what = kShares[i];
-    auto b = pushButton(*overlay, {.image = "images/btn" + what + ".png", .pressed = "images/btn" + what + ".png",
-                                   .width = 50, .height = 50, .pressedWidth = 46, .pressedHeight = 46,
-                                   .x = kCenterX + (i - 1.5f) * 62, .y = kShareY,
+    auto b = pushButton(*overlay, {.image = "images/btn" + what + ".png",
+                                   .pressed = "images/btn" + what + ".png",
+                                   .width = 50,
+                                   .height = 50,
+                                   .pressedWidth = 46,
+                                   .pressedHeight = 46,
+                                   .x = kCenterX + (i - 1.5f) * 62,
+                                   .y = kShareY,
                                    .onRelease = [this, what] { sharePopup(what); }});
     b->name = what;
   }
   overlay->text("Stuck? Maybe your friends can help?", kCenterX, kCaptionY,
                 TextStyle{.font = game_.fonts.Range, .size = 8}, kBlack);
 
-  const std::pair<const char*, void (TitleOverlays::*)()> doors[3] = {
-      {"credits", &TitleOverlays::creditsOverlay}, {"rate", &TitleOverlays::rateOverlay},
-      {"more", &TitleOverlays::moreOverlay}};
+  const std::pair<const char*, void (TitleOverlays::*)()> doors[3] = {{"credits", &TitleOverlays::creditsOverlay},
+                                                                      {"rate", &TitleOverlays::rateOverlay},
+                                                                      {"more", &TitleOverlays::moreOverlay}};
   for (int i = 0; i < 3; ++i) {
     auto [what, page] = doors[i];
     std::string image = std::string("images/btn") + what + ".png";
-    auto b = pushButton(*overlay, {.image = image, .pressed = image, .width = 50, .height = 50, .pressedWidth = 49,
-                                   .pressedHeight = 49, .x = kCenterX + (i - 1) * 80.f, .y = kBandY,
+    auto b = pushButton(*overlay, {.image = image,
+                                   .pressed = image,
+                                   .width = 50,
+                                   .height = 50,
+                                   .pressedWidth = 49,
+                                   .pressedHeight = 49,
+                                   .x = kCenterX + (i - 1) * 80.f,
+                                   .y = kBandY,
                                    .onRelease = [this, page] { (this->*page)(); }});
     b->name = what;
   }
@@ -124,8 +135,11 @@ void TitleOverlays::settingsOverlay() {
     child->tween({.alpha = 1, .time = 500, .delay = 500});
   }
   Ref<Group> weak = overlay;
-  auto back = pushButton(*overlay, {.image = "images/back_black.png", .pressed = "images/back_red.png", .x = kCenterX,
-                                    .y = kSettingsY, .onRelease = [this, weak] {
+  auto back = pushButton(*overlay, {.image = "images/back_black.png",
+                                    .pressed = "images/back_red.png",
+                                    .x = kCenterX,
+                                    .y = kSettingsY,
+                                    .onRelease = [this, weak] {
                                       if (weak) weak->removeSelf();
                                       titleFadeIn_();
                                       game_.playEffect("effect_clickBack");
@@ -240,9 +254,9 @@ void TitleOverlays::creditsOverlay() {
   // Centred on a phone's width; on a wider screen it keeps the phone's margin
   // rather than start outside the 300 points of the window.
   const float textWidth = g.width - 50, left = std::max(15.f, 150 - textWidth / 2);
-  auto thanks = scroll->content().text(thanksText(entries), left, 137,
-                                       TextStyle{.font = game_.fonts.Range, .size = 8, .width = textWidth},
-                                       kCreditsGrey);
+  auto thanks =
+      scroll->content().text(thanksText(entries), left, 137,
+                             TextStyle{.font = game_.fonts.Range, .size = 8, .width = textWidth}, kCreditsGrey);
   thanks->anchorX = 0;
   thanks->anchorY = 0;
   auto gradient = overlay->image("images/gradient.png", g.width, 50, g.middleX, g.top + viewHeight - 25);
@@ -252,14 +266,21 @@ void TitleOverlays::creditsOverlay() {
                                                         {"images/privacy_policy.png", game_.config.web.privacy()}};
   for (int i = 0; i < 2; ++i) {
     auto [image, link] = pages[i];
-    links[i] = pushButton(*overlay, {.image = image, .pressed = image, .width = 102.86f, .height = 22.86f,
-                                     .pressedWidth = 102.27f, .pressedHeight = 22.22f,
-                                     .x = kCenterX + (i ? 56.f : -56.f), .y = g.bottom - 50,
-                                     .onRelease = [this, link, i] { open(link, i ? "privacy page" : "credits page"); }});
+    links[i] =
+        pushButton(*overlay, {.image = image,
+                              .pressed = image,
+                              .width = 102.86f,
+                              .height = 22.86f,
+                              .pressedWidth = 102.27f,
+                              .pressedHeight = 22.22f,
+                              .x = kCenterX + (i ? 56.f : -56.f),
+                              .y = g.bottom - 50,
+                              .onRelease = [this, link, i] { open(link, i ? "privacy page" : "credits page"); }});
   }
   auto back = pageBack(overlay, {gradient, heading, thanks});
 
-  for (Ref<Node> n : {Ref<Node>(blocker), Ref<Node>(back), Ref<Node>(links[0]), Ref<Node>(links[1]), Ref<Node>(notice)}) {
+  for (Ref<Node> n :
+       {Ref<Node>(blocker), Ref<Node>(back), Ref<Node>(links[0]), Ref<Node>(links[1]), Ref<Node>(notice)}) {
     n->alpha = 0;
     fadeTo(n, 1, 500);
   }
@@ -278,20 +299,44 @@ void TitleOverlays::rateOverlay() {
   const float textWidth = g.width - 60, textHeight = textWidth * 440 / 520;
   overlay->image("images/ratetext.png", textWidth, textHeight, g.middleX,
                  kBandY - kBandHeight / 2 - 8 - textHeight / 2);
-  pushButton(*overlay, {.image = "images/btnheart.png", .pressed = "images/btnheart.png", .width = 40, .height = 40,
-                        .pressedWidth = 39, .pressedHeight = 39, .x = 78, .y = kBandY, .onRelease = [this] {
-                          game_.playEffect("effect_clickForward");
-                          open(game_.links.reviewLink, "review link");
-                        }})->name = "rate";
-  pushButton(*overlay, {.image = "images/btnfb.png", .pressed = "images/btnfb.png", .width = 40, .height = 40,
-                        .pressedWidth = 39, .pressedHeight = 39, .x = 130, .y = kBandY,
-                        .onRelease = [this] { socialPage(); }})->name = "social";
-  pushButton(*overlay, {.image = "images/email_button.png", .pressed = "images/email_button.png", .width = 103,
-                        .height = 48, .pressedWidth = 102, .pressedHeight = 47.5f, .x = 212.5f, .y = kBandY,
-                        .onRelease = [this] {
-                          game_.playEffect("effect_clickForward");
-                          writeToUs();
-                        }})->name = "write";
+  pushButton(*overlay, {.image = "images/btnheart.png",
+                        .pressed = "images/btnheart.png",
+                        .width = 40,
+                        .height = 40,
+                        .pressedWidth = 39,
+                        .pressedHeight = 39,
+                        .x = 78,
+                        .y = kBandY,
+                        .onRelease =
+                            [this] {
+                              game_.playEffect("effect_clickForward");
+                              open(game_.links.reviewLink, "review link");
+                            }})
+      ->name = "rate";
+  pushButton(*overlay, {.image = "images/btnfb.png",
+                        .pressed = "images/btnfb.png",
+                        .width = 40,
+                        .height = 40,
+                        .pressedWidth = 39,
+                        .pressedHeight = 39,
+                        .x = 130,
+                        .y = kBandY,
+                        .onRelease = [this] { socialPage(); }})
+      ->name = "social";
+  pushButton(*overlay, {.image = "images/email_button.png",
+                        .pressed = "images/email_button.png",
+                        .width = 103,
+                        .height = 48,
+                        .pressedWidth = 102,
+                        .pressedHeight = 47.5f,
+                        .x = 212.5f,
+                        .y = kBandY,
+                        .onRelease =
+                            [this] {
+                              game_.playEffect("effect_clickForward");
+                              writeToUs();
+                            }})
+      ->name = "write";
   pageBack(overlay);
   fadeIn(*overlay);
 }
@@ -303,7 +348,8 @@ void TitleOverlays::moreOverlay() {
   swallowTouches(*overlay->rect(g.middleX, g.middleY, g.width, g.height, kBlack));
   const float textWidth = g.width - 80, textHeight = textWidth * 440 / 520;
   const float lightY = kBandY - kBandHeight;
-  overlay->image("images/moretext.png", textWidth, textHeight, g.middleX, lightY - kBandHeight / 2 - textHeight / 2 + 22);
+  overlay->image("images/moretext.png", textWidth, textHeight, g.middleX,
+                 lightY - kBandHeight / 2 - textHeight / 2 + 22);
   overlay->rect(g.middleX, lightY, g.width, kBandHeight, kMist);
   overlay->rect(g.middleX, kBandY, g.width, kBandHeight, kDarkBand);
   const std::pair<const char*, std::string> banners[2] = {{"vorlasse", game_.links.vorlasseLink},
@@ -311,11 +357,18 @@ void TitleOverlays::moreOverlay() {
   for (int i = 0; i < 2; ++i) {
     auto [what, link] = banners[i];
     std::string image = std::string("images/dl_") + what + ".png";
-    pushButton(*overlay, {.image = image, .pressed = image, .width = 260, .height = 60, .x = g.middleX,
-                          .y = i ? kBandY : lightY, .onRelease = [this, link, what] {
-                            game_.playEffect("effect_clickForward");
-                            open(link, std::string(what) + " link");
-                          }})->name = what;
+    pushButton(*overlay, {.image = image,
+                          .pressed = image,
+                          .width = 260,
+                          .height = 60,
+                          .x = g.middleX,
+                          .y = i ? kBandY : lightY,
+                          .onRelease =
+                              [this, link, what] {
+                                game_.playEffect("effect_clickForward");
+                                open(link, std::string(what) + " link");
+                              }})
+        ->name = what;
   }
   pageBack(overlay);
   fadeIn(*overlay);

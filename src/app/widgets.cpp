@@ -13,7 +13,10 @@ Ref<PushButton> pushButton(Group& into, const ButtonSpec& spec) {
 }
 
 Ref<PushButton> backButton(Group& into, float x, float y, std::function<void()> onRelease) {
-  auto b = pushButton(into, {.image = "images/back_white.png", .pressed = "images/back_red.png", .x = x, .y = y,
+  auto b = pushButton(into, {.image = "images/back_white.png",
+                             .pressed = "images/back_red.png",
+                             .x = x,
+                             .y = y,
                              .onRelease = std::move(onRelease)});
   b->name = "back";
   return b;

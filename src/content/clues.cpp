@@ -26,12 +26,16 @@ void letterNumbers(const Level& level, Faults& faults) {
     }
     const int place = std::stoi(m[2]);
     const char letter = m[1].str()[0];
-    if (place < 1 || place > 26) faults.add(level, "the label " + quoted(label) + " names no letter: places run from 01 to 26");
+    if (place < 1 || place > 26)
+      faults.add(level, "the label " + quoted(label) + " names no letter: places run from 01 to 26");
     else if (letter == ' ') blankLetter += static_cast<char>('a' + place - 1);
-    else if (letter - 'A' + 1 != place) faults.add(level, "the label " + quoted(label) + " is wrong: " + letter + " is letter " + std::to_string(letter - 'A' + 1));
+    else if (letter - 'A' + 1 != place)
+      faults.add(level, "the label " + quoted(label) + " is wrong: " + letter + " is letter " +
+                            std::to_string(letter - 'A' + 1));
   }
   if (blankLetter.size() != 1) faults.add(level, "exactly one label has a blank letter; it gives the answer");
-  else if (level.answer != blankLetter) faults.add(level, "the blank label stands for " + quoted(blankLetter) + ", not the answer");
+  else if (level.answer != blankLetter)
+    faults.add(level, "the blank label stands for " + quoted(blankLetter) + ", not the answer");
 }
 
 // The title, one symbol at a time through the legend.
@@ -50,7 +54,8 @@ void legend(const Level& level, Faults& faults) {
     }
     decoded += found->second;
   }
-  if (level.answer != decoded) faults.add(level, "the title decodes through the legend to " + quoted(decoded) + ", not the answer");
+  if (level.answer != decoded)
+    faults.add(level, "the title decodes through the legend to " + quoted(decoded) + ", not the answer");
 }
 
 // "let r = w" lines of the code text, applied to the title's letters.
@@ -70,14 +75,16 @@ void definitions(const Level& level, Faults& faults) {
     }
     decoded += found->second;
   }
-  if (level.answer != decoded) faults.add(level, "the code text decodes the title to " + quoted(decoded) + ", not the answer");
+  if (level.answer != decoded)
+    faults.add(level, "the code text decodes the title to " + quoted(decoded) + ", not the answer");
 }
 
 // One "[word]" in the code text, moved by the title's sign and digit.
 void bracketedShift(const Level& level, Faults& faults) {
   const std::regex word(R"(\[([a-z]+)\])");
   std::vector<std::string> found;
-  for (std::sregex_iterator it(level.codeText.begin(), level.codeText.end(), word), end; it != end; ++it) found.push_back((*it)[1]);
+  for (std::sregex_iterator it(level.codeText.begin(), level.codeText.end(), word), end; it != end; ++it)
+    found.push_back((*it)[1]);
   const std::string title = level.title.value_or("");
   if (found.size() != 1 || std::ranges::count(level.codeText, '[') != 1) {
     faults.add(level, "the code text must hold exactly one bracketed lower-case word");
@@ -89,18 +96,22 @@ void bracketedShift(const Level& level, Faults& faults) {
   }
   const int by = (title[0] == '-' ? -1 : 1) * (title[1] - '0');
   const std::string shifted = shiftLetters(found[0], by);
-  if (level.answer != shifted) faults.add(level, quoted(found[0]) + " moved by " + title + " is " + quoted(shifted) + ", not the answer");
+  if (level.answer != shifted)
+    faults.add(level, quoted(found[0]) + " moved by " + title + " is " + quoted(shifted) + ", not the answer");
 }
 
 void sequence(const Level& level, Faults& faults) {
   const Clue& clue = level.clue;
   if (clue.symbols.empty() && clue.sequence.empty()) return;
   const std::set<std::string> symbols(clue.symbols.begin(), clue.symbols.end());
-  if (symbols.size() < 2 || symbols.size() != clue.symbols.size()) faults.add(level, "a sequence needs two or more different symbols");
+  if (symbols.size() < 2 || symbols.size() != clue.symbols.size())
+    faults.add(level, "a sequence needs two or more different symbols");
   if (clue.sequence.empty() || clue.sequence.size() > maxSequence)
-    faults.add(level, "the sequence has " + std::to_string(clue.sequence.size()) + " presses; it needs 1 to " + std::to_string(maxSequence));
+    faults.add(level, "the sequence has " + std::to_string(clue.sequence.size()) + " presses; it needs 1 to " +
+                          std::to_string(maxSequence));
   for (const std::string& press : clue.sequence)
-    if (!symbols.count(press)) faults.add(level, "the sequence presses " + quoted(press) + ", which is not one of its symbols");
+    if (!symbols.count(press))
+      faults.add(level, "the sequence presses " + quoted(press) + ", which is not one of its symbols");
 }
 
 }  // namespace
@@ -108,13 +119,17 @@ void sequence(const Level& level, Faults& faults) {
 void checkClue(const Level& level, Faults& faults) {
   const Clue& clue = level.clue;
   sequence(level, faults);
-  if (clue.shift && (*clue.shift < 1 || *clue.shift > 25)) faults.add(level, "the shift is " + std::to_string(*clue.shift) + "; it must be 1 to 25");
+  if (clue.shift && (*clue.shift < 1 || *clue.shift > 25))
+    faults.add(level, "the shift is " + std::to_string(*clue.shift) + "; it must be 1 to 25");
   for (const auto& [symbol, letter] : clue.legend)
     if (letter.size() != 1 || letter[0] < 'a' || letter[0] > 'z' || characterCount(symbol) != 1)
-      faults.add(level, "the legend maps one symbol to one lower-case letter; " + quoted(symbol) + " = " + quoted(letter) + " does not");
+      faults.add(level, "the legend maps one symbol to one lower-case letter; " + quoted(symbol) + " = " +
+                            quoted(letter) + " does not");
 
-  static const std::map<std::string, void (*)(const Level&, Faults&)> checks{
-      {"letter-numbers", letterNumbers}, {"legend", legend}, {"definitions", definitions}, {"bracketed-shift", bracketedShift}};
+  static const std::map<std::string, void (*)(const Level&, Faults&)> checks{{"letter-numbers", letterNumbers},
+                                                                             {"legend", legend},
+                                                                             {"definitions", definitions},
+                                                                             {"bracketed-shift", bracketedShift}};
   if (clue.check.empty()) return;
   auto check = checks.find(clue.check);
   if (check == checks.end()) faults.add(level, "there is no clue check called " + quoted(clue.check));

@@ -14,7 +14,8 @@ class Faults {
   void add(const std::string& what) { messages_.push_back(chapter_.source + ": " + what); }
   void add(const Level& level, const std::string& what) { add(level.number, what); }
   void add(int level, const std::string& what) {
-    messages_.push_back(chapter_.source + ", level " + std::to_string(chapter_.number) + "_" + std::to_string(level) + ": " + what);
+    messages_.push_back(chapter_.source + ", level " + std::to_string(chapter_.number) + "_" + std::to_string(level) +
+                        ": " + what);
   }
 
   std::vector<std::string> take() { return std::move(messages_); }

@@ -60,7 +60,8 @@ class Reader {
   }
 
   Clue clue(const toml::table& table, const std::string& where) {
-    onlyKnown(table, {"header", "question", "caption", "symbols", "sequence", "labels", "legend", "shift", "check"}, where);
+    onlyKnown(table, {"header", "question", "caption", "symbols", "sequence", "labels", "legend", "shift", "check"},
+              where);
     Clue c;
     for (const char* name : {"header", "question", "caption"})
       if (auto s = text(table, name, where)) c.texts[name] = *s;
@@ -89,7 +90,10 @@ class Reader {
       return std::nullopt;
     }
     const std::string where = "level " + std::to_string(chapter_) + "_" + std::to_string(*number);
-    onlyKnown(table, {"level", "title", "blinks", "answer", "forms", "hint", "codeScreen", "codeText", "story", "design", "clue"}, where);
+    onlyKnown(
+        table,
+        {"level", "title", "blinks", "answer", "forms", "hint", "codeScreen", "codeText", "story", "design", "clue"},
+        where);
     Level l;
     l.number = *number;
     l.title = text(table, "title", where);
@@ -157,7 +161,8 @@ Loaded parseChapter(std::string_view text, const std::string& source) {
   try {
     root = toml::parse(text, source);
   } catch (const toml::parse_error& e) {
-    return {std::nullopt, {source + ", line " + std::to_string(e.source().begin.line) + ": " + std::string(e.description())}};
+    return {std::nullopt,
+            {source + ", line " + std::to_string(e.source().begin.line) + ": " + std::string(e.description())}};
   }
   Reader reader(source);
   Loaded out;

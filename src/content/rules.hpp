@@ -16,8 +16,8 @@ inline constexpr int levelsPerChapter = 26;
 inline constexpr size_t maxAnswerLength = 20;  // the answer bar's limit
 inline constexpr size_t maxWordLetters = 17;
 inline constexpr size_t maxDigits = 4;
-inline constexpr size_t codeLineWidth = 37;    // the code screen's title is 36 characters, its emblem two cells
-inline constexpr size_t maxCodeLines = 32;     // what fits above the dash rows at size 8
+inline constexpr size_t codeLineWidth = 37;  // the code screen's title is 36 characters, its emblem two cells
+inline constexpr size_t maxCodeLines = 32;   // what fits above the dash rows at size 8
 
 // The accepted forms of the levels that the answer check treats apart.
 enum class FixedForms {
@@ -31,10 +31,10 @@ struct FixedFormsRule {
 
 struct ChapterRules {
   size_t wordLength = 0;
-  std::vector<int> wordLevels;           // their titles are the word's letters, in this order
-  std::vector<int> levelsWithoutEntry;   // no answer table entry: won in the scene, checked apart, or an end
+  std::vector<int> wordLevels;          // their titles are the word's letters, in this order
+  std::vector<int> levelsWithoutEntry;  // no answer table entry: won in the scene, checked apart, or an end
   std::map<int, FixedFormsRule> fixedForms;
-  bool holdsCodeScreenTexts = false;     // the file that defines the code-screen title and standby text
+  bool holdsCodeScreenTexts = false;  // the file that defines the code-screen title and standby text
   // Where known: the code screen each level has, and the line count of an own text.
   std::optional<std::map<int, CodeScreen>> codeScreens;
   std::map<int, size_t> ownTextLines;

@@ -30,7 +30,8 @@ std::optional<std::vector<char32_t>> codePoints(std::string_view utf8) {
 }
 
 size_t characterCount(std::string_view utf8) {
-  return static_cast<size_t>(std::ranges::count_if(utf8, [](char c) { return (static_cast<unsigned char>(c) >> 6) != 0x2; }));
+  return static_cast<size_t>(
+      std::ranges::count_if(utf8, [](char c) { return (static_cast<unsigned char>(c) >> 6) != 0x2; }));
 }
 
 std::vector<std::string> lines(std::string_view text) {
@@ -71,9 +72,19 @@ std::optional<AnswerForm> answerForm(std::string_view entry, std::string& why) {
 }
 
 std::string romanNumeral(int n) {
-  static constexpr std::array<std::pair<int, const char*>, 13> steps{{{1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"},
-                                                                      {100, "c"}, {90, "xc"}, {50, "l"}, {40, "xl"},
-                                                                      {10, "x"}, {9, "ix"}, {5, "v"}, {4, "iv"}, {1, "i"}}};
+  static constexpr std::array<std::pair<int, const char*>, 13> steps{{{1000, "m"},
+                                                                      {900, "cm"},
+                                                                      {500, "d"},
+                                                                      {400, "cd"},
+                                                                      {100, "c"},
+                                                                      {90, "xc"},
+                                                                      {50, "l"},
+                                                                      {40, "xl"},
+                                                                      {10, "x"},
+                                                                      {9, "ix"},
+                                                                      {5, "v"},
+                                                                      {4, "iv"},
+                                                                      {1, "i"}}};
   if (n < 1 || n > 3999) return {};
   std::string out;
   for (auto [value, numeral] : steps)
@@ -82,11 +93,11 @@ std::string romanNumeral(int n) {
 }
 
 std::string englishNumber(int n) {
-  static constexpr std::array<const char*, 20> small{"",        "one",     "two",       "three",    "four",
-                                                     "five",    "six",     "seven",     "eight",    "nine",
-                                                     "ten",     "eleven",  "twelve",    "thirteen", "fourteen",
-                                                     "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
-  static constexpr std::array<const char*, 10> tens{"", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
+  static constexpr std::array<const char*, 20> small{
+      "",    "one",    "two",    "three",    "four",     "five",    "six",     "seven",     "eight",    "nine",
+      "ten", "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
+  static constexpr std::array<const char*, 10> tens{"",      "",      "twenty",  "thirty", "forty",
+                                                    "fifty", "sixty", "seventy", "eighty", "ninety"};
   if (n < 1 || n > 99) return {};
   if (n < 20) return small[n];
   std::string out = tens[n / 10];

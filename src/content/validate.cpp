@@ -21,7 +21,8 @@ std::string listed(const std::vector<int>& levels) {
 void checkEntry(const Level& level, Faults& faults) {
   const std::string& entry = *level.answer;
   if (const size_t n = characterCount(entry); n > maxAnswerLength) {
-    faults.add(level, "the answer " + quoted(entry) + " has " + std::to_string(n) + " characters; at most " + std::to_string(maxAnswerLength));
+    faults.add(level, "the answer " + quoted(entry) + " has " + std::to_string(n) + " characters; at most " +
+                          std::to_string(maxAnswerLength));
     return;
   }
   std::string why;
@@ -32,8 +33,8 @@ void checkFixedForms(const Level& level, const FixedFormsRule& rule, Faults& fau
   const auto& forms = level.forms;
   for (const std::string& form : forms)
     if (characterCount(form) > maxAnswerLength)
-      faults.add(level, "the form " + quoted(form) + " has " + std::to_string(characterCount(form)) + " characters; at most " +
-                            std::to_string(maxAnswerLength));
+      faults.add(level, "the form " + quoted(form) + " has " + std::to_string(characterCount(form)) +
+                            " characters; at most " + std::to_string(maxAnswerLength));
   if (rule.kind == FixedForms::spacedAndUnspaced) {
     std::string why;
     if (forms.size() != 2 || answerForm(forms[0], why) != AnswerForm::phrase || wordCount(forms[0]) != rule.words) {
@@ -43,7 +44,8 @@ void checkFixedForms(const Level& level, const FixedFormsRule& rule, Faults& fau
     }
     std::string unspaced = forms[0];
     std::erase(unspaced, ' ');
-    if (forms[1] != unspaced) faults.add(level, "the second form must be " + quoted(unspaced) + ", the first without its spaces");
+    if (forms[1] != unspaced)
+      faults.add(level, "the second form must be " + quoted(unspaced) + ", the first without its spaces");
     return;
   }
   std::string why;
@@ -55,8 +57,10 @@ void checkFixedForms(const Level& level, const FixedFormsRule& rule, Faults& fau
   if (forms[1] != romanNumeral(n))
     faults.add(level, "the Roman form of " + forms[0] + " is " + quoted(romanNumeral(n)) + ", not " + quoted(forms[1]));
   const std::string word = englishNumber(n);
-  if (word.empty()) faults.add(level, "the number " + forms[0] + " must lie between 1 and 99 to be written as one word");
-  else if (forms[2] != word) faults.add(level, "the English form of " + forms[0] + " is " + quoted(word) + ", not " + quoted(forms[2]));
+  if (word.empty())
+    faults.add(level, "the number " + forms[0] + " must lie between 1 and 99 to be written as one word");
+  else if (forms[2] != word)
+    faults.add(level, "the English form of " + forms[0] + " is " + quoted(word) + ", not " + quoted(forms[2]));
 }
 
 void checkAnswers(const Level& level, const ChapterRules& rules, Faults& faults) {
@@ -68,7 +72,9 @@ void checkAnswers(const Level& level, const ChapterRules& rules, Faults& faults)
   if (!level.forms.empty()) faults.add(level, "only the levels the answer check treats apart have \"forms\"");
   const bool typed = !contains(rules.levelsWithoutEntry, level.number);
   if (typed && !level.answer) faults.add(level, "is solved by typing and needs an \"answer\"");
-  if (!typed && level.answer) faults.add(level, "has no entry in the answer table (it is won in its scene or ends the chapter), so no \"answer\"");
+  if (!typed && level.answer)
+    faults.add(level,
+               "has no entry in the answer table (it is won in its scene or ends the chapter), so no \"answer\"");
   if (level.answer) checkEntry(level, faults);
 }
 
@@ -81,16 +87,19 @@ void checkHint(const Level& level, Faults& faults) {
   const size_t n = characterCount(hint);
   if (hint.empty()) faults.add(level, "has no hint");
   else if (n < 5 || n > 169) faults.add(level, "the hint has " + std::to_string(n) + " characters; it needs 5 to 169");
-  else if (hint.size() > 171) faults.add(level, "the hint takes " + std::to_string(hint.size()) + " bytes; at most 171");
+  else if (hint.size() > 171)
+    faults.add(level, "the hint takes " + std::to_string(hint.size()) + " bytes; at most 171");
   const int sentences = sentenceCount(hint);
   if (n >= 5 && (sentences < 1 || sentences > 3))
-    faults.add(level, "the hint has " + std::to_string(sentences) + " sentences; it needs 1 to 3, each ending in . ! ? or …");
+    faults.add(level,
+               "the hint has " + std::to_string(sentences) + " sentences; it needs 1 to 3, each ending in . ! ? or …");
 }
 
 void checkTitle(const Level& level, const ChapterRules& rules, Faults& faults) {
   const bool wordLevel = contains(rules.wordLevels, level.number);
   if (wordLevel && !level.blinks) faults.add(level, "its title is a letter of the chapter's word, so it blinks");
-  if (!wordLevel && level.blinks) faults.add(level, "its title blinks, but only the titles of levels " + listed(rules.wordLevels) + " do");
+  if (!wordLevel && level.blinks)
+    faults.add(level, "its title blinks, but only the titles of levels " + listed(rules.wordLevels) + " do");
   if (!wordLevel) return;
   const std::string& title = level.title.value_or("");
   if (title.size() != 1 || !std::isalpha(static_cast<unsigned char>(title[0])))
@@ -98,24 +107,31 @@ void checkTitle(const Level& level, const ChapterRules& rules, Faults& faults) {
 }
 
 void checkCodeText(const Level& level, const ChapterRules& rules, Faults& faults) {
-  if (level.codeScreen == CodeScreen::own && level.codeText.empty()) faults.add(level, "has a code screen of its own but no \"codeText\"");
+  if (level.codeScreen == CodeScreen::own && level.codeText.empty())
+    faults.add(level, "has a code screen of its own but no \"codeText\"");
   if (level.codeScreen != CodeScreen::own && !level.codeText.empty())
     faults.add(level, "has a \"codeText\" but its code screen is not its own (codeScreen = \"own\")");
   if (rules.codeScreens) {
     static const char* names[] = {"none", "the standby text", "a text of its own"};
     const CodeScreen expected = rules.codeScreens->at(level.number);
     if (level.codeScreen != expected)
-      faults.add(level, std::string("its code screen shows ") + names[static_cast<int>(expected)] + ", not " + names[static_cast<int>(level.codeScreen)]);
+      faults.add(level, std::string("its code screen shows ") + names[static_cast<int>(expected)] + ", not " +
+                            names[static_cast<int>(level.codeScreen)]);
   }
   if (level.codeText.empty()) return;
   const auto rows = lines(level.codeText);
-  if (auto want = rules.ownTextLines.find(level.number); want != rules.ownTextLines.end() && rows.size() != want->second)
-    faults.add(level, "its code text has " + std::to_string(rows.size()) + " lines; it needs " + std::to_string(want->second));
-  if (rows.size() > maxCodeLines) faults.add(level, "its code text has " + std::to_string(rows.size()) + " lines; at most " + std::to_string(maxCodeLines) + " fit");
+  if (auto want = rules.ownTextLines.find(level.number);
+      want != rules.ownTextLines.end() && rows.size() != want->second)
+    faults.add(level,
+               "its code text has " + std::to_string(rows.size()) + " lines; it needs " + std::to_string(want->second));
+  if (rows.size() > maxCodeLines)
+    faults.add(level, "its code text has " + std::to_string(rows.size()) + " lines; at most " +
+                          std::to_string(maxCodeLines) + " fit");
   for (size_t i = 0; i < rows.size(); ++i)
     if (characterCount(rows[i]) > codeLineWidth)
-      faults.add(level, "line " + std::to_string(i + 1) + " of its code text has " + std::to_string(characterCount(rows[i])) +
-                            " characters; at most " + std::to_string(codeLineWidth));
+      faults.add(level, "line " + std::to_string(i + 1) + " of its code text has " +
+                            std::to_string(characterCount(rows[i])) + " characters; at most " +
+                            std::to_string(codeLineWidth));
 }
 
 void checkStory(const Level& level, Faults& faults) {
@@ -137,14 +153,16 @@ void checkFixedTexts(const Level& level, const ChapterRules& rules, Faults& faul
     auto text = level.clue.texts.find(name);
     if (text == level.clue.texts.end()) faults.add(level, "its clue needs the " + name + " line");
     else if (characterCount(text->second) != length)
-      faults.add(level, "its " + name + " line has " + std::to_string(characterCount(text->second)) + " characters; it needs " + std::to_string(length));
+      faults.add(level, "its " + name + " line has " + std::to_string(characterCount(text->second)) +
+                            " characters; it needs " + std::to_string(length));
   }
 }
 
 void checkWord(const Chapter& chapter, const ChapterRules& rules, Faults& faults) {
   const std::string& word = chapter.word;
   if (word.size() != rules.wordLength || !std::ranges::all_of(word, [](char c) { return c >= 'a' && c <= 'z'; })) {
-    faults.add("the chapter's word must be " + std::to_string(rules.wordLength) + " lower-case letters, not " + quoted(word));
+    faults.add("the chapter's word must be " + std::to_string(rules.wordLength) + " lower-case letters, not " +
+               quoted(word));
     return;
   }
   std::string spelled;
@@ -152,7 +170,9 @@ void checkWord(const Chapter& chapter, const ChapterRules& rules, Faults& faults
     if (const Level* level = chapter.level(n); level && level->title && level->title->size() == 1)
       spelled += static_cast<char>(std::tolower(static_cast<unsigned char>((*level->title)[0])));
   spelled = shiftLetters(spelled, -chapter.letterShift);
-  if (spelled != word) faults.add("the blinking titles of levels " + listed(rules.wordLevels) + " spell " + quoted(spelled) + ", not the word " + quoted(word));
+  if (spelled != word)
+    faults.add("the blinking titles of levels " + listed(rules.wordLevels) + " spell " + quoted(spelled) +
+               ", not the word " + quoted(word));
 }
 
 void checkNeighbours(const Chapter& chapter, Faults& faults) {
@@ -160,23 +180,27 @@ void checkNeighbours(const Chapter& chapter, Faults& faults) {
     const auto before = acceptedForms(chapter.levels[i - 1]), here = acceptedForms(chapter.levels[i]);
     for (const std::string& form : here)
       if (std::ranges::find(before, form) != before.end())
-        faults.add(chapter.levels[i], "shares the answer " + quoted(form) + " with level " + std::to_string(chapter.number) + "_" +
-                                          std::to_string(chapter.levels[i - 1].number) + "; neighbours never share one");
+        faults.add(chapter.levels[i],
+                   "shares the answer " + quoted(form) + " with level " + std::to_string(chapter.number) + "_" +
+                       std::to_string(chapter.levels[i - 1].number) + "; neighbours never share one");
   }
 }
 
 void checkCodeScreenTexts(const Chapter& chapter, const ChapterRules& rules, Faults& faults) {
   if (!rules.holdsCodeScreenTexts) {
-    if (chapter.codeScreenTitle || chapter.standbyCodeText) faults.add("the code-screen title and standby text belong to chapter 1's file");
+    if (chapter.codeScreenTitle || chapter.standbyCodeText)
+      faults.add("the code-screen title and standby text belong to chapter 1's file");
     return;
   }
   const std::string title = chapter.codeScreenTitle.value_or("");
   const std::string head = "Ç ", statement = " COMMAND STATEMENT ---------";
-  const bool titleFits = characterCount(title) == 36 && title.starts_with(head) && title.ends_with(statement) &&
-                         std::all_of(title.begin() + static_cast<long>(head.size()), title.end() - static_cast<long>(statement.size()),
-                                     [](char c) { return c >= 'A' && c <= 'Z'; });
+  const bool titleFits =
+      characterCount(title) == 36 && title.starts_with(head) && title.ends_with(statement) &&
+      std::all_of(title.begin() + static_cast<long>(head.size()), title.end() - static_cast<long>(statement.size()),
+                  [](char c) { return c >= 'A' && c <= 'Z'; });
   if (!titleFits)
-    faults.add("codeScreenTitle must be 36 characters: \"Ç\", a space, the computer's six-letter name in capitals, \"" + statement.substr(1) + "\"");
+    faults.add("codeScreenTitle must be 36 characters: \"Ç\", a space, the computer's six-letter name in capitals, \"" +
+               statement.substr(1) + "\"");
 
   const auto rows = lines(chapter.standbyCodeText.value_or(""));
   const std::string rule = "!" + std::string(35, '-') + "!";
@@ -186,13 +210,17 @@ void checkCodeScreenTexts(const Chapter& chapter, const ChapterRules& rules, Fau
     const size_t from = inner.find_first_not_of(' '), to = inner.find_last_not_of(' ');
     return from != std::string::npos && inner.substr(from, to - from + 1) == words;
   };
-  const bool listing = rows.size() == 11 && std::all_of(rows.begin() + 6, rows.end(), [](const std::string& r) { return r.starts_with("•"); });
-  const bool standbyFits = listing && rows[0].empty() && rows[1] == rule && framed(rows[2], "System on standby.") && rows[3] == rule &&
-                           rows[4].empty() && rows[5].empty() && rows[6].find("program decode") != std::string::npos &&
-                           std::ranges::any_of(rows, [](const std::string& r) { return r.find("Code Parsed") != std::string::npos; });
+  const bool listing = rows.size() == 11 && std::all_of(rows.begin() + 6, rows.end(),
+                                                        [](const std::string& r) { return r.starts_with("•"); });
+  const bool standbyFits =
+      listing && rows[0].empty() && rows[1] == rule && framed(rows[2], "System on standby.") && rows[3] == rule &&
+      rows[4].empty() && rows[5].empty() && rows[6].find("program decode") != std::string::npos &&
+      std::ranges::any_of(rows, [](const std::string& r) { return r.find("Code Parsed") != std::string::npos; });
   if (!standbyFits)
-    faults.add("standbyCodeText must be 11 lines: an empty one, \"System on standby.\" in a 37-character frame of \"!\" and dashes, two empty "
-               "lines, then five bulleted lines of the \"program decode\" block around \"Code Parsed\"");
+    faults.add(
+        "standbyCodeText must be 11 lines: an empty one, \"System on standby.\" in a 37-character frame of \"!\" and "
+        "dashes, two empty "
+        "lines, then five bulleted lines of the \"program decode\" block around \"Code Parsed\"");
 }
 
 }  // namespace
@@ -207,7 +235,8 @@ std::vector<std::string> validateChapter(const Chapter& chapter) {
   for (size_t i = 0; i < chapter.levels.size() || i < levelsPerChapter; ++i) {
     const int expected = static_cast<int>(i) + 1;
     if (i >= chapter.levels.size() || chapter.levels[i].number != expected) {
-      faults.add("the levels must be listed once each, 1 to " + std::to_string(levelsPerChapter) + " in order; entry " + std::to_string(expected) +
+      faults.add("the levels must be listed once each, 1 to " + std::to_string(levelsPerChapter) + " in order; entry " +
+                 std::to_string(expected) +
                  (i < chapter.levels.size() ? " is level " + std::to_string(chapter.levels[i].number) : " is missing"));
       break;
     }
@@ -239,17 +268,24 @@ std::vector<std::string> validateGame(const std::vector<Chapter>& chapters) {
       ++entries;
       std::string why;
       switch (answerForm(*level.answer, why).value_or(AnswerForm::word)) {
-        case AnswerForm::word: ++words; break;
-        case AnswerForm::digits: ++digits; break;
-        case AnswerForm::phrase: phrases.emplace_back(wordCount(*level.answer), level.answer->size()); break;
+        case AnswerForm::word:
+          ++words;
+          break;
+        case AnswerForm::digits:
+          ++digits;
+          break;
+        case AnswerForm::phrase:
+          phrases.emplace_back(wordCount(*level.answer), level.answer->size());
+          break;
       }
     }
   std::ranges::sort(phrases);
   const std::vector<std::pair<int, size_t>> expected(std::begin(gamePhrases), std::end(gamePhrases));
   if (entries != gameEntries || words != gameWordEntries || digits != gameDigitEntries || phrases != expected)
-    faults.push_back("the answer table holds " + std::to_string(entries) + " entries: " + std::to_string(words) + " words, " +
-                     std::to_string(digits) + " numbers and " + std::to_string(phrases.size()) +
-                     " phrases; it needs 76: 67 words, 7 numbers and two phrases, of 3 words (12 characters) and 4 words (15 characters)");
+    faults.push_back("the answer table holds " + std::to_string(entries) + " entries: " + std::to_string(words) +
+                     " words, " + std::to_string(digits) + " numbers and " + std::to_string(phrases.size()) +
+                     " phrases; it needs 76: 67 words, 7 numbers and two phrases, of 3 words (12 characters) and 4 "
+                     "words (15 characters)");
   return faults;
 }
 

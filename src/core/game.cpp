@@ -16,12 +16,14 @@ HostScene levelHostScene(int section, int level) {
 FontRoles FontRoles::forPlatform(const std::string& platform) {
   std::string code = "RangeMono-Code", retro = "Print Char 21";
   if (platform == "Win") code = "Range Mono";
-  if (platform == "Android") { code = "range-mono-code"; retro = "PrintChar21"; }
+  if (platform == "Android") {
+    code = "range-mono-code";
+    retro = "PrintChar21";
+  }
   return {code, code, retro, retro, retro};
 }
 
-Game::Game(Engine& e, Files f, Config c)
-    : engine(e), files(std::move(f)), fileHandler(files), config(std::move(c)) {
+Game::Game(Engine& e, Files f, Config c) : engine(e), files(std::move(f)), fileHandler(files), config(std::move(c)) {
   fileHandler.log = [this](const std::string& line) { log(line); };
   links = config.storeLinks();
   computeGeometry();

@@ -48,12 +48,12 @@ struct FontRoles {
 
 // The 22 sound effects, in loading order.
 inline constexpr std::array<const char*, 22> kEffectNames = {
-    "effect_button_aura_A", "effect_button_aura_B", "effect_button_aura_D", "effect_button_beep_A",
-    "effect_button_beep_B", "effect_button_confirm", "effect_button_drone_1", "effect_button_slide_1",
-    "effect_button_swipe_1", "effect_button_void",  "effect_camera",         "effect_clickBack",
-    "effect_clickForward",  "effect_incorrect",     "effect_keyboard_tap",   "effect_locked",
-    "effect_new_tool",      "effect_transition_1",  "effect_transition_2",   "placeholder",
-    "puzzle_2_17_morse",    "effect_button_drone_2"};
+    "effect_button_aura_A",  "effect_button_aura_B",  "effect_button_aura_D",  "effect_button_beep_A",
+    "effect_button_beep_B",  "effect_button_confirm", "effect_button_drone_1", "effect_button_slide_1",
+    "effect_button_swipe_1", "effect_button_void",    "effect_camera",         "effect_clickBack",
+    "effect_clickForward",   "effect_incorrect",      "effect_keyboard_tap",   "effect_locked",
+    "effect_new_tool",       "effect_transition_1",   "effect_transition_2",   "placeholder",
+    "puzzle_2_17_morse",     "effect_button_drone_2"};
 
 inline constexpr int kChapters = 4, kLevelsPerChapter = 26;
 

@@ -83,7 +83,8 @@ Value FileHandler::getValue(const std::string& key, const Value& fallback) {
     if (std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found) {
       setValue(key, fallback);
     } else {
-      sayOnce(key, "store: " + key + ".txt cannot be read as a value (not a plain file, or too long); using its default");
+      sayOnce(key,
+              "store: " + key + ".txt cannot be read as a value (not a plain file, or too long); using its default");
       cache_[key] = fallback;
     }
     return mapped(fallback);

@@ -37,7 +37,7 @@ struct EngineDeps {
   TextEngine* text = nullptr;
   AudioDecoderFactory* decoders = nullptr;
   NativeServices* services = nullptr;
-  Renderer* renderer = nullptr;      // may be null: nothing is drawn
+  Renderer* renderer = nullptr;       // may be null: nothing is drawn
   std::function<double()> wallClock;  // seconds since the epoch; null: simulated from 0
   uint32_t seed = 1;
   int pixelWidth = 640, pixelHeight = 960;
@@ -112,7 +112,10 @@ class Engine {
   uint64_t frame_ = 0;
   double wallBase_ = 0, wallSetAtMs_ = 0;
   bool wallSet_ = false;
-  struct FrameListener { Owner owner; std::function<void()> fn; };
+  struct FrameListener {
+    Owner owner;
+    std::function<void()> fn;
+  };
   std::vector<FrameListener> frameListeners_;
   size_t samplesOwed_ = 0;
 };

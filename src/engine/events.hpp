@@ -16,10 +16,14 @@ struct TouchInput {
   Vec2 pixel;
 };
 struct BackKeyInput {};
-struct ResizeInput { int pixelWidth = 0, pixelHeight = 0; };
+struct ResizeInput {
+  int pixelWidth = 0, pixelHeight = 0;
+};
 struct FullscreenToggleInput {};
 struct QuitInput {};
-struct SuspendInput { bool suspended = false; };  // minimised or hidden
+struct SuspendInput {
+  bool suspended = false;
+};  // minimised or hidden
 
 using InputEvent = std::variant<TouchInput, BackKeyInput, ResizeInput, FullscreenToggleInput, QuitInput, SuspendInput>;
 

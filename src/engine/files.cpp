@@ -53,7 +53,10 @@ bool Files::writeTextAtomic(const fs::path& file, const std::string& text) const
   bool ok = true;
   while (left > 0) {
     ssize_t n = ::write(fd, p, left);
-    if (n <= 0) { ok = false; break; }
+    if (n <= 0) {
+      ok = false;
+      break;
+    }
     p += n;
     left -= static_cast<size_t>(n);
   }

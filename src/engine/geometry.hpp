@@ -31,9 +31,7 @@ inline Rect intersection(const Rect& a, const Rect& b) {
 // Colour components 0-1, straight (not premultiplied) alpha.
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;
-  static constexpr Color rgb(int r, int g, int b, float a = 1) {
-    return {r / 255.f, g / 255.f, b / 255.f, a};
-  }
+  static constexpr Color rgb(int r, int g, int b, float a = 1) { return {r / 255.f, g / 255.f, b / 255.f, a}; }
   friend bool operator==(const Color&, const Color&) = default;
 };
 
@@ -50,8 +48,8 @@ struct Affine {
   Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   // (this * o)(p) == this(o(p))
   Affine operator*(const Affine& o) const {
-    return {a * o.a + c * o.b,         b * o.a + d * o.b,         a * o.c + c * o.d,
-            b * o.c + d * o.d,         a * o.tx + c * o.ty + tx,  b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
   Affine inverse() const {
     float det = a * d - b * c;

@@ -20,8 +20,8 @@ struct AudioClip;
 using ClipRef = std::shared_ptr<AudioClip>;
 
 struct PlayOptions {
-  int channel = 0;      // 0: a free channel above the reserved ones
-  int loops = 0;        // extra passes after the first; -1 forever
+  int channel = 0;  // 0: a free channel above the reserved ones
+  int loops = 0;    // extra passes after the first; -1 forever
   int fadeInMs = 0;
   // Called once when the channel stops: at the end, or stopped, faded out,
   // disposed or replaced (not when the mixer itself goes). `completed` is true
@@ -50,9 +50,9 @@ class Mixer {
   void resume(int channel);                   // 0: every channel
   void setVolume(int channel, float volume);  // 0-1, kept from play to play; 0: every channel
   float volume(int channel) const;
-  bool isPlaying(int channel) const;  // true while paused too
+  bool isPlaying(int channel) const;                          // true while paused too
   std::optional<std::string> playingFile(int channel) const;  // what a channel plays
-  void dispose(const ClipRef& clip);  // stops every channel playing it
+  void dispose(const ClipRef& clip);                          // stops every channel playing it
   void reserveChannels(int count);
   int reservedChannels() const;
 

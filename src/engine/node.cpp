@@ -40,14 +40,22 @@ void Node::toBack() {
 
 float Node::get(Prop p) const {
   switch (p) {
-    case Prop::X: return x;
-    case Prop::Y: return y;
-    case Prop::XScale: return xScale;
-    case Prop::YScale: return yScale;
-    case Prop::Rotation: return rotation;
-    case Prop::Alpha: return alpha;
-    case Prop::Width: return width;
-    case Prop::Height: return height;
+    case Prop::X:
+      return x;
+    case Prop::Y:
+      return y;
+    case Prop::XScale:
+      return xScale;
+    case Prop::YScale:
+      return yScale;
+    case Prop::Rotation:
+      return rotation;
+    case Prop::Alpha:
+      return alpha;
+    case Prop::Width:
+      return width;
+    case Prop::Height:
+      return height;
     case Prop::Param:
       if (auto* px = std::get_if<PixelateFilter>(&filter)) return px->blockSize;
       if (auto* bl = std::get_if<BlurFilter>(&filter)) return bl->radius;
@@ -58,14 +66,30 @@ float Node::get(Prop p) const {
 
 void Node::set(Prop p, float v) {
   switch (p) {
-    case Prop::X: x = v; break;
-    case Prop::Y: y = v; break;
-    case Prop::XScale: xScale = v; break;
-    case Prop::YScale: yScale = v; break;
-    case Prop::Rotation: rotation = v; break;
-    case Prop::Alpha: alpha = std::clamp(v, 0.f, 1.f); break;
-    case Prop::Width: width = v; break;
-    case Prop::Height: height = v; break;
+    case Prop::X:
+      x = v;
+      break;
+    case Prop::Y:
+      y = v;
+      break;
+    case Prop::XScale:
+      xScale = v;
+      break;
+    case Prop::YScale:
+      yScale = v;
+      break;
+    case Prop::Rotation:
+      rotation = v;
+      break;
+    case Prop::Alpha:
+      alpha = std::clamp(v, 0.f, 1.f);
+      break;
+    case Prop::Width:
+      width = v;
+      break;
+    case Prop::Height:
+      height = v;
+      break;
     case Prop::Param:
       if (auto* px = std::get_if<PixelateFilter>(&filter)) px->blockSize = v;
       if (auto* bl = std::get_if<BlurFilter>(&filter)) bl->radius = v;
@@ -77,9 +101,7 @@ Affine Node::localTransform() const {
   return Affine::translate(x, y) * Affine::rotate(rotation) * Affine::scale(xScale, yScale);
 }
 
-Affine Node::boxTransform() const {
-  return localTransform() * Affine::translate(-anchorX * width, -anchorY * height);
-}
+Affine Node::boxTransform() const { return localTransform() * Affine::translate(-anchorX * width, -anchorY * height); }
 
 Affine Node::stageTransform() const {
   Affine t = localTransform();
@@ -91,8 +113,10 @@ static Rect boundsOf(const Affine& t, float w, float h) {
   Vec2 c[4] = {t.apply({0, 0}), t.apply({w, 0}), t.apply({0, h}), t.apply({w, h})};
   float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
   for (auto& p : c) {
-    x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
   }
   return {x0, y0, x1 - x0, y1 - y0};
 }
@@ -148,12 +172,19 @@ void Node::runTweens(float dtMs) {
     if (!t.started) {  // start values are read when the delay ends
       t.started = true;
       auto want = [&](Prop p, const std::optional<float>& v) {
-        if (v) { t.from.emplace_back(p, get(p)); t.to.emplace_back(p, *v); }
+        if (v) {
+          t.from.emplace_back(p, get(p));
+          t.to.emplace_back(p, *v);
+        }
       };
-      want(Prop::X, t.spec.x); want(Prop::Y, t.spec.y);
-      want(Prop::XScale, t.spec.xScale); want(Prop::YScale, t.spec.yScale);
-      want(Prop::Rotation, t.spec.rotation); want(Prop::Alpha, t.spec.alpha);
-      want(Prop::Width, t.spec.width); want(Prop::Height, t.spec.height);
+      want(Prop::X, t.spec.x);
+      want(Prop::Y, t.spec.y);
+      want(Prop::XScale, t.spec.xScale);
+      want(Prop::YScale, t.spec.yScale);
+      want(Prop::Rotation, t.spec.rotation);
+      want(Prop::Alpha, t.spec.alpha);
+      want(Prop::Width, t.spec.width);
+      want(Prop::Height, t.spec.height);
       want(Prop::Param, t.spec.param);
     }
     float progress = t.spec.time <= 0 ? 1 : std::min(1.f, (t.elapsed - t.spec.delay) / t.spec.time);
@@ -231,9 +262,18 @@ Rect Group::contentBounds() const {
     Rect r = c->contentBounds();
     if (r.w <= 0 && r.h <= 0 && !c->isGroup()) continue;
     if (c->isGroup() && static_cast<Group*>(c.get())->children().empty()) continue;
-    if (!any) { x0 = r.x; y0 = r.y; x1 = r.x + r.w; y1 = r.y + r.h; any = true; continue; }
-    x0 = std::min(x0, r.x); y0 = std::min(y0, r.y);
-    x1 = std::max(x1, r.x + r.w); y1 = std::max(y1, r.y + r.h);
+    if (!any) {
+      x0 = r.x;
+      y0 = r.y;
+      x1 = r.x + r.w;
+      y1 = r.y + r.h;
+      any = true;
+      continue;
+    }
+    x0 = std::min(x0, r.x);
+    y0 = std::min(y0, r.y);
+    x1 = std::max(x1, r.x + r.w);
+    y1 = std::max(y1, r.y + r.h);
   }
   return {x0, y0, x1 - x0, y1 - y0};
 }
@@ -270,7 +310,10 @@ void Group::collect(std::vector<DrawItem>& out, const Affine& parentToStage, flo
   box.y += o.y;
   for (size_t i = first; i < out.size(); ++i) {
     auto& c = out[i].clip;
-    if (!c) { c = box; continue; }
+    if (!c) {
+      c = box;
+      continue;
+    }
     float x0 = std::max(c->x, box.x), y0 = std::max(c->y, box.y);
     float x1 = std::min(c->x + c->w, box.x + box.w), y1 = std::min(c->y + c->h, box.y + box.h);
     c = Rect{x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
@@ -281,31 +324,37 @@ Ref<Group> Group::group() { return add<Group>(); }
 
 Ref<ShapeNode> Group::rect(float cx, float cy, float w, float h, Color fill) {
   auto r = add<ShapeNode>(ShapeNode::Kind::Rect, w, h, fill);
-  r->x = cx; r->y = cy;
+  r->x = cx;
+  r->y = cy;
   return r;
 }
 
 Ref<ShapeNode> Group::roundedRect(float cx, float cy, float w, float h, float radius, Color fill) {
   auto r = add<ShapeNode>(ShapeNode::Kind::RoundedRect, w, h, fill);
-  r->x = cx; r->y = cy; r->cornerRadius = radius;
+  r->x = cx;
+  r->y = cy;
+  r->cornerRadius = radius;
   return r;
 }
 
 Ref<ShapeNode> Group::circle(float cx, float cy, float radius, Color fill) {
   auto r = add<ShapeNode>(ShapeNode::Kind::Circle, radius * 2, radius * 2, fill);
-  r->x = cx; r->y = cy;
+  r->x = cx;
+  r->y = cy;
   return r;
 }
 
 Ref<ImageNode> Group::image(const std::string& path, float w, float h, float cx, float cy) {
   auto r = add<ImageNode>(path, w, h);
-  r->x = cx; r->y = cy;
+  r->x = cx;
+  r->y = cy;
   return r;
 }
 
 Ref<TextNode> Group::text(const std::string& t, float cx, float cy, const TextStyle& style, Color color) {
   auto r = add<TextNode>(t, style, color);
-  r->x = cx; r->y = cy;
+  r->x = cx;
+  r->y = cy;
   return r;
 }
 
@@ -313,7 +362,8 @@ Ref<Sprite> Group::sprite(std::shared_ptr<const SpriteSheet> sheet) { return add
 
 Ref<FlipBook> Group::flipBook(std::vector<std::string> frames, float w, float h, float cx, float cy) {
   auto r = add<FlipBook>(std::move(frames), w, h);
-  r->x = cx; r->y = cy;
+  r->x = cx;
+  r->y = cy;
   return r;
 }
 
@@ -338,7 +388,10 @@ float ShapeNode::get(Prop p) const {
 
 void ShapeNode::set(Prop p, float v) {
   if (p == Prop::Param)
-    if (auto* nf = std::get_if<NoiseFill>(&fill)) { nf->scale = v; return; }
+    if (auto* nf = std::get_if<NoiseFill>(&fill)) {
+      nf->scale = v;
+      return;
+    }
   Node::set(p, v);
 }
 

@@ -41,7 +41,10 @@ struct TweenSpec {
   Easing easing = Easing::Linear;
   std::function<void()> onComplete;
 
-  TweenSpec& scale(float s) { xScale = yScale = s; return *this; }
+  TweenSpec& scale(float s) {
+    xScale = yScale = s;
+    return *this;
+  }
 };
 
 class Node;
@@ -85,7 +88,9 @@ class Node : public std::enable_shared_from_this<Node> {
   void removeSelf();
   Owner lifetime() const { return weak_from_this(); }
   template <class T = Node>
-  Ref<T> ref() { return Ref<T>(std::static_pointer_cast<T>(shared_from_this())); }
+  Ref<T> ref() {
+    return Ref<T>(std::static_pointer_cast<T>(shared_from_this()));
+  }
 
   void setScale(float s) { xScale = yScale = s; }
   void toFront();
@@ -200,7 +205,10 @@ class Group : public Node {
 class ShapeNode : public Node {
  public:
   enum class Kind { Rect, RoundedRect, Circle };
-  ShapeNode(Kind k, float w, float h, Color c) : kind(k), fill(SolidFill{c}) { width = w; height = h; }
+  ShapeNode(Kind k, float w, float h, Color c) : kind(k), fill(SolidFill{c}) {
+    width = w;
+    height = h;
+  }
   Kind kind;
   float cornerRadius = 0;
   Fill fill;
@@ -216,7 +224,10 @@ class ShapeNode : public Node {
 // A picture from the asset tree drawn at a given size in canvas points.
 class ImageNode : public Node {
  public:
-  ImageNode(std::string p, float w, float h) : path(std::move(p)) { width = w; height = h; }
+  ImageNode(std::string p, float w, float h) : path(std::move(p)) {
+    width = w;
+    height = h;
+  }
   std::string path;
   Color tint{1, 1, 1, 1};
   float get(Prop p) const override;

@@ -15,12 +15,16 @@ namespace qv {
 enum class BlendMode { Normal, Add, Multiply, Screen, Overlay };
 
 // Fills of shapes (and of images, which are an ImageFill of their own file).
-struct SolidFill { Color color; };
+struct SolidFill {
+  Color color;
+};
 struct GradientFill {  // from `from` at the top (left) to `to` at the bottom (right)
   Color from, to;
   bool horizontal = false;
 };
-struct ImageFill { std::string path; };
+struct ImageFill {
+  std::string path;
+};
 enum class CompositeEffect { Overlay, VividLight };
 struct CompositeFill {  // paint1 blended with paint2 through `effect`
   std::string paint1, paint2;
@@ -34,8 +38,12 @@ struct NoiseFill {  // perlin noise between two colours; a larger scale gives fi
 using Fill = std::variant<SolidFill, GradientFill, ImageFill, CompositeFill, NoiseFill>;
 
 struct NoFilter {};
-struct PixelateFilter { float blockSize = 1; };   // canvas points
-struct BlurFilter { float radius = 4; };          // canvas points, Gaussian sigma ~ radius/2
+struct PixelateFilter {
+  float blockSize = 1;
+};  // canvas points
+struct BlurFilter {
+  float radius = 4;
+};  // canvas points, Gaussian sigma ~ radius/2
 using Filter = std::variant<NoFilter, PixelateFilter, BlurFilter>;
 
 enum class Shape { Rect, RoundedRect, Circle, Image, Text };
@@ -53,7 +61,7 @@ struct DrawItem {
   Vec2 imageSize;  // content size the region is measured in (sheet size); 0 = use w,h
   std::optional<Color> stroke;
   float strokeWidth = 0;
-  float alpha = 1;  // already multiplied down the tree
+  float alpha = 1;         // already multiplied down the tree
   Color tint{1, 1, 1, 1};  // multiplies image and text colour
   BlendMode blend = BlendMode::Normal;
   Filter filter = NoFilter{};
@@ -70,7 +78,7 @@ struct DrawItem {
 // How the 320 x 480 canvas lies on the screen's pixels (letterboxing).
 struct Viewport {
   int pixelWidth = 640, pixelHeight = 960;
-  float contentScale = 2;  // pixels per canvas point
+  float contentScale = 2;          // pixels per canvas point
   float offsetX = 0, offsetY = 0;  // pixel position of canvas point (0,0)
   Vec2 toPixels(Vec2 p) const { return {offsetX + p.x * contentScale, offsetY + p.y * contentScale}; }
   Vec2 toCanvas(Vec2 px) const { return {(px.x - offsetX) / contentScale, (px.y - offsetY) / contentScale}; }

@@ -35,7 +35,10 @@ void SceneManager::remove(const std::string& name) {
   if (it == scenes_.end()) return;
   std::unique_ptr<Scene> s = std::move(it->second);
   scenes_.erase(it);
-  if (s->entered_) { s->entered_ = false; s->exit(); }
+  if (s->entered_) {
+    s->entered_ = false;
+    s->exit();
+  }
   s->shown_.end();
   s->destroy();
   s->alive_.end();
@@ -48,7 +51,10 @@ void SceneManager::apply() {
   while (pending_) {
     auto [name, t] = *pending_;
     pending_.reset();
-    if (finishNow_) { auto f = std::move(finishNow_); f(); }
+    if (finishNow_) {
+      auto f = std::move(finishNow_);
+      f();
+    }
     start(name, t);
   }
 }
@@ -107,8 +113,13 @@ void SceneManager::start(const std::string& name, Transition t) {
     if (s && current_ == inName) finish(s, o);
   };
   finishNow_ = [this, inName, out]() mutable {
-    if (Scene* s = find(inName)) { s->view_->cancelTweens(); s->view_->alpha = 1; }
-    if (out) { out->cancelTweens(); }
+    if (Scene* s = find(inName)) {
+      s->view_->cancelTweens();
+      s->view_->alpha = 1;
+    }
+    if (out) {
+      out->cancelTweens();
+    }
     finishNow_ = nullptr;
     Scene* s = find(inName);
     if (s && current_ == inName) finish(s, find(previous_));

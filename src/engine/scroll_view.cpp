@@ -8,14 +8,14 @@
 
 namespace qv {
 namespace {
-constexpr float kTakeOverSlop = 10;      // points a held touch travels before the view claims it
+constexpr float kTakeOverSlop = 10;       // points a held touch travels before the view claims it
 constexpr float kFrictionPerMs = 0.997f;  // a fling loses 0.3 % of its speed each millisecond
-constexpr float kSpringRate = 0.018f;    // per ms: a critically damped pull back settles in under half a second
-constexpr float kRubber = 0.55f;         // how stiffly the content resists being pulled past an end
-constexpr float kStopSpeed = 0.01f;      // points per ms below which a glide ends
-constexpr float kSettle = 0.25f;         // points from an end at which the spring lets go
-constexpr float kMaxFling = 5;           // points per ms
-constexpr float kSampleWeight = 0.6f;    // how much the newest step counts in the fling speed
+constexpr float kSpringRate = 0.018f;     // per ms: a critically damped pull back settles in under half a second
+constexpr float kRubber = 0.55f;          // how stiffly the content resists being pulled past an end
+constexpr float kStopSpeed = 0.01f;       // points per ms below which a glide ends
+constexpr float kSettle = 0.25f;          // points from an end at which the spring lets go
+constexpr float kMaxFling = 5;            // points per ms
+constexpr float kSampleWeight = 0.6f;     // how much the newest step counts in the fling speed
 
 float& at(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
@@ -122,8 +122,7 @@ bool ScrollView::hit(Vec2 canvasPoint) const {
 
 bool ScrollView::takeFocus(const TouchEvent& e) {
   Vec2 moved = e.pos - e.start;
-  float along = std::max(scrolls(0) ? std::abs(moved.x) : 0.f,
-                         scrolls(1) ? std::abs(moved.y) : 0.f);
+  float along = std::max(scrolls(0) ? std::abs(moved.x) : 0.f, scrolls(1) ? std::abs(moved.y) : 0.f);
   return along >= kTakeOverSlop && claim(e);
 }
 

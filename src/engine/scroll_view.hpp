@@ -60,7 +60,7 @@ class ScrollView : public Group {
   void grab(const TouchEvent& e);
   void drag(Vec2 finger);
   void release();
-  Vec2 lowest() const;  // the most negative content position; the highest is (0, 0)
+  Vec2 lowest() const;           // the most negative content position; the highest is (0, 0)
   bool scrolls(int axis) const;  // 0: across, 1: down
 
   Vec2 window_;
@@ -71,8 +71,8 @@ class ScrollView : public Group {
 
   struct Drag {
     long touch;
-    Vec2 grabFinger, grabContent;  // where the finger and the content were when it took hold
-    Vec2 lastSample;               // content position at the previous step, for the velocity
+    Vec2 grabFinger, grabContent;            // where the finger and the content were when it took hold
+    Vec2 lastSample;                         // content position at the previous step, for the velocity
     bool pastLow[2] = {}, pastHigh[2] = {};  // per axis, for reporting each edge once per pull
   };
   std::optional<Drag> drag_;

@@ -29,7 +29,11 @@ void Sprite::setSequence(const std::string& sequence) {
 void Sprite::play() {
   if (!playing_ && !sequences_.empty()) {
     const auto& s = sequences_[seq_];
-    if (s.loopCount > 0 && passes_ >= s.loopCount) { frame_ = 1; passes_ = 0; elapsed_ = 0; }
+    if (s.loopCount > 0 && passes_ >= s.loopCount) {
+      frame_ = 1;
+      passes_ = 0;
+      elapsed_ = 0;
+    }
   }
   playing_ = true;
 }
@@ -65,9 +69,15 @@ void Sprite::update(float dtMs) {
   elapsed_ += dtMs;
   while (elapsed_ >= perFrame && playing_) {
     elapsed_ -= perFrame;
-    if (frame_ < s.count) { ++frame_; continue; }
+    if (frame_ < s.count) {
+      ++frame_;
+      continue;
+    }
     ++passes_;
-    if (s.loopCount > 0 && passes_ >= s.loopCount) { playing_ = false; break; }  // rests on its last frame
+    if (s.loopCount > 0 && passes_ >= s.loopCount) {
+      playing_ = false;
+      break;
+    }  // rests on its last frame
     frame_ = 1;
   }
   fitBox();
@@ -110,16 +120,21 @@ void FlipBook::setIndex(size_t i) {
 void FlipBook::update(float dtMs) {
   Node::update(dtMs);
   if (!playing_ || frames_.empty()) return;
-  if (fresh_) { fresh_ = false; return; }
+  if (fresh_) {
+    fresh_ = false;
+    return;
+  }
   switch (mode_) {
     case Mode::Once:
-      if (index_ + 1 < frames_.size()) ++index_; else playing_ = false;
+      if (index_ + 1 < frames_.size()) ++index_;
+      else playing_ = false;
       break;
     case Mode::Forever:
       index_ = (index_ + 1) % frames_.size();
       break;
     case Mode::Backward:
-      if (index_ > 0) --index_; else playing_ = false;
+      if (index_ > 0) --index_;
+      else playing_ = false;
       break;
   }
 }

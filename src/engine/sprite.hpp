@@ -28,9 +28,9 @@ struct SpriteSheet {
 
 struct SpriteSequence {
   std::string name;
-  int start = 1;   // first frame number, counted from 1
+  int start = 1;  // first frame number, counted from 1
   int count = 1;
-  float time = 0;  // ms for one pass, shared evenly among the frames
+  float time = 0;     // ms for one pass, shared evenly among the frames
   int loopCount = 0;  // 0: forever
 };
 

@@ -2,7 +2,7 @@
 
 namespace qv {
 namespace {
-constexpr float kTapSlop = 12;         // points a finger may wander and still tap
+constexpr float kTapSlop = 12;  // points a finger may wander and still tap
 constexpr double kDoubleTapMs = 350;
 constexpr float kDoubleTapSlop = 30;
 
@@ -112,7 +112,8 @@ void Stage::cancelWithin(const Node& root) {
     auto finger = fingers_.find(id);
     if (finger == fingers_.end()) continue;
     finger->second.spent = true;
-    if (auto handler = node->onTouch) handler(TouchEvent{id, TouchPhase::Cancelled, finger->second.start, finger->second.start});
+    if (auto handler = node->onTouch)
+      handler(TouchEvent{id, TouchPhase::Cancelled, finger->second.start, finger->second.start});
     it = focus_.upper_bound(id);  // the handler may have changed the bindings
   }
 }

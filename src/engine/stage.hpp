@@ -37,7 +37,11 @@ class Stage : public Group {
   void attach(Stage*) override {}
 
  private:
-  struct Finger { Vec2 start; double startMs = 0; bool moved = false, spent = false; };
+  struct Finger {
+    Vec2 start;
+    double startMs = 0;
+    bool moved = false, spent = false;
+  };
   bool deliver(const std::vector<Ref<Node>>& to, const TouchEvent& e);
   void tap(Vec2 pos, double nowMs);
 

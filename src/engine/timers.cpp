@@ -18,12 +18,14 @@ Timers::Timers() : self_(std::make_shared<Timers*>(this)) {}
 
 TimerHandle Timers::after(float delayMs, Owner owner, std::function<void(int)> fn, int repeat) {
   uint64_t id = nextId_++;
-  timers_.push_back({id, now_ + std::max(0.f, delayMs), std::max(0.f, delayMs), std::max(0, repeat), 0, std::move(owner), std::move(fn)});
+  timers_.push_back({id, now_ + std::max(0.f, delayMs), std::max(0.f, delayMs), std::max(0, repeat), 0,
+                     std::move(owner), std::move(fn)});
   return TimerHandle(self_, id);
 }
 
 void Timers::cancel(uint64_t id) {
-  timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.id == id; }), timers_.end());
+  timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.id == id; }),
+                timers_.end());
 }
 
 bool Timers::pending(uint64_t id) const {

@@ -35,7 +35,8 @@ class Timers {
   // being the number of the firing from 1. Nothing runs once `owner` is gone.
   TimerHandle after(float delayMs, Owner owner, std::function<void(int count)> fn, int repeat = 1);
   TimerHandle after(float delayMs, Owner owner, std::function<void()> fn) {
-    return after(delayMs, std::move(owner), [f = std::move(fn)](int) { f(); }, 1);
+    return after(
+        delayMs, std::move(owner), [f = std::move(fn)](int) { f(); }, 1);
   }
   void cancel(uint64_t id);
   bool pending(uint64_t id) const;

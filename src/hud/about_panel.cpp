@@ -18,9 +18,8 @@ namespace {
 constexpr float kUnit = kHudUnit;
 constexpr float kSlideMs = 500;
 constexpr float kPromoRows = 3;
-const Color kMist = Color::rgb(236, 236, 236), kWhite = Color::rgb(255, 255, 255),
-            kAccentRed = Color::rgb(255, 37, 8), kCoverGrey = Color::rgb(102, 102, 102),
-            kStone = Color::rgb(137, 134, 132);
+const Color kMist = Color::rgb(236, 236, 236), kWhite = Color::rgb(255, 255, 255), kAccentRed = Color::rgb(255, 37, 8),
+            kCoverGrey = Color::rgb(102, 102, 102), kStone = Color::rgb(137, 134, 132);
 
 // The volume sliders' sheet, 203 x 35: left end, middle, right end, fill, handle.
 std::shared_ptr<const SpriteSheet> sliderSheet(const std::string& image) {
@@ -40,10 +39,10 @@ TweenSpec easeOut(TweenSpec spec) {
 
 // Where the panel's bands stand once the drawer is open, in stage points.
 struct Layout {
-  float left, width;       // the panel: the drawer left of the tab column
-  float top;               // the bar's bottom edge
-  float socialTop;         // the social block, two units under the slider band
-  float socialLeftWidth;   // its white area at the left
+  float left, width;      // the panel: the drawer left of the tab column
+  float top;              // the bar's bottom edge
+  float socialTop;        // the social block, two units under the slider band
+  float socialLeftWidth;  // its white area at the left
   float promoTop, promoHeight;
   float socialMid() const { return socialTop + kUnit; }
   float distressX() const { return left + width - kUnit; }  // the centre of the 2-unit white area
@@ -164,12 +163,12 @@ class AboutPanel : public std::enable_shared_from_this<AboutPanel> {
 
     auto self = shared_from_this();
     const float buttonsY = at_.socialTop + 33;
-    shrinking("images/button_twitter.png", 75, 29, 73.17f, 28.29f, leftMid - 40, buttonsY,
-              [self] { self->openSocialPage("twitter"); })
-        ->name = "twitter";
-    shrinking("images/button_facebook.png", 75, 29, 73.17f, 28.29f, leftMid + 40, buttonsY,
-              [self] { self->openSocialPage("fb"); })
-        ->name = "fb";
+    shrinking("images/button_twitter.png", 75, 29, 73.17f, 28.29f, leftMid - 40, buttonsY, [self] {
+      self->openSocialPage("twitter");
+    })->name = "twitter";
+    shrinking("images/button_facebook.png", 75, 29, 73.17f, 28.29f, leftMid + 40, buttonsY, [self] {
+      self->openSocialPage("fb");
+    })->name = "fb";
     picture("images/hashtag.png", 91, 17, leftMid, at_.socialTop + 63);
   }
 
@@ -179,9 +178,7 @@ class AboutPanel : public std::enable_shared_from_this<AboutPanel> {
     auto rowY = [&](int row) { return at_.promoTop + rowHeight * (static_cast<float>(row) + 0.5f); };
     const float iconX = at_.left + 16 + 26, copyX = iconX + 26 + 8 + 700 / 4.2f / 2;
     auto self = shared_from_this();
-    auto opener = [self](std::string url, std::string what) {
-      return [self, url, what] { self->open(url, what); };
-    };
+    auto opener = [self](std::string url, std::string what) { return [self, url, what] { self->open(url, what); }; };
     const std::string& vorlasse = game_.links.vorlasseLink;
     shrinking("images/vorlasse_icon.png", 52, 52, 51, 51, iconX, rowY(0), opener(vorlasse, "the other game"));
     shrinking("images/copy_vorlasse.png", 700 / 4.2f, 268 / 4.2f, 700 / 4.2f, 268 / 4.2f, copyX, rowY(0),
@@ -251,7 +248,8 @@ class AboutPanel : public std::enable_shared_from_this<AboutPanel> {
     dialogue_ = Dialogue::Confirming;
     game_.playEffect("effect_button_confirm");
     stripBlock_ = blockDistress();
-    greyCover_ = backing(at_.left + at_.width / 2, at_.promoMid(), at_.width, at_.promoHeight, kCoverGrey, "grey_cover");
+    greyCover_ =
+        backing(at_.left + at_.width / 2, at_.promoMid(), at_.width, at_.promoHeight, kCoverGrey, "grey_cover");
     greyCover_->alpha = 0;
 
     const float w = at_.socialLeftWidth, y = at_.socialMid(), x = game_.geometry.left - w / 2;
@@ -309,7 +307,8 @@ class AboutPanel : public std::enable_shared_from_this<AboutPanel> {
     backing(at_.left + at_.width / 2, at_.promoMid(), at_.width, at_.promoHeight, kMist, "hint_cover");
     const auto& nav = game_.navigation;
     const std::string sentence = nav.section && nav.sub && hints_ ? hints_(*nav.section, *nav.sub) : std::string();
-    const TextStyle style{.font = game_.fonts.PrintChar21, .size = 7, .width = g.width - 3 * kUnit, .align = Align::Left};
+    const TextStyle style{
+        .font = game_.fonts.PrintChar21, .size = 7, .width = g.width - 3 * kUnit, .align = Align::Left};
     const float cx = at_.left + at_.width / 2, cy = at_.promoTop + 5 * kUnit * 0.36f;
     auto text = keep(game_.engine.stage().text(sentence, cx, cy, style, kStone), "hint");
     Color faint = kStone;
@@ -346,8 +345,7 @@ class AboutPanel : public std::enable_shared_from_this<AboutPanel> {
     };
     if (think)
       game_.engine.timers().after(static_cast<float>(game_.engine.randomInt(3000, 10000)), text.owner(), reveal);
-    else
-      reveal();
+    else reveal();
   }
 
   bool onShow(const Ref<Node>& node) const {
@@ -368,7 +366,11 @@ class AboutPanel : public std::enable_shared_from_this<AboutPanel> {
     if (!dot) return;
     dot->tween({.xScale = 1, .yScale = 1, .time = 600, .delay = delay, .easing = Easing::OutQuad, .onComplete = [dot] {
                   if (dot)
-                    dot->tween({.xScale = 0.1f, .yScale = 0.1f, .time = 600, .delay = 50, .easing = Easing::OutQuad,
+                    dot->tween({.xScale = 0.1f,
+                                .yScale = 0.1f,
+                                .time = 600,
+                                .delay = 50,
+                                .easing = Easing::OutQuad,
                                 .onComplete = [dot] { breathe(dot, 0); }});
                 }});
   }
@@ -382,11 +384,10 @@ class AboutPanel : public std::enable_shared_from_this<AboutPanel> {
     const float h = g.bottom - (at_.socialTop + 2 * kUnit);
     const float y = g.bottom + h / 2;
     auto self = shared_from_this();
-    noCreditParts_ = {
-        backing(g.left + at_.width / 2, y, at_.width, h, kAccentRed, "no_credit"),
-        picture("images/distress_error.png", 185.33f, 80, g.left + at_.width / 2, y - h / 2 + 62),
-        button("images/back_white.png", 70, 70, "images/distress_back_down.png", 70, 70, g.left + at_.width / 2,
-               y - h / 2 + 62 + 40 + 43, [self] { self->closeNoCredit(); })};
+    noCreditParts_ = {backing(g.left + at_.width / 2, y, at_.width, h, kAccentRed, "no_credit"),
+                      picture("images/distress_error.png", 185.33f, 80, g.left + at_.width / 2, y - h / 2 + 62),
+                      button("images/back_white.png", 70, 70, "images/distress_back_down.png", 70, 70,
+                             g.left + at_.width / 2, y - h / 2 + 62 + 40 + 43, [self] { self->closeNoCredit(); })};
     for (const Ref<Node>& n : noCreditParts_) n->tween(easeOut({.y = n->y - h}));
   }
 

@@ -17,10 +17,8 @@ bool Shell::answerInput(const TouchEvent& e, bool finale) {
   if (hudBusy || answerKeyboardUp) return true;
   keyboardTarget = Target::Bar;
   answerKeyboardUp = true;
-  if (mode_ == HudMode::Rest)
-    raiseKeyboard(finale);
-  else if (mode_ == HudMode::Drawer)
-    keyboardForDrawer();
+  if (mode_ == HudMode::Rest) raiseKeyboard(finale);
+  else if (mode_ == HudMode::Drawer) keyboardForDrawer();
   return true;
 }
 

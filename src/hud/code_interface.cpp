@@ -13,7 +13,8 @@ constexpr float kSlideMs = 500;
 // An alpha that swings to `to` and back, once every `ms`, for as long as the object lives.
 void swing(const Ref<Node>& n, float to, float ms) {
   if (!n) return;
-  n->tween({.alpha = to, .time = ms, .easing = Easing::ContinuousLoop, .onComplete = [n, to, ms] { swing(n, to, ms); }});
+  n->tween(
+      {.alpha = to, .time = ms, .easing = Easing::ContinuousLoop, .onComplete = [n, to, ms] { swing(n, to, ms); }});
 }
 
 // A scan line that runs from the top to below the bottom, again and again.
@@ -33,12 +34,27 @@ struct CodeInterface::Look {
   static Look of(bool red) {
     if (red) {
       Color r = Color::rgb(255, 0, 0);
-      return {r, r, r, r, "-----/-----=---\\--#-----~-----.------ ", "------+-------*-----/------.-----~---",
-              "", "images/scan_line_red.png", "images/1_26/bg.png", true};
+      return {r,
+              r,
+              r,
+              r,
+              "-----/-----=---\\--#-----~-----.------ ",
+              "------+-------*-----/------.-----~---",
+              "",
+              "images/scan_line_red.png",
+              "images/1_26/bg.png",
+              true};
     }
-    return {Color::rgb(4, 249, 0), Color::rgb(30, 255, 0), Color::rgb(30, 249, 0), Color::rgb(60, 255, 0),
-            std::string(35, '-') + "  ", std::string(37, '-'), std::string(36, ' ') + "\xEE\x84\xA0",
-            "images/scan_line.png", "images/1_18/code.jpg", false};
+    return {Color::rgb(4, 249, 0),
+            Color::rgb(30, 255, 0),
+            Color::rgb(30, 249, 0),
+            Color::rgb(60, 255, 0),
+            std::string(35, '-') + "  ",
+            std::string(37, '-'),
+            std::string(36, ' ') + "\xEE\x84\xA0",
+            "images/scan_line.png",
+            "images/1_18/code.jpg",
+            false};
   }
 };
 
@@ -68,8 +84,8 @@ void CodeInterface::build(Group& group, Ref<Node> target, const std::string& tit
   auto bottomCopy = keep(group.rect(g.middleX, bottomBar->y, g.width, 20, look.barBlink));
   auto lowerDash = group.text(look.lowerDashes, bottomBar->x, bottomBar->y, code, black);
   keep(lowerDash);
-  auto glyphRow = keep(group.text(look.glyphs, bottomBar->x, bottomBar->y - 3,
-                                  TextStyle{game_.fonts.PrintChar21, 8}, black));
+  auto glyphRow =
+      keep(group.text(look.glyphs, bottomBar->x, bottomBar->y - 3, TextStyle{game_.fonts.PrintChar21, 8}, black));
   float upperY = lowerDash->y - lowerDash->height - 5;
   auto upperDash = keep(group.text(look.upperDashes, bottomBar->x, upperY, code, look.steady));
   auto upperCopy = keep(group.text(look.upperDashes, bottomBar->x, upperY, code, look.dashBlink));
@@ -94,9 +110,9 @@ void CodeInterface::build(Group& group, Ref<Node> target, const std::string& tit
   glass->onRelease = [this] { codePress(); };
   keep(glass);
 
-  for (Ref<Node> n : std::initializer_list<Ref<Node>>{glass, scan2, scan1, bodySteady, bodyBlink, bottomBar, upperDash,
-                                                      upperCopy, bottomCopy, glyphRow, lowerDash, topBar, topCopy,
-                                                      titleText, interlacing})
+  for (Ref<Node> n :
+       std::initializer_list<Ref<Node>>{glass, scan2, scan1, bodySteady, bodyBlink, bottomBar, upperDash, upperCopy,
+                                        bottomCopy, glyphRow, lowerDash, topBar, topCopy, titleText, interlacing})
     n->toFront();
 
   topCopy_ = topCopy;

@@ -227,9 +227,9 @@ std::string spelled(std::string_view text, CodeOf codeOf) {
 
 // International Morse Code: a to z, then 0 to 9.
 constexpr std::array<std::string_view, 36> morseCodes{
-    ".-",    "-...",  "-.-.",  "-..",   ".",     "..-.",  "--.",   "....",  "..",    ".---",  "-.-",   ".-..",
-    "--",    "-.",    "---",   ".--.",  "--.-",  ".-.",   "...",   "-",     "..-",   "...-",  ".--",   "-..-",
-    "-.--",  "--..",  "-----", ".----", "..---", "...--", "....-", ".....", "-....", "--...", "---..", "----."};
+    ".-",   "-...", "-.-.",  "-..",   ".",     "..-.",  "--.",   "....",  "..",    ".---",  "-.-",   ".-..",
+    "--",   "-.",   "---",   ".--.",  "--.-",  ".-.",   "...",   "-",     "..-",   "...-",  ".--",   "-..-",
+    "-.--", "--..", "-----", ".----", "..---", "...--", "....-", ".....", "-....", "--...", "---..", "----."};
 constexpr std::string_view morseSymbols = "abcdefghijklmnopqrstuvwxyz0123456789";
 
 std::string morseOf(char lower) {
@@ -246,12 +246,9 @@ std::string morseToText(std::string_view text) {
   std::string out;
   for (auto run : runs(text)) {
     const auto code = std::ranges::find(morseCodes, run);
-    if (run == "/")
-      out += ' ';
-    else if (code == morseCodes.end())
-      out += run;
-    else
-      out += morseSymbols[static_cast<size_t>(code - morseCodes.begin())];
+    if (run == "/") out += ' ';
+    else if (code == morseCodes.end()) out += run;
+    else out += morseSymbols[static_cast<size_t>(code - morseCodes.begin())];
   }
   return out;
 }
@@ -261,8 +258,7 @@ std::string numbersToLetters(std::string_view text) {
   std::string out;
   for (auto token : tokens(text)) {
     const auto number = readNumber(token);
-    if (token == "/")
-      out += ' ';
+    if (token == "/") out += ' ';
     else if (number && *number >= 1 && *number <= 26 && *number == std::floor(*number))
       out += static_cast<char>('a' + static_cast<int>(*number) - 1);
   }
@@ -331,7 +327,7 @@ std::optional<std::string> runTool(Tool tool, std::string_view input, std::strin
       return holdsNo(input, isLetter) ? numberToRoman(input) : romanToNumber(input);
     case Tool::binary:
       return holdsNo(input, [](char c) { return isLetter(c) || (c >= '2' && c <= '9'); }) ? bitsToText(input)
-                                                                                        : textToBits(input);
+                                                                                          : textToBits(input);
   }
   return std::nullopt;
 }

@@ -15,9 +15,7 @@ std::string levelKey(int section, int sub) { return std::to_string(section) + "_
 std::string HintCredits::hintKey(size_t credit) { return std::string(kCreditKeys[credit]) + "_hint"; }
 
 // A value that is no time (a damaged file) reads as available: it never locks a credit.
-double HintCredits::spentAt(size_t credit) {
-  return store_.getNumber(kCreditKeys[credit], 0, {0, 1e13});
-}
+double HintCredits::spentAt(size_t credit) { return store_.getNumber(kCreditKeys[credit], 0, {0, 1e13}); }
 
 void HintCredits::renew(double now) {
   for (size_t c = 0; c < kCreditKeys.size(); ++c) {

@@ -336,10 +336,8 @@ void Keyboard::tap(const Node& piece) {
 std::string Keyboard::type(const std::string& chars) {
   if (!built()) return "no keyboard on show";
   for (char c : chars) {
-    if (c == '\n')
-      tap(*enter_);
-    else if (c == ' ')
-      tap(*space_);
+    if (c == '\n') tap(*enter_);
+    else if (c == ' ') tap(*space_);
     else if (auto place = findKey(c, upper_)) {
       if (place->upper != upper_) tap(*shift_);
       tap(*key(place->row, place->column));

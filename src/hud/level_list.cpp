@@ -119,8 +119,8 @@ PanelBuilder levelListPanel(Shell& shell) {
     markTab(shell, Tab::Level);
 
     const auto& g = game.geometry;
-    const TableColors colours{.row = Color{0, 0, 0, 0.85f}, .pressed = namedColor("black"),
-                              .category = Color::rgb(97, 95, 92)};
+    const TableColors colours{
+        .row = Color{0, 0, 0, 0.85f}, .pressed = namedColor("black"), .category = Color::rgb(97, 95, 92)};
     auto table = game.engine.stage().add<TableView>(g.width - kHudUnit, kDrawerUnits * kHudUnit, colours);
     table->name = "level_list";
     table->x = g.left;

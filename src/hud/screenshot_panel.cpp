@@ -21,10 +21,10 @@ namespace fs = std::filesystem;
 constexpr float kUnit = kHudUnit;
 constexpr float kDrawerUnits = 8;
 constexpr float kQuality = 0.5f;
-constexpr float kDragSlop = 5;          // points a touch on a thumbnail travels before the gallery scrolls with it
-constexpr float kButtonScale = 0.75f;   // the viewer's buttons
-constexpr int kRepeatsPerSecond = 99;   // later shots of one second: "_01" to "_99"
-constexpr float kLargestSide = 10000;   // points; a name that says more is not ours
+constexpr float kDragSlop = 5;         // points a touch on a thumbnail travels before the gallery scrolls with it
+constexpr float kButtonScale = 0.75f;  // the viewer's buttons
+constexpr int kRepeatsPerSecond = 99;  // later shots of one second: "_01" to "_99"
+constexpr float kLargestSide = 10000;  // points; a name that says more is not ours
 const Color kAccentRed = Color::rgb(255, 37, 8);
 
 // Levels whose shot, while their puzzle layer is in place, is a picture of
@@ -37,7 +37,8 @@ constexpr OwnShot kOwnShots[] = {{3, 6, "images/3_6/screenshot.png"}};
 constexpr float kOwnShotWidth = 384, kOwnShotHeight = 658, kOwnShotFlashMs = 110;
 
 bool digits(std::string_view s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+  return !s.empty() &&
+         std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
 // "<seconds>" or "<seconds>_<two digits>".
@@ -109,8 +110,8 @@ struct Viewer {
   std::string file;
   Ref<ImageNode> picture, thumb;
   Ref<PushButton> erase, back, swap, yes, no;
-  Ref<ShapeNode> shield;             // while the live level shows: it takes every touch
-  std::vector<Ref<Node>> hidden;     // what the swap hid, to show again
+  Ref<ShapeNode> shield;          // while the live level shows: it takes every touch
+  std::vector<Ref<Node>> hidden;  // what the swap hid, to show again
   bool open() const { return picture.alive(); }
 };
 
@@ -144,19 +145,16 @@ class ScreenshotPanel {
     slide_ = 0;  // later galleries of this panel stand in place
 
     markTab(shell_, Tab::Screenshot);
-    for (const Ref<Node>& n :
-         {Ref<Node>(shell_.basic_input), Ref<Node>(shell_.text), Ref<Node>(shell_.basic_arrow_button.button),
-          Ref<Node>(shell_.basic_arrow_button.arrow), Ref<Node>(shell_.basic_arrow_button.red),
-          Ref<Node>(shell_.page_title), Ref<Node>(shell_.tool_arrow_button.button),
-          Ref<Node>(shell_.tool_arrow_button.arrow)})
+    for (const Ref<Node>& n : {Ref<Node>(shell_.basic_input), Ref<Node>(shell_.text),
+                               Ref<Node>(shell_.basic_arrow_button.button), Ref<Node>(shell_.basic_arrow_button.arrow),
+                               Ref<Node>(shell_.basic_arrow_button.red), Ref<Node>(shell_.page_title),
+                               Ref<Node>(shell_.tool_arrow_button.button), Ref<Node>(shell_.tool_arrow_button.arrow)})
       if (n) n->toFront();
     if (game_.xOverlay) game_.xOverlay->toFront();
   }
 
  private:
-  std::string pathOf(const std::string& file) const {
-    return fs::absolute(game_.files.documentPath(file)).string();
-  }
+  std::string pathOf(const std::string& file) const { return fs::absolute(game_.files.documentPath(file)).string(); }
 
   // ---- taking a shot ----------------------------------------------------------
 
@@ -195,7 +193,8 @@ class ScreenshotPanel {
                                         Rect{g.left, g.top, g.width, g.height}))
         game_.log("screenshots: could not save " + *name);
     } else {
-      game_.log("screenshots: " + std::to_string(kRepeatsPerSecond + 1) + " shots in one second; this one is not saved");
+      game_.log("screenshots: " + std::to_string(kRepeatsPerSecond + 1) +
+                " shots in one second; this one is not saved");
     }
     if (ownShot)
       game_.engine.timers().after(kOwnShotFlashMs, ownShot.owner(), [ownShot] {
@@ -228,8 +227,8 @@ class ScreenshotPanel {
     view->name = "gallery";
     view->x = g.left - (iPad ? 1.f : 0.f);
     // A gallery made while the drawer is open stands where the open drawer's bar ends.
-    const float barY = slide_ > 0 || shell_.mode() != HudMode::Drawer ? shell_.basic_input->y
-                                                                        : shell_.restY() - kDrawerUnits * kUnit;
+    const float barY =
+        slide_ > 0 || shell_.mode() != HudMode::Drawer ? shell_.basic_input->y : shell_.restY() - kDrawerUnits * kUnit;
     view->y = barY + kUnit / 2 - (iPad ? 1.f : 0.f);
     view->image("images/gallery_sheet.png", w, h, w / 2, h / 2)->toBack();
 
@@ -251,9 +250,10 @@ class ScreenshotPanel {
     }
     if (shown == 0) {
       // An empty album says how to fill it, in the page's own quiet ink.
-      auto note = view->text("No photographs yet.\nTap the picture above to take one.", w / 2, h / 2,
-                             TextStyle{.font = game_.fonts.UnitedSansRegMedium, .size = 9, .align = Align::Center, .lineSpacing = 4},
-                             Color::rgb(120, 128, 134));
+      auto note = view->text(
+          "No photographs yet.\nTap the picture above to take one.", w / 2, h / 2,
+          TextStyle{.font = game_.fonts.UnitedSansRegMedium, .size = 9, .align = Align::Center, .lineSpacing = 4},
+          Color::rgb(120, 128, 134));
       note->name = "gallery_empty";
     }
     view->setContentSize(w, contentHeight);
@@ -292,7 +292,8 @@ class ScreenshotPanel {
   // ---- the viewer -----------------------------------------------------------------
 
   Ref<PushButton> viewerButton(const std::string& normal, const std::string& pressed, float x, float y) {
-    auto b = game_.engine.stage().add<PushButton>(ButtonImage{normal, kUnit, kUnit}, ButtonImage{pressed, kUnit, kUnit});
+    auto b =
+        game_.engine.stage().add<PushButton>(ButtonImage{normal, kUnit, kUnit}, ButtonImage{pressed, kUnit, kUnit});
     b->x = x;
     b->y = y;
     b->setScale(kButtonScale);
@@ -308,8 +309,8 @@ class ScreenshotPanel {
     const ShotSize size = *screenshotSize(thumb->name);
     const Rect at = thumb->contentBounds();
     viewer_ = Viewer{.file = thumb->name, .thumb = thumb};
-    auto picture = game_.engine.stage().image(pathOf(viewer_.file), size.width, size.height, at.x + at.w / 2,
-                                              at.y + at.h / 2);
+    auto picture =
+        game_.engine.stage().image(pathOf(viewer_.file), size.width, size.height, at.x + at.w / 2, at.y + at.h / 2);
     picture->name = "screenshotViewer";
     picture->setScale(thumb->xScale);
     picture->onTouch = [](const TouchEvent&) { return core::Game::catchTouch(); };
@@ -393,13 +394,22 @@ class ScreenshotPanel {
     if (!viewer_.open()) return;
     const auto& g = game_.geometry;
     if (!viewer_.shield) {
-      std::vector<Ref<Node>> toHide = {
-          shell_.basic_arrow_button.button, shell_.basic_arrow_button.arrow, shell_.basic_arrow_button.red,
-          shell_.page_title,                shell_.basic_input,              shell_.text,
-          shell_.tool_arrow_button.button,  shell_.tool_arrow_button.arrow,  gallery_,
-          camera_,                          tint_,                           viewer_.picture,
-          viewer_.erase,                    viewer_.back,                    viewer_.yes,
-          viewer_.no};
+      std::vector<Ref<Node>> toHide = {shell_.basic_arrow_button.button,
+                                       shell_.basic_arrow_button.arrow,
+                                       shell_.basic_arrow_button.red,
+                                       shell_.page_title,
+                                       shell_.basic_input,
+                                       shell_.text,
+                                       shell_.tool_arrow_button.button,
+                                       shell_.tool_arrow_button.arrow,
+                                       gallery_,
+                                       camera_,
+                                       tint_,
+                                       viewer_.picture,
+                                       viewer_.erase,
+                                       viewer_.back,
+                                       viewer_.yes,
+                                       viewer_.no};
       for (const TabMember& m : shell_.tools) toHide.push_back(m.node);
       viewer_.hidden.clear();
       for (const Ref<Node>& n : toHide)
@@ -407,7 +417,8 @@ class ScreenshotPanel {
           n->visible = false;
           viewer_.hidden.push_back(n);
         }
-      auto shield = game_.engine.stage().rect(g.middleX, g.middleY, g.width + 4, g.height + 4, Color::rgb(255, 255, 255));
+      auto shield =
+          game_.engine.stage().rect(g.middleX, g.middleY, g.width + 4, g.height + 4, Color::rgb(255, 255, 255));
       shield->name = "viewer_shield";
       shield->alpha = 0.01f;
       shield->onTouch = [](const TouchEvent&) { return core::Game::catchTouch(); };

@@ -136,10 +136,8 @@ void Shell::showTools() {
   tool_arrow_button.stopPulse();
   hudBusy = true;
   answerKeyboardUp = false;
-  if (mode_ == HudMode::Rest)
-    openDrawer(pulseWasOn);
-  else
-    lower();
+  if (mode_ == HudMode::Rest) openDrawer(pulseWasOn);
+  else lower();
   if (xOverlay_) xOverlay_->toFront();
 }
 
@@ -149,10 +147,8 @@ void Shell::openDrawer(bool pulseWasOn) {
   if (pulseWasOn) lastTab.reset();
   const bool firstToolLevel = game_.navigation.section == 1 && game_.navigation.sub == 6;
   Tab tab = Tab::Level;
-  if (lastTab == Tab::Tools || (pulseWasOn && firstToolLevel))
-    lastTab = tab = Tab::Tools;
-  else if (lastTab)
-    tab = *lastTab;
+  if (lastTab == Tab::Tools || (pulseWasOn && firstToolLevel)) lastTab = tab = Tab::Tools;
+  else if (lastTab) tab = *lastTab;
   const float rise = kDrawerUnits * kHudUnit;
   drawerOpening_ = true;
   if (auto builder = panels.find(tab); builder != panels.end()) builder->second(rise);

@@ -4,9 +4,10 @@
 
 namespace qv::hud {
 
-static_assert(std::ranges::all_of(toolTable, [](const ToolEntry& entry) {
-                return &toolTable[static_cast<size_t>(entry.tool)] == &entry;
-              }),
+static_assert(std::ranges::all_of(toolTable,
+                                  [](const ToolEntry& entry) {
+                                    return &toolTable[static_cast<size_t>(entry.tool)] == &entry;
+                                  }),
               "toolTable lists the tools in the order of the Tool enum");
 
 bool reachedAt(const ToolEntry& entry, int chapter, int level) {
@@ -14,9 +15,8 @@ bool reachedAt(const ToolEntry& entry, int chapter, int level) {
 }
 
 bool isNewToolLevel(int chapter, int level) {
-  return std::ranges::any_of(toolTable, [&](const ToolEntry& entry) {
-    return entry.chapter == chapter && entry.level == level;
-  });
+  return std::ranges::any_of(toolTable,
+                             [&](const ToolEntry& entry) { return entry.chapter == chapter && entry.level == level; });
 }
 
 }  // namespace qv::hud

@@ -17,7 +17,7 @@ namespace {
 
 constexpr float kUnit = kHudUnit;
 constexpr float kSlideMs = 500;
-constexpr float kDragSlop = 5;        // points a touch on an icon travels before the strip scrolls with it
+constexpr float kDragSlop = 5;         // points a touch on an icon travels before the strip scrolls with it
 constexpr float kScrollStoreMs = 500;  // after a touch on the strip ends
 constexpr double kRightEnd = 1000;     // the stored scroll that stands for the strip's right end
 const Color kWhite = Color::rgb(255, 255, 255), kAccentRed = Color::rgb(255, 37, 8);
@@ -83,7 +83,9 @@ class ToolsPanel {
       icon->name = open ? id : "tbd";
       auto overlay = strip->content().image("images/" + id + "_on.png", kUnit, kUnit, cx, kUnit / 2);
       overlay->visible = false;
-      icon->onTouch = [this, what = icon->name, node = icon.get()](const TouchEvent& t) { return iconTouch(t, what, node); };
+      icon->onTouch = [this, what = icon->name, node = icon.get()](const TouchEvent& t) {
+        return iconTouch(t, what, node);
+      };
       icons_.push_back({icon->name, overlay});
     }
 
@@ -167,7 +169,8 @@ class ToolsPanel {
   }
 
   // A line's text in the code face, left-aligned 15 points in from the line's left edge.
-  Ref<TextNode> lineText(Group& parent, const std::string& s, float left, float y, Color colour, const std::string& name) {
+  Ref<TextNode> lineText(Group& parent, const std::string& s, float left, float y, Color colour,
+                         const std::string& name) {
     auto text = parent.text(s, left + 15, y, TextStyle{.font = game_.fonts.UnitedSansRegMedium, .size = 9.5f}, colour);
     text->anchorX = 0;
     text->x = left + 15;

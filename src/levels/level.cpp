@@ -197,7 +197,8 @@ void LevelScene::applyHudSet(HudSet set) {
   auto show = [](const Ref<Node>& n, bool on) {
     if (n) n->visible = on;
   };
-  bool input = set != HudSet::None, tools = set == HudSet::InputTools || set == HudSet::Full, full = set == HudSet::Full;
+  bool input = set != HudSet::None, tools = set == HudSet::InputTools || set == HudSet::Full,
+       full = set == HudSet::Full;
   show(shell->basic_input, input);
   show(shell->text, input);
   show(shell->tool_arrow_button.button, tools);

@@ -48,8 +48,12 @@ struct Kit {
   std::function<std::string(int section, int sub)> story = [](int, int) { return std::string(); };
   std::function<Clue(int section, int sub)> clue = [](int, int) { return Clue(); };
   // A level's clue labels and the forms of its answer, for puzzles built from them.
-  std::function<std::vector<std::string>(int section, int sub)> labels = [](int, int) { return std::vector<std::string>(); };
-  std::function<std::vector<std::string>(int section, int sub)> answers = [](int, int) { return std::vector<std::string>(); };
+  std::function<std::vector<std::string>(int section, int sub)> labels = [](int, int) {
+    return std::vector<std::string>();
+  };
+  std::function<std::vector<std::string>(int section, int sub)> answers = [](int, int) {
+    return std::vector<std::string>();
+  };
   std::string codeScreenTitle, standbyCodeText;
 };
 

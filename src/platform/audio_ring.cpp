@@ -20,8 +20,7 @@ void FrameRing::write(const float* frames, size_t count) {
   // without noticing, as its claim on them fails.
   std::uint64_t oldest = read_.load(std::memory_order_acquire);
   while (end - oldest > capacity_ &&
-         !read_.compare_exchange_weak(oldest, end - capacity_, std::memory_order_acq_rel, std::memory_order_acquire)) {
-  }
+         !read_.compare_exchange_weak(oldest, end - capacity_, std::memory_order_acq_rel, std::memory_order_acquire)) {}
   for (std::uint64_t frame = start; frame < end; ++frame, frames += 2) {
     slot(frame, 0).store(frames[0], std::memory_order_relaxed);
     slot(frame, 1).store(frames[1], std::memory_order_relaxed);

@@ -29,7 +29,7 @@ struct FamilyName {
 };
 constexpr FamilyName kFamilies[] = {
     {"RangeMono-Code", Family::Code}, {"range-mono-code", Family::Code}, {"Range Mono", Family::Code},
-    {"JetBrains Mono", Family::Code}, {"Print Char 21", Family::Retro}, {"PrintChar21", Family::Retro},
+    {"JetBrains Mono", Family::Code}, {"Print Char 21", Family::Retro},  {"PrintChar21", Family::Retro},
 };
 
 // The emblem and the station glyphs are ours even where the code face has a
@@ -89,10 +89,8 @@ class LoadedFonts final : public Fonts {
       const int baseline = static_cast<int>(std::lround((n * layout.lineHeight + layout.ascent) * pixelsPerPoint));
       for (size_t i = line.begin; i < line.end; ++i) {
         const Glyph& glyph = layout.glyphs[i];
-        if (glyph.retro)
-          canvas.drawRetro(*glyph.retro, x, baseline - kRowsAboveBaseline * pixel, pixel);
-        else
-          code_->draw(canvas, glyph.c, x, baseline, style.size * pixelsPerPoint);
+        if (glyph.retro) canvas.drawRetro(*glyph.retro, x, baseline - kRowsAboveBaseline * pixel, pixel);
+        else code_->draw(canvas, glyph.c, x, baseline, style.size * pixelsPerPoint);
         x += glyph.advance * pixelsPerPoint;
       }
     }
@@ -104,8 +102,7 @@ class LoadedFonts final : public Fonts {
   Family family(const std::string& name) {
     for (const auto& known : kFamilies)
       if (known.name == name) return known.family;
-    if (warned_.insert(name).second)
-      std::cerr << "fonts: no family \"" << name << "\"; using the code face\n";
+    if (warned_.insert(name).second) std::cerr << "fonts: no family \"" << name << "\"; using the code face\n";
     return Family::Code;
   }
 

@@ -18,8 +18,7 @@ void Coverage::fillRect(float x0, float y0, float x1, float y1) {
   for (int y = top; y < bottom; ++y) {
     const float high = std::min(y1, y + 1.0f) - std::max(y0, static_cast<float>(y));
     float* row = &cover_[static_cast<size_t>(y) * width_];
-    for (int x = left; x < right; ++x)
-      row[x] += high * (std::min(x1, x + 1.0f) - std::max(x0, static_cast<float>(x)));
+    for (int x = left; x < right; ++x) row[x] += high * (std::min(x1, x + 1.0f) - std::max(x0, static_cast<float>(x)));
   }
 }
 

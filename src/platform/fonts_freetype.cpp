@@ -23,9 +23,7 @@ struct OutlineFace::Handles {
 };
 
 OutlineFace::OutlineFace(const std::filesystem::path& file) : ft_(std::make_unique<Handles>()) {
-  const auto fail = [&](const std::string& why) {
-    throw std::runtime_error("fonts: " + file.string() + ": " + why);
-  };
+  const auto fail = [&](const std::string& why) { throw std::runtime_error("fonts: " + file.string() + ": " + why); };
   if (!std::filesystem::is_regular_file(file)) fail("missing (the asset tree's fonts/ needs it)");
   if (FT_Init_FreeType(&ft_->library) != 0) fail("FreeType did not start");
   if (FT_New_Face(ft_->library, file.c_str(), 0, &ft_->face) != 0) fail("not a font FreeType can read");
@@ -47,9 +45,7 @@ float OutlineFace::cellAdvance() const { return advance(U'0'); }
 
 float OutlineFace::ascent() const { return static_cast<float>(ft_->face->ascender) / ft_->face->units_per_EM; }
 
-float OutlineFace::lineHeight() const {
-  return static_cast<float>(ft_->face->height) / ft_->face->units_per_EM;
-}
+float OutlineFace::lineHeight() const { return static_cast<float>(ft_->face->height) / ft_->face->units_per_EM; }
 
 void OutlineFace::draw(Coverage& canvas, char32_t c, float penX, int baselineY, float pixelsPerEm) {
   FT_Face face = ft_->face;

@@ -115,9 +115,12 @@ std::vector<Line> breakLines(std::u32string_view text, std::span<const float> ad
 
 float alignOffset(Align align, float boxWidth, float lineWidth) {
   switch (align) {
-    case Align::Left: return 0;
-    case Align::Center: return (boxWidth - lineWidth) / 2;
-    case Align::Right: return boxWidth - lineWidth;
+    case Align::Left:
+      return 0;
+    case Align::Center:
+      return (boxWidth - lineWidth) / 2;
+    case Align::Right:
+      return boxWidth - lineWidth;
   }
   return 0;
 }

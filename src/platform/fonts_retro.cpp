@@ -8,9 +8,7 @@
 namespace qv::platform::fonts {
 namespace {
 
-bool isRow(std::string_view line) {
-  return !line.empty() && line.find_first_not_of("#.") == std::string_view::npos;
-}
+bool isRow(std::string_view line) { return !line.empty() && line.find_first_not_of("#.") == std::string_view::npos; }
 
 std::string hex(char32_t c) {
   char text[16];

@@ -35,9 +35,9 @@ class ImageLibrary {
   bool fileExists(const std::string& relative);
 
   std::filesystem::path root_;
-  std::map<std::string, GlTexture> textures_;  // by resolved path; empty when undecodable
-  std::map<std::string, bool> files_;          // whether a file exists, asked once
-  std::set<std::string> reported_;             // missing paths already told of
+  std::map<std::string, GlTexture> textures_;                // by resolved path; empty when undecodable
+  std::map<std::string, bool> files_;                        // whether a file exists, asked once
+  std::set<std::string> reported_;                           // missing paths already told of
   IdleCache<GlTexture> documents_{std::chrono::seconds(5)};  // by absolute path; empty when undecodable
 };
 

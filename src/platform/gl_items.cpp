@@ -19,8 +19,7 @@ constexpr float kSeedSlope = 0.6180340f;
 std::string textKey(const DrawItem& item, float contentScale) {
   const TextStyle& s = item.textStyle;
   char numbers[96];
-  std::snprintf(numbers, sizeof numbers, "|%g|%g|%d|%g|%g", s.size, s.width, int(s.align), s.lineSpacing,
-                contentScale);
+  std::snprintf(numbers, sizeof numbers, "|%g|%g|%d|%g|%g", s.size, s.width, int(s.align), s.lineSpacing, contentScale);
   return item.text + '\x1f' + s.font + numbers;
 }
 
@@ -52,9 +51,7 @@ bool fillIsOpaque(const DrawItem& item) {
 
 }  // namespace
 
-Affine canvasToPixels(const Viewport& v) {
-  return {v.contentScale, 0, 0, v.contentScale, v.offsetX, v.offsetY};
-}
+Affine canvasToPixels(const Viewport& v) { return {v.contentScale, 0, 0, v.contentScale, v.offsetX, v.offsetY}; }
 
 ItemResolver::ItemResolver(const std::filesystem::path& assetRoot, Fonts& fonts)
     : images_(assetRoot), fonts_(fonts), texts_(kTextIdle) {}

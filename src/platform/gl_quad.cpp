@@ -23,11 +23,18 @@ void setBlend(BlendMode mode) {
   // capture keeps the coverage of what it drew.
   GLenum src = GL_ONE, dst = GL_ONE_MINUS_SRC_ALPHA;
   switch (mode) {
-    case BlendMode::Add: dst = GL_ONE; break;
-    case BlendMode::Multiply: src = GL_DST_COLOR; break;  // exact over an opaque destination
-    case BlendMode::Screen: dst = GL_ONE_MINUS_SRC_COLOR; break;
+    case BlendMode::Add:
+      dst = GL_ONE;
+      break;
+    case BlendMode::Multiply:
+      src = GL_DST_COLOR;
+      break;  // exact over an opaque destination
+    case BlendMode::Screen:
+      dst = GL_ONE_MINUS_SRC_COLOR;
+      break;
     case BlendMode::Normal:
-    case BlendMode::Overlay: break;
+    case BlendMode::Overlay:
+      break;
   }
   glEnable(GL_BLEND);
   glBlendFuncSeparate(src, dst, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -23,8 +23,8 @@ struct Quad {
   float strokeWidth = 0;
   float alpha = 1;
   BlendMode blend = BlendMode::Normal;
-  float block = 0, lod = 0;  // pixelate
-  bool opaque = false;       // every pixel of the fill is fully opaque
+  float block = 0, lod = 0;   // pixelate
+  bool opaque = false;        // every pixel of the fill is fully opaque
   std::optional<Rect> shows;  // the pixels of it that can show, when later items hide the rest
 };
 

@@ -33,14 +33,17 @@ std::string offscreenKey(const DrawItem& item, float radius, float scale) {
   add(item.region.x), add(item.region.y), add(item.region.w), add(item.region.h);
   add(item.imageSize.x), add(item.imageSize.y), addColor(item.tint);
   if (item.stroke) addColor(*item.stroke), add(item.strokeWidth);
-  std::visit(Overloaded{
-                 [&](const SolidFill& f) { key += "solid", addColor(f.color); },
-                 [&](const GradientFill& f) { key += f.horizontal ? "across" : "down", addColor(f.from), addColor(f.to); },
-                 [&](const ImageFill& f) { key += "image:" + f.path; },
-                 [&](const CompositeFill& f) { key += "both:" + f.paint1 + "|" + f.paint2, add(float(f.effect)); },
-                 [&](const NoiseFill& f) { key += "noise", addColor(f.color1), addColor(f.color2), add(f.scale), add(f.seed); },
-             },
-             item.fill);
+  std::visit(
+      Overloaded{
+          [&](const SolidFill& f) { key += "solid", addColor(f.color); },
+          [&](const GradientFill& f) { key += f.horizontal ? "across" : "down", addColor(f.from), addColor(f.to); },
+          [&](const ImageFill& f) { key += "image:" + f.path; },
+          [&](const CompositeFill& f) { key += "both:" + f.paint1 + "|" + f.paint2, add(float(f.effect)); },
+          [&](const NoiseFill& f) {
+            key += "noise", addColor(f.color1), addColor(f.color2), add(f.scale), add(f.seed);
+          },
+      },
+      item.fill);
   if (item.shape == Shape::Text) {
     const TextStyle& s = item.textStyle;
     key += "text:" + item.text + '\x1f' + s.font;
@@ -70,7 +73,9 @@ float blurRadius(const DrawItem& item) {
 }  // namespace
 
 GlRenderer::GlRenderer(const std::filesystem::path& assetRoot, Fonts& fonts, std::function<void()> present)
-    : items_(assetRoot, fonts), present_(std::move(present)), painter_(std::make_unique<QuadPainter>()),
+    : items_(assetRoot, fonts),
+      present_(std::move(present)),
+      painter_(std::make_unique<QuadPainter>()),
       offscreens_(kBlurIdle) {}
 
 GlRenderer::~GlRenderer() = default;
@@ -175,7 +180,7 @@ void GlRenderer::finish() { glFinish(); }
 
 std::optional<Rect> GlRenderer::boundsOf(const Viewport& viewport, const DrawItem& item) {
   if (item.shape == Shape::Text) return std::nullopt;  // its box is known once it is laid out
-  float margin = 1.5f * blurRadius(item);               // three sigma
+  float margin = 1.5f * blurRadius(item);              // three sigma
   Quad q;
   q.toPixels = canvasToPixels(viewport) * item.transform * Affine::translate(-margin, -margin);
   q.w = item.w + 2 * margin;
@@ -224,7 +229,7 @@ const GlRenderer::Offscreen* GlRenderer::offscreen(const DrawItem& item, float r
 }
 
 void GlRenderer::drawOffscreen(const Viewport& viewport, const DrawItem& item, float radius,
-                             const std::optional<Rect>& part) {
+                               const std::optional<Rect>& part) {
   const Offscreen* b = offscreen(item, radius, viewport.contentScale);
   if (!b || !clipTo(viewport, item, part)) return;
   Quad q;

@@ -189,7 +189,9 @@ GLuint link(const std::string& prelude, const char* vertex, const char* fragment
 }
 
 std::string preludeOf(const ProgramKey& key) {
-  auto define = [](const char* name, auto value) { return "#define " + std::string(name) + " " + std::to_string(value) + "\n"; };
+  auto define = [](const char* name, auto value) {
+    return "#define " + std::string(name) + " " + std::to_string(value) + "\n";
+  };
   return "#define FILL_SOLID 0\n#define FILL_GRADIENT 1\n#define FILL_IMAGE 2\n#define FILL_COMPOSITE 3\n"
          "#define FILL_NOISE 4\n#define FILL_MASK 5\n" +
          define("FILL", int(key.fill)) + define("STROKE", int(key.stroke)) + define("PIXELATE", int(key.pixelate)) +

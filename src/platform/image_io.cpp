@@ -146,8 +146,7 @@ std::optional<std::vector<uint8_t>> encodePng(const RgbaImage& image) {
   ihdr.bit_depth = 8;
   ihdr.color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
   spng_set_ihdr(ctx.get(), &ihdr);
-  int err = spng_encode_image(ctx.get(), image.pixels.data(), image.pixels.size(), SPNG_FMT_PNG,
-                              SPNG_ENCODE_FINALIZE);
+  int err = spng_encode_image(ctx.get(), image.pixels.data(), image.pixels.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
   size_t size = 0;
   std::unique_ptr<uint8_t, decltype(&std::free)> png(
       err ? nullptr : static_cast<uint8_t*>(spng_get_png_buffer(ctx.get(), &size, &err)), &std::free);
@@ -171,8 +170,8 @@ std::optional<std::vector<uint8_t>> encodeJpeg(const RgbaImage& image, float qua
   unsigned char* jpeg = nullptr;
   unsigned long size = 0;
   int q = std::clamp(int(std::lround(quality * 100)), 1, 100);
-  if (!tj || tjCompress2(tj.get(), pixels.data(), image.width, 0, image.height, TJPF_RGBA, &jpeg, &size,
-                         TJSAMP_420, q, TJFLAG_ACCURATEDCT) != 0) {
+  if (!tj || tjCompress2(tj.get(), pixels.data(), image.width, 0, image.height, TJPF_RGBA, &jpeg, &size, TJSAMP_420, q,
+                         TJFLAG_ACCURATEDCT) != 0) {
     complain("JPEG encoder", tj ? tjGetErrorStr2(tj.get()) : "no encoder");
     tjFree(jpeg);
     return std::nullopt;

@@ -12,8 +12,8 @@
 namespace qv::platform {
 
 struct AlphaMask {
-  int width = 0, height = 0;      // pixels
-  std::vector<uint8_t> coverage;  // one byte a pixel, rows top to bottom
+  int width = 0, height = 0;             // pixels
+  std::vector<uint8_t> coverage;         // one byte a pixel, rows top to bottom
   float pointsWide = 0, pointsHigh = 0;  // the box in canvas points (== measure())
 };
 

@@ -34,8 +34,7 @@ std::optional<std::string> Window::open(const std::string& title, int widthPx, i
   // With no display SDL settles for a driver that shows nothing; a player
   // would see a game that runs without a window.
   std::string driver = SDL_GetCurrentVideoDriver();
-  if (!headless && (driver == "offscreen" || driver == "dummy"))
-    return kNoDisplay;
+  if (!headless && (driver == "offscreen" || driver == "dummy")) return kNoDisplay;
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -68,10 +67,8 @@ Vec2 Window::drawableSize() const {
 
 void Window::setFullscreen(bool fullscreen) {
   if (!window_ || fullscreen == fullscreen_) return;
-  if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
-    fullscreen_ = fullscreen;
-  else
-    std::fprintf(stderr, "window: %s\n", sdlError("cannot change to full screen").c_str());
+  if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = fullscreen;
+  else std::fprintf(stderr, "window: %s\n", sdlError("cannot change to full screen").c_str());
 }
 
 void Window::swap() {

@@ -109,8 +109,8 @@ TEST_F(AboutPanel, CreditsAreSpentInOrderAndComeBackOnlyAfterADay) {
     std::vector<bool> dots;
   };
   const Case cases[] = {
-      {d1 + kDay, {false, false, true}},      // exactly a day: still spent
-      {d1 + kDay + 1, {true, false, true}},   // a second more: back
+      {d1 + kDay, {false, false, true}},     // exactly a day: still spent
+      {d1 + kDay + 1, {true, false, true}},  // a second more: back
       {d2 + kDay + 1, {true, true, true}},
   };
   for (const Case& c : cases) {

@@ -208,8 +208,7 @@ TEST_F(Frame, TheSameSeedAndTouchesGiveTheSameGame) {
     o.data = data;
     o.seed = seed;
     drive = std::make_unique<drive::Harness>(o);
-    for (const char* line : {"wait 1500", "tap 300 20", "drag 20 20 200 300 300", "wait 1234"})
-      run(line);
+    for (const char* line : {"wait 1500", "tap 300 20", "drag 20 20 200 300 300", "wait 1234"}) run(line);
     return run("objects").dump();
   };
   std::string first = play(7);
@@ -247,7 +246,8 @@ TEST(FrameStart, AMissingContentFileIsRefusedWithAClearMessage) {
   std::string pattern = (fs::temp_directory_path() / "quorvane-assets-XXXXXX").string();
   const fs::path tree = ::mkdtemp(pattern.data());
   for (const auto& entry : fs::directory_iterator(drive::defaultAssetRoot()))
-    if (entry.path().filename() != "content") fs::create_directory_symlink(entry.path(), tree / entry.path().filename());
+    if (entry.path().filename() != "content")
+      fs::create_directory_symlink(entry.path(), tree / entry.path().filename());
   fs::create_directory(tree / "content");
   try {
     drive::Harness game(drive::Options{.assets = tree});

@@ -44,10 +44,10 @@ TEST_F(GrilleLevel, TheCardCatchesOnlyWithinFivePointsOfItsPlace) {
     bool caught;
   };
   const Case cases[] = {
-      {{kSnap.x + 5, kSnap.y}, false},           // exactly five away
+      {{kSnap.x + 5, kSnap.y}, false},  // exactly five away
       {{kSnap.x + 4.9f, kSnap.y}, true},
-      {{kSnap.x - 3, kSnap.y + 3.9f}, true},     // 4.92 away, at a slant
-      {{kSnap.x - 3.6f, kSnap.y - 3.6f}, false}, // 5.09 away
+      {{kSnap.x - 3, kSnap.y + 3.9f}, true},      // 4.92 away, at a slant
+      {{kSnap.x - 3.6f, kSnap.y - 3.6f}, false},  // 5.09 away
   };
   for (const Case& c : cases) {
     drag({c.wouldBe});
@@ -86,7 +86,7 @@ TEST_F(GrilleLevel, TheCardKeepsItsTouchesFromThePictureAndRidesWithIt) {
   drive.run("wait 600");
   EXPECT_LT(puzzle.x, -300);
   EXPECT_LT(card().contentBounds().x + card().contentBounds().w, 0);  // gone aside with it
-  drive.run("tap 160 240");  // the code screen sends the picture back
+  drive.run("tap 160 240");                                           // the code screen sends the picture back
   drive.run("wait 600");
   EXPECT_FLOAT_EQ(puzzle.x, 0);
   Rect b = card().contentBounds();

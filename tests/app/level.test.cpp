@@ -25,7 +25,8 @@ fs::path assetsWithLoops() {
     for (auto& e : fs::directory_iterator(real))
       if (e.path().filename() != "sounds") fs::create_directory_symlink(e.path(), dir / e.path().filename());
     fs::create_directories(dir / "sounds");
-    for (auto& e : fs::directory_iterator(real / "sounds")) fs::create_symlink(e.path(), dir / "sounds" / e.path().filename());
+    for (auto& e : fs::directory_iterator(real / "sounds"))
+      fs::create_symlink(e.path(), dir / "sounds" / e.path().filename());
     fs::create_symlink(real / "sounds" / "music_intro.mp3", dir / "sounds" / "loop_one.mp3");
     fs::create_symlink(real / "sounds" / "music_intro.mp3", dir / "sounds" / "loop_two.mp3");
     return dir;
@@ -46,16 +47,18 @@ struct Levels : ::testing::Test {
     drive->run("wait 200");
   }
   void define(const std::string& scene, std::vector<LevelDef> defs, std::optional<int> fallback = {}) {
-    drive->engine().scenes().define(scene, [this, defs, fallback] {
-      return std::make_unique<LevelScene>(*kit, defs, fallback);
-    });
+    drive->engine().scenes().define(
+        scene, [this, defs, fallback] { return std::make_unique<LevelScene>(*kit, defs, fallback); });
   }
   LevelDef level(int sub, levels::Music music = {}) {
     LevelDef d;
     d.section = 1;
     d.sub = sub;
     d.music = music;
-    d.build = [this, sub](levels::Level& l) { log.push_back("build " + std::to_string(sub)); (void)l; };
+    d.build = [this, sub](levels::Level& l) {
+      log.push_back("build " + std::to_string(sub));
+      (void)l;
+    };
     return d;
   }
   std::string music(int channel) {
@@ -120,9 +123,7 @@ TEST_F(Levels, AHostShowsTheLevelSubNamesOrItsFallback) {
 TEST_F(Levels, ADelayedStepOfALevelDoesNothingOnceTheLevelIsLeft) {
   bool fired = false;
   LevelDef slow = level(13);
-  slow.build = [&](levels::Level& l) {
-    l.game().engine.timers().after(500, l.whileActive(), [&] { fired = true; });
-  };
+  slow.build = [&](levels::Level& l) { l.game().engine.timers().after(500, l.whileActive(), [&] { fired = true; }); };
   define("section1_13", {slow});
   define("section1_14", {level(14)});
   drive->game().gotoLevel(1, 13, true);

@@ -55,7 +55,8 @@ struct LevelList : ::testing::Test {
     o.data = data;
     o.model = model;
     drive = std::make_unique<drive::Harness>(o);
-    for (const char* s : {"section1_1", "section1_5", "section1_6", "section1_7", "section2_10", "section3_7", "section3_8", "section3_9"})
+    for (const char* s : {"section1_1", "section1_5", "section1_6", "section1_7", "section2_10", "section3_7",
+                          "section3_8", "section3_9"})
       drive->engine().scenes().define(s, [this] { return std::make_unique<StandIn>(made, drive->game()); });
     drive->run("wait 1500");
     game().loadHud();

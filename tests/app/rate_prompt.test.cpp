@@ -100,7 +100,8 @@ TEST_F(RatePrompt, RatingOpensTheReviewPageSetsNeverAgainAndGoesOn) {
     std::optional<int> chapter;
     const char* next;
   };
-  for (Case c : {Case{1, "section2_1"}, Case{2, "section3_1"}, Case{3, "section4_1"}, Case{std::nullopt, "selectLevel"}}) {
+  for (Case c :
+       {Case{1, "section2_1"}, Case{2, "section3_1"}, Case{3, "section4_1"}, Case{std::nullopt, "selectLevel"}}) {
     SCOPED_TRACE(c.next);
     store("ask_review", "1");
     launch();

@@ -32,7 +32,10 @@ struct RingLevel : ::testing::Test {
     drive.run("wait 1600");
     ASSERT_EQ(drive.engine().scenes().current(), "section1_13");
     auto next = game.navigation.correctAnswer;
-    game.navigation.correctAnswer = [this, next] { ++solved; next(); };
+    game.navigation.correctAnswer = [this, next] {
+      ++solved;
+      next();
+    };
   }
   Vec2 pivot() const { return {game.geometry.middleX, game.geometry.middleY - 25}; }
   // A tap `radius` points right of the pivot, and the time for its turn.
@@ -60,7 +63,7 @@ TEST_F(RingLevel, ATapTurnsTheBandUnderItByAnEighthAndATapDuringATurnIsDropped) 
   tapAt(kBand[3]);
   EXPECT_EQ(rotations(), (std::vector<float>{135, 315, 180, 90, 270}));
   EXPECT_EQ(drive.engine().mixer().takeStartedEffects().back(), "sounds/effect_button_swipe_1.mp3");
-  tapAt(kBand[2], 0);  // the turn runs for 200 ms ...
+  tapAt(kBand[2], 0);    // the turn runs for 200 ms ...
   tapAt(kBand[2], 250);  // ... and this tap lands within it
   EXPECT_EQ(rotations()[2], 225);
 }

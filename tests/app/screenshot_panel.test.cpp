@@ -55,9 +55,7 @@ struct ScreenshotPanel : ::testing::Test {
   }
   void shoot() { tapAt({game.geometry.middleX, game.geometry.top + 60}); }
 
-  std::vector<std::string> shotsOnDisk() {
-    return hud::newestFirst(game.files.listDocuments());
-  }
+  std::vector<std::string> shotsOnDisk() { return hud::newestFirst(game.files.listDocuments()); }
   ScrollView& gallery() {
     for (const hud::PanelObject& o : shell->current_tool)
       if (o.node && o.node->name == "gallery") return static_cast<ScrollView&>(*o.node);

@@ -45,7 +45,8 @@ struct ScrollPages : ::testing::Test {
   std::string rowAt(float y) {
     std::vector<std::pair<float, std::string>> pieces;
     for (auto& n : page().content().children())
-      if (auto* t = dynamic_cast<TextNode*>(n.get()); t && t->y == y) pieces.emplace_back(t->contentBounds().x, t->text());
+      if (auto* t = dynamic_cast<TextNode*>(n.get()); t && t->y == y)
+        pieces.emplace_back(t->contentBounds().x, t->text());
     std::sort(pieces.begin(), pieces.end());
     std::string out;
     for (auto& [x, s] : pieces) out += s;

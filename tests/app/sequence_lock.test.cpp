@@ -19,14 +19,26 @@ TEST(SequenceLockRule, PressesAgainstTheExpectedOrder) {
     std::vector<Outcome> outcomes;
   };
   const Case cases[] = {
-      {"a repeated first symbol is wrong and empties the progress", {"1", "2"}, false,
-       {{"1", 0}, {"1", 0}, {"2", 0}}, {Outcome::Right, Outcome::Wrong, Outcome::Wrong}},
-      {"the wrong press is not the first of a new attempt", {"a", "b", "a"}, false,
-       {{"a", 0}, {"a", 0}, {"b", 0}}, {Outcome::Right, Outcome::Wrong, Outcome::Wrong}},
-      {"an open lock stays open", {"a", "b"}, false,
-       {{"a", 0}, {"b", 0}, {"x", 0}}, {Outcome::Right, Outcome::Opened, Outcome::AlreadyOpen}},
-      {"a repeated letter must come from another object", {"o", "o"}, true,
-       {{"o", 1}, {"o", 1}, {"o", 1}, {"o", 2}}, {Outcome::Right, Outcome::Wrong, Outcome::Right, Outcome::Opened}},
+      {"a repeated first symbol is wrong and empties the progress",
+       {"1", "2"},
+       false,
+       {{"1", 0}, {"1", 0}, {"2", 0}},
+       {Outcome::Right, Outcome::Wrong, Outcome::Wrong}},
+      {"the wrong press is not the first of a new attempt",
+       {"a", "b", "a"},
+       false,
+       {{"a", 0}, {"a", 0}, {"b", 0}},
+       {Outcome::Right, Outcome::Wrong, Outcome::Wrong}},
+      {"an open lock stays open",
+       {"a", "b"},
+       false,
+       {{"a", 0}, {"b", 0}, {"x", 0}},
+       {Outcome::Right, Outcome::Opened, Outcome::AlreadyOpen}},
+      {"a repeated letter must come from another object",
+       {"o", "o"},
+       true,
+       {{"o", 1}, {"o", 1}, {"o", 1}, {"o", 2}},
+       {Outcome::Right, Outcome::Wrong, Outcome::Right, Outcome::Opened}},
   };
   for (const Case& c : cases) {
     SequenceLock lock(c.expected, c.fromAnotherObject);
@@ -47,7 +59,10 @@ struct LockLevel : ::testing::Test {
     drive.run("wait 1600");
     ASSERT_EQ(drive.engine().scenes().current(), "section1_" + std::to_string(sub));
     auto next = game.navigation.correctAnswer;
-    game.navigation.correctAnswer = [this, next] { ++solved; next(); };
+    game.navigation.correctAnswer = [this, next] {
+      ++solved;
+      next();
+    };
     drive.engine().mixer().takeStartedEffects();
   }
   void tap(Vec2 offset, int waitMs = 100) {
@@ -57,7 +72,10 @@ struct LockLevel : ::testing::Test {
   }
   std::vector<std::string> beeps() {
     std::vector<std::string> out;
-    for (auto& e : drive.engine().mixer().takeStartedEffects()) out.push_back(e == "sounds/effect_button_beep_A.mp3" ? "right" : e == "sounds/effect_button_beep_B.mp3" ? "wrong" : e);
+    for (auto& e : drive.engine().mixer().takeStartedEffects())
+      out.push_back(e == "sounds/effect_button_beep_A.mp3"   ? "right"
+                    : e == "sounds/effect_button_beep_B.mp3" ? "wrong"
+                                                             : e);
     return out;
   }
   // The flash circles on top of the stage.
@@ -129,7 +147,10 @@ TEST_F(LockLevel, TheRoundCanBeWalkedWhileTheButtonsGrowAndFlashesGoldAtTheirFul
   drive.run("goto 1 25");
   drive.run("wait 1010");  // the cross-fade ends; the buttons are still growing
   auto next = game.navigation.correctAnswer;
-  game.navigation.correctAnswer = [this, next] { ++solved; next(); };
+  game.navigation.correctAnswer = [this, next] {
+    ++solved;
+    next();
+  };
   drive.engine().mixer().takeStartedEffects();
   tap(kCompass.at("n"), 0);
   EXPECT_EQ(beeps(), (std::vector<std::string>{"right"}));

@@ -42,11 +42,12 @@ TEST_F(StarChart, ARevealSettlesFromTheLeftOneCharacterEveryFourTicks) {
   run("wait 200");
   auto text = engine.stage().text("", 160, 240, TextStyle{game.fonts.PrintChar21, 9});
   const double start = engine.nowMs();
-  levels::scrambleReveal(engine, text, {.target = "(Q)=17", .alphabet = {"#"}, .tickMs = 30, .delayMs = 50, .bound = 20});
+  levels::scrambleReveal(engine, text,
+                         {.target = "(Q)=17", .alphabet = {"#"}, .tickMs = 30, .delayMs = 50, .bound = 20});
   EXPECT_EQ(text->text(), "######");
   // Ticks fall at 50, 80, 110 ... ms; tick t shows 1 + (t - 1) / 4 characters; the whole label from tick 21, at 650 ms.
-  const std::vector<std::pair<double, std::string>> table = {
-      {40, "######"}, {120, "(#####"}, {215, "(Q####"}, {600, "(Q)=1#"}, {670, "(Q)=17"}, {3000, "(Q)=17"}};
+  const std::vector<std::pair<double, std::string>> table = {{40, "######"},  {120, "(#####"}, {215, "(Q####"},
+                                                             {600, "(Q)=1#"}, {670, "(Q)=17"}, {3000, "(Q)=17"}};
   for (const auto& [at, shown] : table) {
     engine.advance(start + at - engine.nowMs());
     EXPECT_EQ(text->text(), shown) << "at " << at << " ms";
@@ -69,7 +70,8 @@ TEST_F(StarChart, MarksComeOneAtATimeAndTheLabelsSettleOnTheContentsLabels) {
   ASSERT_EQ(named(*game.puzzleGroup, "starCursor").size(), 1u) << "the cursor shows at 14600 ms, mark 14 or not";
   run("wait 4000");
   EXPECT_EQ(named(*game.puzzleGroup, "starMark").size(), 1u);
-  EXPECT_EQ(labels(), (std::vector<std::string>{"(Q)=17", "(D)=04", "(K)=11", "(S)=19", "(B)=02", "(M)=13", "(W)=23", "( )=22"}));
+  EXPECT_EQ(labels(),
+            (std::vector<std::string>{"(Q)=17", "(D)=04", "(K)=11", "(S)=19", "(B)=02", "(M)=13", "(W)=23", "( )=22"}));
   // The last mark stays on show where row 14 puts it, the cursor's blank beside it.
   auto* mark = named(*game.puzzleGroup, "starMark").front();
   EXPECT_FLOAT_EQ(mark->x, game.geometry.middleX - 34.2f);

@@ -87,8 +87,8 @@ TEST_F(TitleOverlays, EachPageOpensOverTheSettingsAndClosesBackToThemWithItsSoun
     float x;
     const char* image;
   };
-  for (Page page : {Page{80, "images/creditstext.png"}, Page{160, "images/ratetext.png"},
-                    Page{240, "images/moretext.png"}}) {
+  for (Page page :
+       {Page{80, "images/creditstext.png"}, Page{160, "images/ratetext.png"}, Page{240, "images/moretext.png"}}) {
     SCOPED_TRACE(page.image);
     tap(page.x, kBandY);
     EXPECT_EQ(run("state")["effects"], json({"sounds/effect_clickForward.mp3"}));
@@ -183,8 +183,8 @@ TEST_F(TitleOverlays, ASoundVolumeOfZeroSilencesTheEffectsWhileTheMusicPlaysAtIt
     if (std::abs(halfMusic[i] - fullMusic[i] / 2.0) > 1) ++offHalf;
     if (withSound[i] != fullMusic[i]) ++offSound;
   }
-  EXPECT_GT(loud, 500);       // the music is heard
-  EXPECT_EQ(offHalf, 0u);     // at half its level, and nothing else with it
+  EXPECT_GT(loud, 500);        // the music is heard
+  EXPECT_EQ(offHalf, 0u);      // at half its level, and nothing else with it
   EXPECT_GT(offSound, 1000u);  // with the sounds up, the effect is heard over it
 }
 

@@ -17,8 +17,8 @@
 namespace qv {
 namespace {
 namespace fs = std::filesystem;
-using nlohmann::json;
 using levels::SequenceLock;
+using nlohmann::json;
 
 // Places on the 320 x 480 canvas of a 640 x 1136 screen.
 constexpr const char* kArm = "tap 160 280";  // row y: the arm button, then the yes button under it
@@ -90,7 +90,8 @@ TEST(ScrambleLineRule, SettlesOneCharacterEveryFourTicksAndStopsOnTheWholeText) 
   for (int tick = 1; !reveal.done(); ++tick) {
     line = reveal.tick(random);
     ASSERT_EQ(line.size(), 5u);
-    ASSERT_EQ(line.substr(0, static_cast<size_t>((tick - 1) / 4 + 1)), std::string("OPEN?").substr(0, static_cast<size_t>((tick - 1) / 4 + 1)));
+    ASSERT_EQ(line.substr(0, static_cast<size_t>((tick - 1) / 4 + 1)),
+              std::string("OPEN?").substr(0, static_cast<size_t>((tick - 1) / 4 + 1)));
     ASSERT_LE(tick, 20);
   }
   EXPECT_EQ(line, "OPEN?");
@@ -224,7 +225,8 @@ TEST_F(Tutorial, TheRingCardTurnsRingsToNoughtAndOneAndIsDoneOnlyWhenItsWinHasPl
     std::string shownImage;
     json shown = run("objects");
     for (auto& o : shown["objects"])
-      if (o.contains("image") && o["w"] == 18 && o["h"] == 17 && std::abs(o["y"].get<double>() - (ring == 0 ? 100.8 : 192.5)) < 2)
+      if (o.contains("image") && o["w"] == 18 && o["h"] == 17 &&
+          std::abs(o["y"].get<double>() - (ring == 0 ? 100.8 : 192.5)) < 2)
         shownImage = o["image"];
     return shownImage;
   };

@@ -161,7 +161,7 @@ TEST_F(ZoomLevel, TwoFingersCloserThanADotStillPinchAboutTheirMiddle) {
     run("move 2 " + std::to_string(180 + step) + " 240");
   }
   EXPECT_NEAR(picture().xScale, 1.5f, 0.05f);  // the fingers went from 40 to 60 points apart
-  EXPECT_NEAR(picture().x, middle, 0.5f);       // spread evenly about the picture's middle
+  EXPECT_NEAR(picture().x, middle, 0.5f);      // spread evenly about the picture's middle
 }
 
 TEST_F(ZoomLevel, InTheSimulatorDotsStayUntilADoubleTapAndAFingerOnADotMakesNoNewOne) {
@@ -188,7 +188,8 @@ TEST_F(ZoomLevel, InTheSimulatorDotsStayUntilADoubleTapAndAFingerOnADotMakesNoNe
 
 TEST_F(ZoomLevel, TheFirstToolLevelMarksTheTutorialReachedAndPulsesTheToolButton) {
   open(false);
-  for (const char* key : {"unlocked_1_1", "unlocked_1_2", "unlocked_1_3", "unlocked_1_4", "unlocked_1_5", "unlocked_1_6"})
+  for (const char* key :
+       {"unlocked_1_1", "unlocked_1_2", "unlocked_1_3", "unlocked_1_4", "unlocked_1_5", "unlocked_1_6"})
     EXPECT_EQ(stored(key), "true") << key;
   hud::Shell* shell = hud::shellOf(drive->game());
   ASSERT_NE(shell, nullptr);

@@ -46,9 +46,12 @@ TEST(ParseChapter, NamesTheFileLevelAndKeyOfEveryFaultOfForm) {
       {"word = \"look\"\n[[level]]\nlevel = 1\n", "fixture.toml: has no \"chapter\" number"},
       {"chapter = 1\n[[level]]\nlevel = 3\nhitn = \"x\"\n", "fixture.toml, level 1_3: unknown key \"hitn\""},
       {"chapter = 1\n[[level]]\nlevel = 3\nanswer = 7\n", "fixture.toml, level 1_3: \"answer\" must be a text"},
-      {"chapter = 1\n[[level]]\nlevel = 3\nforms = [\"a\", 2]\n", "fixture.toml, level 1_3: \"forms\" must be a list of texts"},
-      {"chapter = 1\n[[level]]\nlevel = 3\ncodeScreen = \"green\"\n", "fixture.toml, level 1_3: \"codeScreen\" must be \"standby\" or \"own\""},
-      {"chapter = 1\n[[level]]\nlevel = 3\n[level.clue]\nshift = \"7\"\n", "fixture.toml, level 1_3, clue: \"shift\" must be a whole number"},
+      {"chapter = 1\n[[level]]\nlevel = 3\nforms = [\"a\", 2]\n",
+       "fixture.toml, level 1_3: \"forms\" must be a list of texts"},
+      {"chapter = 1\n[[level]]\nlevel = 3\ncodeScreen = \"green\"\n",
+       "fixture.toml, level 1_3: \"codeScreen\" must be \"standby\" or \"own\""},
+      {"chapter = 1\n[[level]]\nlevel = 3\n[level.clue]\nshift = \"7\"\n",
+       "fixture.toml, level 1_3, clue: \"shift\" must be a whole number"},
       {"chapter = 1\n[[level]]\ntitle = \"x\"\n", "fixture.toml, level entry 1: has no \"level\" number"},
   };
   for (const Case& c : cases) {

@@ -11,10 +11,18 @@ TEST(AnswerForm, SortsEntriesIntoWordsPhrasesAndNumbersAndSaysWhyOthersFail) {
     std::optional<AnswerForm> form;
   };
   const Case cases[] = {
-      {"vane", AnswerForm::word},        {"abcdefghijklmnopq", AnswerForm::word}, {"abcdefghijklmnopqr", std::nullopt},
-      {"not by the wind", AnswerForm::phrase}, {"not  by", std::nullopt},       {" vane", std::nullopt},
-      {"vane ", std::nullopt},           {"1010", AnswerForm::digits},           {"10101", std::nullopt},
-      {"Vane", std::nullopt},            {"v4ne", std::nullopt},                 {"", std::nullopt},
+      {"vane", AnswerForm::word},
+      {"abcdefghijklmnopq", AnswerForm::word},
+      {"abcdefghijklmnopqr", std::nullopt},
+      {"not by the wind", AnswerForm::phrase},
+      {"not  by", std::nullopt},
+      {" vane", std::nullopt},
+      {"vane ", std::nullopt},
+      {"1010", AnswerForm::digits},
+      {"10101", std::nullopt},
+      {"Vane", std::nullopt},
+      {"v4ne", std::nullopt},
+      {"", std::nullopt},
   };
   for (const Case& c : cases) {
     std::string why;
@@ -29,8 +37,8 @@ TEST(NumberWritings, RomanAndEnglishAgreeWithTheUsualForms) {
     const char* roman;
     const char* english;
   };
-  const Case cases[] = {{1, "i", "one"},        {4, "iv", "four"},          {14, "xiv", "fourteen"},
-                        {19, "xix", "nineteen"}, {40, "xl", "forty"},        {42, "xlii", "forty-two"},
+  const Case cases[] = {{1, "i", "one"},         {4, "iv", "four"},           {14, "xiv", "fourteen"},
+                        {19, "xix", "nineteen"}, {40, "xl", "forty"},         {42, "xlii", "forty-two"},
                         {90, "xc", "ninety"},    {99, "xcix", "ninety-nine"}, {0, "", ""}};
   for (const Case& c : cases) {
     EXPECT_EQ(romanNumeral(c.n), c.roman) << c.n;

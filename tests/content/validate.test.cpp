@@ -24,9 +24,10 @@ Chapter soundChapter() {
   c.number = 1;
   c.word = "look";
   c.codeScreenTitle = "Ç VESPER COMMAND STATEMENT ---------";
-  c.standbyCodeText = "\n!-----------------------------------!\n!        System on standby.         !\n"
-                      "!-----------------------------------!\n\n\n• program decode {\n•    ---------------\n"
-                      "•    | Code Parsed |\n•    ---------------\n• }";
+  c.standbyCodeText =
+      "\n!-----------------------------------!\n!        System on standby.         !\n"
+      "!-----------------------------------!\n\n\n• program decode {\n•    ---------------\n"
+      "•    | Code Parsed |\n•    ---------------\n• }";
   for (int n = 1; n <= levelsPerChapter; ++n) {
     Level l;
     l.number = n;
@@ -34,11 +35,13 @@ Chapter soundChapter() {
     l.design = "A note.";
     l.codeScreen = rules.codeScreens->at(n);
     if (l.codeScreen == CodeScreen::own) l.codeText = codeText(rules.ownTextLines.at(n));
-    if (std::ranges::find(rules.levelsWithoutEntry, n) == rules.levelsWithoutEntry.end()) l.answer = std::string("word") + char('a' + n);
+    if (std::ranges::find(rules.levelsWithoutEntry, n) == rules.levelsWithoutEntry.end())
+      l.answer = std::string("word") + char('a' + n);
     c.levels.push_back(l);
   }
   auto& levels = c.levels;
-  levels[0].clue.texts = {{"header", "VESPER NIGHT DESK"}, {"question", "OPEN THE NIGHT LOGS?"}, {"caption", "RESERVE CELL 2 - 38%"}};
+  levels[0].clue.texts = {
+      {"header", "VESPER NIGHT DESK"}, {"question", "OPEN THE NIGHT LOGS?"}, {"caption", "RESERVE CELL 2 - 38%"}};
   levels[10].forms = {"not by the wind", "notbythewind"};
   levels[13].forms = {"40", "xl", "forty"};
   for (auto [n, letter] : {std::pair{13, "L"}, {19, "O"}, {22, "O"}, {24, "K"}}) {
@@ -65,7 +68,10 @@ void expectOnly(const Fault& f) {
   Chapter c = soundChapter();
   f.breakIt(c);
   const auto faults = validateChapter(c);
-  ASSERT_EQ(faults.size(), 1u) << f.what << (faults.empty() ? "" : ": " + faults.front() + (faults.size() > 1 ? " | " + faults[1] : ""));
+  ASSERT_EQ(faults.size(), 1u) << f.what
+                               << (faults.empty()
+                                       ? ""
+                                       : ": " + faults.front() + (faults.size() > 1 ? " | " + faults[1] : ""));
   EXPECT_EQ(faults.front(), f.message) << f.what;
 }
 
@@ -74,11 +80,13 @@ TEST(ValidateChapter, AnswersKeepTheirFormLengthAndPlace) {
       {"over twenty", [](Chapter& c) { level(c, 15).answer = "abcdefghij klmnopqrstu"; },
        "fixture.toml, level 1_15: the answer \"abcdefghij klmnopqrstu\" has 22 characters; at most 20"},
       {"capitals", [](Chapter& c) { level(c, 7).answer = "West"; },
-       "fixture.toml, level 1_7: the answer \"West\" holds a character other than a-z and spaces; an answer is lower-case letters, or digits only"},
+       "fixture.toml, level 1_7: the answer \"West\" holds a character other than a-z and spaces; an answer is "
+       "lower-case letters, or digits only"},
       {"typed level without answer", [](Chapter& c) { level(c, 8).answer.reset(); },
        "fixture.toml, level 1_8: is solved by typing and needs an \"answer\""},
       {"scene level with answer", [](Chapter& c) { level(c, 13).answer = "ring"; },
-       "fixture.toml, level 1_13: has no entry in the answer table (it is won in its scene or ends the chapter), so no \"answer\""},
+       "fixture.toml, level 1_13: has no entry in the answer table (it is won in its scene or ends the chapter), so no "
+       "\"answer\""},
       {"neighbours", [](Chapter& c) { level(c, 7).answer = *level(c, 6).answer; },
        "fixture.toml, level 1_7: shares the answer \"wordg\" with level 1_6; neighbours never share one"},
       {"neighbour of fixed forms", [](Chapter& c) { level(c, 15).answer = "forty"; },
@@ -89,15 +97,23 @@ TEST(ValidateChapter, AnswersKeepTheirFormLengthAndPlace) {
 
 TEST(ValidateChapter, FixedFormsAgreeWithEachOther) {
   const Fault faults[] = {
-      {"roman", [](Chapter& c) { level(c, 14).forms[1] = "xxxx"; }, "fixture.toml, level 1_14: the Roman form of 40 is \"xl\", not \"xxxx\""},
+      {"roman", [](Chapter& c) { level(c, 14).forms[1] = "xxxx"; },
+       "fixture.toml, level 1_14: the Roman form of 40 is \"xl\", not \"xxxx\""},
       {"english", [](Chapter& c) { level(c, 14).forms[2] = "fourty"; },
        "fixture.toml, level 1_14: the English form of 40 is \"forty\", not \"fourty\""},
-      {"not one word", [](Chapter& c) { level(c, 14).forms = {"140", "cxl", "one hundred forty"}; },
+      {"not one word",
+       [](Chapter& c) {
+         level(c, 14).forms = {"140", "cxl", "one hundred forty"};
+       },
        "fixture.toml, level 1_14: the number 140 must lie between 1 and 99 to be written as one word"},
       {"unspaced", [](Chapter& c) { level(c, 11).forms[1] = "notbythe wind"; },
        "fixture.toml, level 1_11: the second form must be \"notbythewind\", the first without its spaces"},
-      {"three words", [](Chapter& c) { level(c, 11).forms = {"by the wind", "bythewind"}; },
-       "fixture.toml, level 1_11: needs two forms: a phrase of 4 lower-case words joined by single spaces, then the same without its spaces"},
+      {"three words",
+       [](Chapter& c) {
+         level(c, 11).forms = {"by the wind", "bythewind"};
+       },
+       "fixture.toml, level 1_11: needs two forms: a phrase of 4 lower-case words joined by single spaces, then the "
+       "same without its spaces"},
       {"answer instead", [](Chapter& c) { level(c, 11).answer = "wind"; },
        "fixture.toml, level 1_11: is checked by its fixed forms and takes no \"answer\"; give \"forms\""},
   };
@@ -125,7 +141,8 @@ TEST(ValidateChapter, HintsStoriesAndNotesAreWhereTheyBelong) {
        "fixture.toml, level 1_4: the hint has 170 characters; it needs 5 to 169"},
       {"four sentences", [](Chapter& c) { level(c, 4).hint = "One. Two. Three. Four."; },
        "fixture.toml, level 1_4: the hint has 4 sentences; it needs 1 to 3, each ending in . ! ? or …"},
-      {"hint on the end", [](Chapter& c) { level(c, 26).hint = "Go on."; }, "fixture.toml, level 1_26: the hint of a chapter's last level is empty"},
+      {"hint on the end", [](Chapter& c) { level(c, 26).hint = "Go on."; },
+       "fixture.toml, level 1_26: the hint of a chapter's last level is empty"},
       {"dash", [](Chapter& c) { level(c, 26).story = "The vane turned — again."; },
        "fixture.toml, level 1_26: every em dash of the story is followed by a no-break space"},
       {"no design", [](Chapter& c) { level(c, 9).design.clear(); }, "fixture.toml, level 1_9: has no design note"},
@@ -148,9 +165,11 @@ TEST(ValidateChapter, CodeScreensHaveTheirTextsAndFit) {
       {"wide line", [](Chapter& c) { level(c, 18).codeText = codeText(21) + "\n" + std::string(38, '!'); },
        "fixture.toml, level 1_18: line 22 of its code text has 38 characters; at most 37"},
       {"title", [](Chapter& c) { c.codeScreenTitle = "Ç VESPER COMMAND STATEMENT --------"; },
-       "fixture.toml: codeScreenTitle must be 36 characters: \"Ç\", a space, the computer's six-letter name in capitals, \"COMMAND STATEMENT ---------\""},
+       "fixture.toml: codeScreenTitle must be 36 characters: \"Ç\", a space, the computer's six-letter name in "
+       "capitals, \"COMMAND STATEMENT ---------\""},
       {"standby", [](Chapter& c) { c.standbyCodeText->replace(c.standbyCodeText->find("standby."), 8, "stand-by"); },
-       "fixture.toml: standbyCodeText must be 11 lines: an empty one, \"System on standby.\" in a 37-character frame of \"!\" and dashes, two empty "
+       "fixture.toml: standbyCodeText must be 11 lines: an empty one, \"System on standby.\" in a 37-character frame "
+       "of \"!\" and dashes, two empty "
        "lines, then five bulleted lines of the \"program decode\" block around \"Code Parsed\""},
   };
   for (const Fault& f : faults) expectOnly(f);
@@ -162,42 +181,70 @@ TEST(ValidateChapter, CluesMustDecodeToTheirAnswers) {
     level(c, 8).clue.check = "letter-numbers";
     level(c, 8).clue.labels = std::move(labels);
   };
-  EXPECT_EQ(validateChapter([&] { Chapter c = soundChapter(); starChart(c, {"(Q)=17", "( )=22"}); return c; }()), std::vector<std::string>{});
+  EXPECT_EQ(validateChapter([&] {
+              Chapter c = soundChapter();
+              starChart(c, {"(Q)=17", "( )=22"});
+              return c;
+            }()),
+            std::vector<std::string>{});
 
   const Fault faults[] = {
-      {"label", [&](Chapter& c) { starChart(c, {"(Q)=18", "( )=22"}); }, "fixture.toml, level 1_8: the label \"(Q)=18\" is wrong: Q is letter 17"},
-      {"blank", [&](Chapter& c) { starChart(c, {"(Q)=17", "( )=21"}); }, "fixture.toml, level 1_8: the blank label stands for \"u\", not the answer"},
-      {"legend", [](Chapter& c) {
+      {"label",
+       [&](Chapter& c) {
+         starChart(c, {"(Q)=18", "( )=22"});
+       },
+       "fixture.toml, level 1_8: the label \"(Q)=18\" is wrong: Q is letter 17"},
+      {"blank",
+       [&](Chapter& c) {
+         starChart(c, {"(Q)=17", "( )=21"});
+       },
+       "fixture.toml, level 1_8: the blank label stands for \"u\", not the answer"},
+      {"legend",
+       [](Chapter& c) {
          level(c, 12).title = "\uE003\uE008";
          level(c, 12).answer = "mo";
          level(c, 12).clue = {.legend = {{"\uE003", "m"}, {"\uE008", "a"}}, .check = "legend"};
-       }, "fixture.toml, level 1_12: the title decodes through the legend to \"ma\", not the answer"},
-      {"legend gap", [](Chapter& c) {
+       },
+       "fixture.toml, level 1_12: the title decodes through the legend to \"ma\", not the answer"},
+      {"legend gap",
+       [](Chapter& c) {
          level(c, 12).title = "\uE003\uE009";
          level(c, 12).clue = {.legend = {{"\uE003", "m"}}, .check = "legend"};
-       }, "fixture.toml, level 1_12: the title's symbol U+E009 is not in the legend"},
-      {"definitions", [](Chapter& c) {
+       },
+       "fixture.toml, level 1_12: the title's symbol U+E009 is not in the legend"},
+      {"definitions",
+       [](Chapter& c) {
          level(c, 18).title = "re";
          level(c, 18).answer = "wa";
          level(c, 18).codeText = codeText(20) + "\n• let r = w\n• let e = o";
          level(c, 18).clue.check = "definitions";
-       }, "fixture.toml, level 1_18: the code text decodes the title to \"wo\", not the answer"},
-      {"bracketed", [](Chapter& c) {
+       },
+       "fixture.toml, level 1_18: the code text decodes the title to \"wo\", not the answer"},
+      {"bracketed",
+       [](Chapter& c) {
          level(c, 21).title = "+2";
          level(c, 21).answer = "over";
          level(c, 21).codeText = codeText(25) + " !?[nudq]?!";
          level(c, 21).clue.check = "bracketed-shift";
-       }, "fixture.toml, level 1_21: \"nudq\" moved by +2 is \"pwfs\", not the answer"},
-      {"two brackets", [](Chapter& c) {
+       },
+       "fixture.toml, level 1_21: \"nudq\" moved by +2 is \"pwfs\", not the answer"},
+      {"two brackets",
+       [](Chapter& c) {
          level(c, 21).title = "+1";
          level(c, 21).answer = "over";
          level(c, 21).codeText = codeText(25) + " [nudq] [abcd]";
          level(c, 21).clue.check = "bracketed-shift";
-       }, "fixture.toml, level 1_21: the code text must hold exactly one bracketed lower-case word"},
-      {"sequence", [](Chapter& c) { level(c, 25).clue = {.symbols = {"e", "s", "w", "n"}, .sequence = {"n", "up"}}; },
+       },
+       "fixture.toml, level 1_21: the code text must hold exactly one bracketed lower-case word"},
+      {"sequence",
+       [](Chapter& c) {
+         level(c, 25).clue = {.symbols = {"e", "s", "w", "n"}, .sequence = {"n", "up"}};
+       },
        "fixture.toml, level 1_25: the sequence presses \"up\", which is not one of its symbols"},
-      {"shift", [](Chapter& c) { level(c, 16).clue.shift = 26; }, "fixture.toml, level 1_16: the shift is 26; it must be 1 to 25"},
-      {"unknown check", [](Chapter& c) { level(c, 5).clue.check = "sums"; }, "fixture.toml, level 1_5: there is no clue check called \"sums\""},
+      {"shift", [](Chapter& c) { level(c, 16).clue.shift = 26; },
+       "fixture.toml, level 1_16: the shift is 26; it must be 1 to 25"},
+      {"unknown check", [](Chapter& c) { level(c, 5).clue.check = "sums"; },
+       "fixture.toml, level 1_5: there is no clue check called \"sums\""},
   };
   for (const Fault& f : faults) expectOnly(f);
 }
@@ -217,7 +264,9 @@ TEST(ValidateGame, TheAnswerTableHoldsItsTotals) {
 
   chapters[0].levels.back().answer = "one two six tens";
   ASSERT_EQ(validateGame(chapters).size(), 1u);
-  EXPECT_TRUE(validateGame(chapters).front().starts_with("the answer table holds 76 entries: 67 words, 7 numbers and 2 phrases")) << validateGame(chapters).front();
+  EXPECT_TRUE(validateGame(chapters).front().starts_with(
+      "the answer table holds 76 entries: 67 words, 7 numbers and 2 phrases"))
+      << validateGame(chapters).front();
 }
 
 }  // namespace

@@ -24,9 +24,7 @@ struct StoreTest : ::testing::Test {
     dir = ::mkdtemp(pattern.data());
     files = std::make_unique<Files>(dir, dir);
   }
-  void TearDown() override {
-    fs::remove_all(dir);
-  }
+  void TearDown() override { fs::remove_all(dir); }
   FileHandler open() {  // a new run over the same folder
     FileHandler s(*files);
     s.log = [this](const std::string& l) { lines.push_back(l); };
@@ -51,9 +49,17 @@ TEST_F(StoreTest, ANumberComesBackAsANumberThisRunAndAsTextAfterARestart) {
 }
 
 TEST_F(StoreTest, TextForms) {
-  struct { Value v; const char* text; } cases[] = {
-      {true, "true"}, {false, "false"}, {100.0, "100"}, {0.0, "0"}, {-1.0, "-1"},
-      {0.1, "0.1"}, {1.0 / 3, "0.33333333333333"}, {std::string(" a\nb"), " a\nb"}};
+  struct {
+    Value v;
+    const char* text;
+  } cases[] = {{true, "true"},
+               {false, "false"},
+               {100.0, "100"},
+               {0.0, "0"},
+               {-1.0, "-1"},
+               {0.1, "0.1"},
+               {1.0 / 3, "0.33333333333333"},
+               {std::string(" a\nb"), " a\nb"}};
   auto s = open();
   for (auto& c : cases) {
     s.setValue("k", c.v);
@@ -128,9 +134,12 @@ TEST_F(StoreTest, ADamagedNumberIsSaidOnceAndItsDefaultStandsForIt) {
   struct {
     const char* stored;
     FileHandler::Range range;
-  } cases[] = {
-      {"\x01\xff\x7fjunk", {0, 100, false}}, {"250", {0, 100, false}}, {"-4", {0, 1e9}},
-      {"2.5", {1, 26}},                      {"nan", {0, 100, false}}, {"", {1, 4}}};
+  } cases[] = {{"\x01\xff\x7fjunk", {0, 100, false}},
+               {"250", {0, 100, false}},
+               {"-4", {0, 1e9}},
+               {"2.5", {1, 26}},
+               {"nan", {0, 100, false}},
+               {"", {1, 4}}};
   for (auto& c : cases) {
     SCOPED_TRACE(c.stored);
     write("key", c.stored);

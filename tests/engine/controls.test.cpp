@@ -46,7 +46,8 @@ class Controls : public ::testing::Test {
   std::string imageAt(Vec2 p) const {
     std::string found;
     for (auto& d : drawn())
-      if (auto* img = std::get_if<ImageFill>(&d.fill); img && d.shape == Shape::Image && covers(d, p)) found = img->path;
+      if (auto* img = std::get_if<ImageFill>(&d.fill); img && d.shape == Shape::Image && covers(d, p))
+        found = img->path;
     return found;
   }
   // The colour of the topmost plain rectangle drawn at a canvas point.
@@ -68,7 +69,8 @@ class Controls : public ::testing::Test {
 
 class Buttons : public Controls {
  protected:
-  Ref<PushButton> button = stage->add<PushButton>(ButtonImage{"ui/key.png", 80, 40}, ButtonImage{"ui/key_down.png", 84, 44});
+  Ref<PushButton> button =
+      stage->add<PushButton>(ButtonImage{"ui/key.png", 80, 40}, ButtonImage{"ui/key_down.png", 84, 44});
   int presses = 0, releases = 0;
   void SetUp() override {
     button->x = 160;
@@ -182,7 +184,10 @@ TEST_F(Scrolling, AFlingGlidesOnAndComesToRest) {
 }
 
 TEST_F(Scrolling, SpringsBackWhenPulledPastEitherEnd) {
-  struct Case { const char* end; float startY, pull, rest; };
+  struct Case {
+    const char* end;
+    float startY, pull, rest;
+  };
   for (Case c : {Case{"top", 0, 150, 0}, Case{"bottom", -800, -150, -800}}) {
     view->scrollTo(0, c.startY, 0);
     drag(1, {160, 200}, {160, 200 + c.pull}, 10);
@@ -196,7 +201,11 @@ TEST_F(Scrolling, SpringsBackWhenPulledPastEitherEnd) {
 }
 
 TEST_F(Scrolling, ReportsTheEdgeEachPullIsAgainst) {
-  struct Case { Scroll axes; Vec2 content, start, pull; Edge edge; };
+  struct Case {
+    Scroll axes;
+    Vec2 content, start, pull;
+    Edge edge;
+  };
   const Case cases[] = {
       {Scroll::Vertical, {200, 1000}, {0, 0}, {0, 80}, Edge::Top},
       {Scroll::Vertical, {200, 1000}, {0, -800}, {0, -80}, Edge::Bottom},
@@ -357,7 +366,11 @@ TEST_F(Tables, MakesOnlyTheRowsThatComeIntoView) {
 }
 
 TEST_F(Tables, ARestingTouchPressesARowAndReleasesItOnlyIfLiftedThere) {
-  struct Case { const char* name; Vec2 lift; RowTouch last; };
+  struct Case {
+    const char* name;
+    Vec2 lift;
+    RowTouch last;
+  };
   const Case cases[] = {
       {"lifted on the row", {163, 112}, RowTouch::Release},
       {"slid onto the next row", {160, 124}, RowTouch::Cancelled},  // within the slop: no scroll

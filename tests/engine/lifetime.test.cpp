@@ -23,7 +23,7 @@ TEST(Tween, ReadsStartValuesWhenItsDelayEnds) {
   Stage stage;
   auto box = stage.rect(0, 0, 10, 10, {});
   box->tween({.x = 100, .time = 100, .delay = 100});
-  box->x = 50;  // moved before the tween starts: the tween starts from here
+  box->x = 50;                                      // moved before the tween starts: the tween starts from here
   for (int i = 0; i < 6; ++i) stage.update(kStep);  // 100 ms: delay over
   box->x = 50;
   for (int i = 0; i < 3; ++i) stage.update(kStep);  // half-way
@@ -89,10 +89,13 @@ TEST(Timer, RepeatsWithTheNumberOfTheFiringAndCanCancelItselfInside) {
   Lifetime life;
   std::vector<int> counts;
   TimerHandle h;
-  h = timers.after(50, life.owner(), [&](int n) {
-    counts.push_back(n);
-    if (n == 3) h.cancel();
-  }, 0);
+  h = timers.after(
+      50, life.owner(),
+      [&](int n) {
+        counts.push_back(n);
+        if (n == 3) h.cancel();
+      },
+      0);
   steps(stage, timers, now, 30);
   EXPECT_EQ(counts, (std::vector<int>{1, 2, 3}));
 }

@@ -256,7 +256,8 @@ class MixerEnds : public MixerTest, public ::testing::WithParamInterface<EndCase
 TEST_P(MixerEnds, OnCompleteRunsOncePerPlayWithTheRightFlag) {
   const ClipRef clip = mixer.loadSound("ramp");
   std::vector<std::pair<int, bool>> calls;
-  const int channel = mixer.play(clip, {.onComplete = [&](int c, bool completed) { calls.emplace_back(c, completed); }});
+  const int channel =
+      mixer.play(clip, {.onComplete = [&](int c, bool completed) { calls.emplace_back(c, completed); }});
   run(100);
   GetParam().end(mixer, clip, channel);
   run(5000);

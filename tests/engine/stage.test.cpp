@@ -116,7 +116,10 @@ TEST(Stage, TapsReportDoubleTapsOnlyWhenCloseInTimeAndPlace) {
   Stage stage;
   std::vector<int> taps;
   auto box = stage.rect(100, 100, 200, 200, {});
-  box->onTap = [&](const TapEvent& e) { taps.push_back(e.numTaps); return true; };
+  box->onTap = [&](const TapEvent& e) {
+    taps.push_back(e.numTaps);
+    return true;
+  };
   auto tap = [&](Vec2 p, double at) {
     stage.touch(1, TouchPhase::Began, p, at);
     stage.touch(1, TouchPhase::Ended, p, at + 50);
@@ -138,7 +141,10 @@ TEST(Stage, AClippedGroupTakesNoTouchesOutsideItsWindow) {
   window->clip = Rect{0, 0, 100, 100};
   auto straddling = window->rect(100, 50, 100, 40, {});  // x 50 to 150: half outside the window
   int calls = 0;
-  straddling->onTouch = [&](const TouchEvent&) { ++calls; return true; };
+  straddling->onTouch = [&](const TouchEvent&) {
+    ++calls;
+    return true;
+  };
   stage.touch(1, TouchPhase::Began, {130, 50}, 0);
   EXPECT_EQ(calls, 0);
   stage.touch(2, TouchPhase::Began, {80, 50}, 0);

@@ -50,21 +50,37 @@ TEST(Binary, BitsBecomeTextAndUnusableTokensAreDropped) {
   expectOutputs(Tool::binary, {{"01000001", "A"},
                                {"1000001", "A"},
                                {"01100001 01100010", "ab"},
-                               {"1!!!!!1", "A"},                // anything but "1" is a 0 bit
-                               {"00000000 01000001", "A"},      // 0 is no character
-                               {"100000000 01000001", "A"},     // 256 is too large
+                               {"1!!!!!1", "A"},                              // anything but "1" is a 0 bit
+                               {"00000000 01000001", "A"},                    // 0 is no character
+                               {"100000000 01000001", "A"},                   // 256 is too large
                                {"1" + std::string(25, '0') + "1000001", ""},  // 2^32 + 65 is no code
-                               {"11101001", "\xC3\xA9"},        // 233, Latin-1 "é"
+                               {"11101001", "\xC3\xA9"},                      // 233, Latin-1 "é"
                                {" ", ""}});
 }
 
 TEST(Roman, NumbersBecomeTheUsualNumerals) {
-  expectOutputs(Tool::romanNumeral, {{"1", "I"},          {"4", "IV"},       {"9", "IX"},          {"14", "XIV"},
-                                     {"19", "XIX"},       {"40", "XL"},      {"45", "XLV"},        {"48", "XLVIII"},
-                                     {"49", "XLIX"},      {"90", "XC"},      {"95", "XCV"},        {"99", "XCIX"},
-                                     {"400", "CD"},       {"495", "CDXCV"},  {"499", "CDXCIX"},    {"900", "CM"},
-                                     {"999", "CMXCIX"},   {"1994", "MCMXCIV"}, {"3999", "MMMCMXCIX"}, {"4000", "MMMM"},
-                                     {"12.7", "XII"},     {"10000", std::string(10, 'M')}});
+  expectOutputs(Tool::romanNumeral, {{"1", "I"},
+                                     {"4", "IV"},
+                                     {"9", "IX"},
+                                     {"14", "XIV"},
+                                     {"19", "XIX"},
+                                     {"40", "XL"},
+                                     {"45", "XLV"},
+                                     {"48", "XLVIII"},
+                                     {"49", "XLIX"},
+                                     {"90", "XC"},
+                                     {"95", "XCV"},
+                                     {"99", "XCIX"},
+                                     {"400", "CD"},
+                                     {"495", "CDXCV"},
+                                     {"499", "CDXCIX"},
+                                     {"900", "CM"},
+                                     {"999", "CMXCIX"},
+                                     {"1994", "MCMXCIV"},
+                                     {"3999", "MMMCMXCIX"},
+                                     {"4000", "MMMM"},
+                                     {"12.7", "XII"},
+                                     {"10000", std::string(10, 'M')}});
 }
 
 TEST(Roman, NumbersThatHaveNoNumeralsAreWrittenAsTheyAreOrNotAtAll) {
@@ -185,8 +201,10 @@ TEST(Hex, HexCodesBecomeTextWithFFLikeAnyOtherCode) {
   expectOutputs(Tool::hex, {{"61 62 63", "abc"},
                             {"48 49", "HI"},
                             {"4a 4A", "JJ"},
-                            {"ff 41", "\xC3\xBF" "A"},  // "ÿ"
-                            {"be", "\xC2\xBE"},         // "¾"
+                            {"ff 41",
+                             "\xC3\xBF"
+                             "A"},               // "ÿ"
+                            {"be", "\xC2\xBE"},  // "¾"
                             {"00 41", "A"},
                             {"0000041", "A"},
                             {" ", ""}});

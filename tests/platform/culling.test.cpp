@@ -19,8 +19,8 @@ TEST(VisibleParts, CoversHideWholeItemsAndTrimBandsOffTheirSides) {
       {"its right", {60, 5, 40, 90}, Rect{10, 10, 50, 80}},
       {"its top", {0, 0, 100, 30}, Rect{10, 30, 80, 60}},
       {"its bottom", {10, 70, 80, 30}, Rect{10, 10, 80, 60}},
-      {"a corner", {0, 0, 50, 50}, std::nullopt},         // leaves an L: all of it is drawn
-      {"its middle", {30, 0, 40, 100}, std::nullopt},      // leaves two bands
+      {"a corner", {0, 0, 50, 50}, std::nullopt},      // leaves an L: all of it is drawn
+      {"its middle", {30, 0, 40, 100}, std::nullopt},  // leaves two bands
       {"beside it", {92, 0, 8, 100}, std::nullopt},
   };
   for (const auto& c : cases) {

@@ -14,7 +14,8 @@ RgbaImage sample() {
   RgbaImage image{24, 16, {}};
   for (int y = 0; y < image.height; ++y)
     for (int x = 0; x < image.width; ++x)
-      image.pixels.insert(image.pixels.end(), {uint8_t(x * 10), uint8_t(y * 15), uint8_t(200 - x * 5), uint8_t(x * 11)});
+      image.pixels.insert(image.pixels.end(),
+                          {uint8_t(x * 10), uint8_t(y * 15), uint8_t(200 - x * 5), uint8_t(x * 11)});
   return image;
 }
 

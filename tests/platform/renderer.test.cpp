@@ -61,7 +61,8 @@ Color rgb(Rgb c) { return Color::rgb(c.r, c.g, c.b); }
 
 ::testing::AssertionResult pixelIs(const RgbaImage& image, int x, int y, Rgb want, int tolerance = 2) {
   const uint8_t* p = &image.pixels[(size_t(y) * image.width + x) * 4];
-  if (std::abs(p[0] - want.r) <= tolerance && std::abs(p[1] - want.g) <= tolerance && std::abs(p[2] - want.b) <= tolerance)
+  if (std::abs(p[0] - want.r) <= tolerance && std::abs(p[1] - want.g) <= tolerance &&
+      std::abs(p[2] - want.b) <= tolerance)
     return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is (" << int(p[0]) << ", " << int(p[1])
                                        << ", " << int(p[2]) << "), expected (" << want.r << ", " << want.g << ", "
@@ -98,8 +99,9 @@ class RendererTest : public ::testing::Test {
   }
 
   static inline Window* window_ = nullptr;
-  std::filesystem::path assets_ = std::filesystem::temp_directory_path() /
-                                  ("qv-renderer-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  std::filesystem::path assets_ =
+      std::filesystem::temp_directory_path() /
+      ("qv-renderer-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   BoxFonts fonts_;
   GlRenderer renderer_{assets_, fonts_};
 };
@@ -235,13 +237,12 @@ TEST_F(RendererTest, EachBlendModeOnAKnownPixel) {
   const struct {
     BlendMode mode;
     Rgb result;
-  } cases[] = {
-      {BlendMode::Normal, {128, 64, 255}},
-      {BlendMode::Add, {255, 166, 255}},
-      {BlendMode::Multiply, {102, 26, 51}},
-      {BlendMode::Screen, {230, 140, 255}},
-      {BlendMode::Overlay, {204, 51, 102}},  // light red channel screens, dark ones multiply
-  };
+  } cases[] =
+      {
+          {BlendMode::Normal, {128, 64, 255}},  {BlendMode::Add, {255, 166, 255}},
+          {BlendMode::Multiply, {102, 26, 51}}, {BlendMode::Screen, {230, 140, 255}},
+          {BlendMode::Overlay, {204, 51, 102}},  // light red channel screens, dark ones multiply
+      };
   for (auto c : cases) {
     SCOPED_TRACE(int(c.mode));
     DrawItem top = rect(0, 0, 32, 32, SolidFill{rgb(over)});

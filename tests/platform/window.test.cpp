@@ -59,9 +59,10 @@ class WindowTest : public ::testing::Test {
 };
 
 TEST_F(WindowTest, FingersKeepTheirIdsAndTouchesDoNotArriveTwice) {
-  auto seen = poll({finger(SDL_FINGERDOWN, 70, 0.5f, 0.5f), mouseButton(SDL_MOUSEBUTTONDOWN, SDL_TOUCH_MOUSEID, 100, 50),
-                    finger(SDL_FINGERDOWN, 71, 0.25f, 0.f), finger(SDL_FINGERMOTION, 70, 1.f, 1.f),
-                    finger(SDL_FINGERUP, 70, 1.f, 1.f), finger(SDL_FINGERMOTION, 70, 0.f, 0.f)});
+  auto seen =
+      poll({finger(SDL_FINGERDOWN, 70, 0.5f, 0.5f), mouseButton(SDL_MOUSEBUTTONDOWN, SDL_TOUCH_MOUSEID, 100, 50),
+            finger(SDL_FINGERDOWN, 71, 0.25f, 0.f), finger(SDL_FINGERMOTION, 70, 1.f, 1.f),
+            finger(SDL_FINGERUP, 70, 1.f, 1.f), finger(SDL_FINGERMOTION, 70, 0.f, 0.f)});
   ASSERT_EQ(seen.size(), 4u);  // the synthesised click and the stray motion are dropped
   auto touch = [&](size_t i) { return std::get<TouchInput>(seen[i]); };
   EXPECT_EQ(touch(0).phase, TouchPhase::Began);
@@ -78,7 +79,8 @@ TEST_F(WindowTest, MouseIsFingerZeroWhileTheButtonIsDown) {
   move.type = SDL_MOUSEMOTION;
   move.motion.x = 20;
   move.motion.y = 30;
-  auto seen = poll({move, mouseButton(SDL_MOUSEBUTTONDOWN, 0, 10, 20), move, mouseButton(SDL_MOUSEBUTTONUP, 0, 20, 30), move});
+  auto seen =
+      poll({move, mouseButton(SDL_MOUSEBUTTONDOWN, 0, 10, 20), move, mouseButton(SDL_MOUSEBUTTONUP, 0, 20, 30), move});
   ASSERT_EQ(seen.size(), 3u);
   const TouchPhase phases[] = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended};
   for (size_t i = 0; i < 3; ++i) {
@@ -99,7 +101,11 @@ TEST_F(WindowTest, CtrlAtThePressMakesTheMouseTwoMirroredFingersUntilRelease) {
   auto rest = poll({move, mouseButton(SDL_MOUSEBUTTONUP, 0, 150, 70), mouseButton(SDL_MOUSEBUTTONDOWN, 0, 10, 10)});
   pair.insert(pair.end(), rest.begin(), rest.end());
   ASSERT_EQ(pair.size(), 7u);
-  struct Want { long id; TouchPhase phase; Vec2 pixel; };
+  struct Want {
+    long id;
+    TouchPhase phase;
+    Vec2 pixel;
+  };
   const Want want[] = {{0, TouchPhase::Began, {120, 60}}, {-1, TouchPhase::Began, {80, 40}},
                        {0, TouchPhase::Moved, {150, 70}}, {-1, TouchPhase::Moved, {50, 30}},
                        {0, TouchPhase::Ended, {150, 70}}, {-1, TouchPhase::Ended, {50, 30}},

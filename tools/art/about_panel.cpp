@@ -14,10 +14,10 @@ const svg::Rgb kWhite{255, 255, 255};
 
 // `body` drawn in one colour: strokes and fills use currentColor.
 std::string inked(double w, double h, svg::Rgb colour, std::string_view body, std::string_view defs = "") {
-  return svg::document(w, h, defs,
-                       svg::cat("<g color='", svg::css(colour),
-                                "' stroke='currentColor' fill='none' stroke-linecap='round' stroke-linejoin='round'>", body,
-                                "</g>"));
+  return svg::document(
+      w, h, defs,
+      svg::cat("<g color='", svg::css(colour),
+               "' stroke='currentColor' fill='none' stroke-linecap='round' stroke-linejoin='round'>", body, "</g>"));
 }
 
 std::string fillAttr(svg::Rgb colour, double opacity = 1) {
@@ -54,8 +54,8 @@ std::string handle(std::string_view glyph) {
   return svg::cat("<circle cx='", cx, "' cy='", cy + 0.8, "' r='12.6' ", fillAttr({0, 0, 0}, 0.18), "/>",
                   "<circle cx='", cx, "' cy='", cy, "' r='12' fill='url(#knob)' stroke='", svg::css(palette::night),
                   "' stroke-width='0.8'/>", "<circle cx='", cx, "' cy='", cy, "' r='10.4' fill='none' stroke='",
-                  svg::css(palette::mist), "' stroke-opacity='0.35' stroke-width='0.8'/>",
-                  "<g transform='translate(", cx - 17.5, " 0)' color='", svg::css(palette::mist),
+                  svg::css(palette::mist), "' stroke-opacity='0.35' stroke-width='0.8'/>", "<g transform='translate(",
+                  cx - 17.5, " 0)' color='", svg::css(palette::mist),
                   "' stroke='currentColor' fill='none' stroke-linecap='round' stroke-linejoin='round'>", glyph, "</g>");
 }
 
@@ -63,25 +63,29 @@ std::string handle(std::string_view glyph) {
 std::string musicGlyph() {
   return line({13.6, 12.2}, {13.6, 21.4}, 1.3) + line({21.4, 10.8}, {21.4, 20}, 1.3) +
          filledPolygon({{13.6, 12.2}, {21.4, 10.8}, {21.4, 13.1}, {13.6, 14.5}}) +
-         svg::cat("<ellipse cx='11.9' cy='21.6' rx='2.3' ry='1.7' transform='rotate(-20 11.9 21.6)' fill='currentColor' "
-                  "stroke='none'/><ellipse cx='19.7' cy='20.2' rx='2.3' ry='1.7' transform='rotate(-20 19.7 20.2)' "
-                  "fill='currentColor' stroke='none'/>");
+         svg::cat(
+             "<ellipse cx='11.9' cy='21.6' rx='2.3' ry='1.7' transform='rotate(-20 11.9 21.6)' fill='currentColor' "
+             "stroke='none'/><ellipse cx='19.7' cy='20.2' rx='2.3' ry='1.7' transform='rotate(-20 19.7 20.2)' "
+             "fill='currentColor' stroke='none'/>");
 }
 
 // Effects: a click and the ripples it leaves.
 std::string soundGlyph() {
   return dot({12.5, kMidY}, 1.8) +
-         svg::cat("<path d='M16 13.2a6 6 0 0 1 0 8.6' stroke-width='1.3'/><path d='M19.4 10.4a10 10 0 0 1 0 14.2' "
-                  "stroke-width='1.3'/><path d='M22.8 7.8a13.6 13.6 0 0 1 0 19.4' stroke-width='1.1' stroke-opacity='0.6'/>");
+         svg::cat(
+             "<path d='M16 13.2a6 6 0 0 1 0 8.6' stroke-width='1.3'/><path d='M19.4 10.4a10 10 0 0 1 0 14.2' "
+             "stroke-width='1.3'/><path d='M22.8 7.8a13.6 13.6 0 0 1 0 19.4' stroke-width='1.1' "
+             "stroke-opacity='0.6'/>");
 }
 
 std::string sliderSheet(std::string_view glyph) {
   const svg::Rgb empty = palette::stone, full = palette::steel;
-  const std::string defs = svg::cat("<radialGradient id='knob' cx='0.4' cy='0.35' r='0.75'><stop offset='0' stop-color='",
-                                    svg::css(svg::mix(palette::steel, palette::mist, 0.25)), "'/><stop offset='1' stop-color='",
-                                    svg::css(svg::mix(palette::night, palette::steel, 0.55)), "'/></radialGradient>");
-  const std::string body = grooveEnd(0, true, full, 1) + groove(40, 16, empty, 0.45) + grooveEnd(80, false, empty, 0.45) +
-                           groove(124, 16, full, 1) + handle(glyph);
+  const std::string defs =
+      svg::cat("<radialGradient id='knob' cx='0.4' cy='0.35' r='0.75'><stop offset='0' stop-color='",
+               svg::css(svg::mix(palette::steel, palette::mist, 0.25)), "'/><stop offset='1' stop-color='",
+               svg::css(svg::mix(palette::night, palette::steel, 0.55)), "'/></radialGradient>");
+  const std::string body = grooveEnd(0, true, full, 1) + groove(40, 16, empty, 0.45) +
+                           grooveEnd(80, false, empty, 0.45) + groove(124, 16, full, 1) + handle(glyph);
   return svg::document(kSheetW, kSheetH, defs, body);
 }
 
@@ -100,15 +104,15 @@ std::string socialButton(std::string_view word) {
 
 std::string hashtagSvg() {
   return svg::document(91, 17, "",
-                       svg::text("#quorvane", {45.5, 12.2}, faces::mono, 9.5, svg::cat("fill='", svg::css(palette::stone), "'"),
-                                 "middle", 0.9));
+                       svg::text("#quorvane", {45.5, 12.2}, faces::mono, 9.5,
+                                 svg::cat("fill='", svg::css(palette::stone), "'"), "middle", 0.9));
 }
 
 // The seam between the two white cards: the left card's edge casting a soft shadow to the right.
 std::string seamSvg() {
-  const std::string defs =
-      svg::cat("<linearGradient id='shade' x1='0' y1='0' x2='1' y2='0'><stop offset='0' stop-color='black' "
-               "stop-opacity='0.16'/><stop offset='1' stop-color='black' stop-opacity='0'/></linearGradient>");
+  const std::string defs = svg::cat(
+      "<linearGradient id='shade' x1='0' y1='0' x2='1' y2='0'><stop offset='0' stop-color='black' "
+      "stop-opacity='0.16'/><stop offset='1' stop-color='black' stop-opacity='0'/></linearGradient>");
   return svg::document(8, 84, defs,
                        "<rect width='8' height='84' fill='url(#shade)'/>" + band(0, 0, 0.7, 84, palette::stone, 0.55));
 }
@@ -119,7 +123,8 @@ std::string distressSvg(svg::Rgb ink) {
   std::string ring = circle(c, 14, kGlyph) + circle(c, 7, kGlyph);
   for (int q = 0; q < 4; ++q) {
     const double a = 45 + q * 90;
-    ring += filledPolygon({onDial(a - 16, 13.3, c), onDial(a + 16, 13.3, c), onDial(a + 16, 7.7, c), onDial(a - 16, 7.7, c)});
+    ring += filledPolygon(
+        {onDial(a - 16, 13.3, c), onDial(a + 16, 13.3, c), onDial(a + 16, 7.7, c), onDial(a - 16, 7.7, c)});
   }
   ring += svg::text("HINT", {28, 47.2}, faces::mono, 8, "fill='currentColor' stroke='none'", "middle", 2.2);
   return inked(56, 52, ink, ring);
@@ -127,8 +132,7 @@ std::string distressSvg(svg::Rgb ink) {
 
 std::string creditDot(bool full) {
   const Point c{5, 5};
-  if (full)
-    return inked(10, 10, palette::accentRed, circle(c, 3.9, 1.1) + dot(c, 2.6));
+  if (full) return inked(10, 10, palette::accentRed, circle(c, 3.9, 1.1) + dot(c, 2.6));
   return inked(10, 10, palette::stone, circle(c, 3.9, 1.1));
 }
 
@@ -139,8 +143,9 @@ std::string appIcon(std::string_view defs, std::string_view picture) {
   return svg::document(52, 52, defs,
                        svg::cat("<clipPath id='plate'><rect x='1' y='1' width='50' height='50' rx='11'/></clipPath><g "
                                 "clip-path='url(#plate)'>",
-                                picture, "</g><rect x='1' y='1' width='50' height='50' rx='11' fill='none' stroke='black' "
-                                         "stroke-opacity='0.25' stroke-width='0.8'/>"));
+                                picture,
+                                "</g><rect x='1' y='1' width='50' height='50' rx='11' fill='none' stroke='black' "
+                                "stroke-opacity='0.25' stroke-width='0.8'/>"));
 }
 
 // The other game: an ember lamp over a dark sea, the promotion button's diamond grown into a light.
@@ -148,16 +153,18 @@ std::string vorlasseIcon() {
   const std::string defs =
       gradient("sky", svg::mix(palette::night, {0, 0, 0}, 0.3), svg::mix(palette::night, palette::steel, 0.6)) +
       "<radialGradient id='halo' cx='0.5' cy='0.5' r='0.5'><stop offset='0' stop-color='" + svg::css(palette::ember) +
-      "' stop-opacity='0.55'/><stop offset='1' stop-color='" + svg::css(palette::ember) + "' stop-opacity='0'/></radialGradient>";
+      "' stop-opacity='0.55'/><stop offset='1' stop-color='" + svg::css(palette::ember) +
+      "' stop-opacity='0'/></radialGradient>";
   const double cx = 26, cy = 22;
   std::string p = "<rect width='52' height='52' fill='url(#sky)'/>";
   p += svg::cat("<circle cx='", cx, "' cy='", cy, "' r='15' fill='url(#halo)'/>");
-  p += svg::cat("<polygon points='", cx, ",", cy - 6.5, " ", cx + 6.5, ",", cy, " ", cx, ",", cy + 6.5, " ", cx - 6.5, ",", cy,
-                "' ", fillAttr(palette::ember), "/>");
+  p += svg::cat("<polygon points='", cx, ",", cy - 6.5, " ", cx + 6.5, ",", cy, " ", cx, ",", cy + 6.5, " ", cx - 6.5,
+                ",", cy, "' ", fillAttr(palette::ember), "/>");
   p += svg::cat("<circle cx='", cx, "' cy='", cy, "' r='10' fill='none' stroke='", svg::css(palette::mist),
                 "' stroke-opacity='0.7' stroke-width='1.1'/>");
   p += band(0, 37, 52, 15, {0, 8, 14}, 1);
-  for (int i = 0; i < 4; ++i) p += band(18 + i * 2.5 - i * i * 0.6, 39.5 + i * 3, 16 - i * 3.2 + i * i * 1.2, 0.8, palette::ember, 0.5 - i * 0.1);
+  for (int i = 0; i < 4; ++i)
+    p += band(18 + i * 2.5 - i * i * 0.6, 39.5 + i * 3, 16 - i * 3.2 + i * i * 1.2, 0.8, palette::ember, 0.5 - i * 0.1);
   return appIcon(defs, p);
 }
 
@@ -182,16 +189,16 @@ std::string promoCopy(std::string_view name, std::string_view first, std::string
                        svg::text(name, {2, 18}, faces::garamond, 15, night, "start", 2.6) +
                            svg::text(first, {2, 32}, faces::mono, 7.2, stone, "start") +
                            svg::text(second, {2, 42}, faces::mono, 7.2, stone, "start") +
-                           svg::text(call, {2, 56}, faces::mono, 7, svg::cat("fill='", svg::css(palette::accentRed), "'"),
-                                     "start", 1.4));
+                           svg::text(call, {2, 56}, faces::mono, 7,
+                                     svg::cat("fill='", svg::css(palette::accentRed), "'"), "start", 1.4));
 }
 
 std::string shopButton() {
   const double w = 66.67, h = 25.78;
   return svg::document(w, h, gradient("ink", svg::mix(palette::night, palette::steel, 0.5), palette::night),
                        roundedRect(0.5, 0.5, w - 1, h - 1, 4.5, "fill='url(#ink)'") +
-                           svg::text("SHOP", {w / 2, 16.9}, faces::mono, 9.5, svg::cat("fill='", svg::css(palette::mist), "'"),
-                                     "middle", 2.4));
+                           svg::text("SHOP", {w / 2, 16.9}, faces::mono, 9.5,
+                                     svg::cat("fill='", svg::css(palette::mist), "'"), "middle", 2.4));
 }
 
 std::string shopCopy() {
@@ -215,12 +222,13 @@ std::string distressCopy() {
 // Yes is the white key, no its outline: the red strip's two answers.
 std::string answerButton(std::string_view word, bool solid) {
   const double w = 44, h = 25.67;
-  const std::string frame = roundedRect(0.75, 0.75, w - 1.5, h - 1.5, 4,
-                                        solid ? svg::cat(fillAttr(kWhite))
-                                              : svg::cat("fill='none' stroke='", svg::css(kWhite), "' stroke-width='1.2'"));
-  return svg::document(w, h, "",
-                       frame + svg::text(word, {w / 2, 16.6}, faces::mono, 9.5,
-                                         svg::cat("fill='", svg::css(solid ? palette::accentRed : kWhite), "'"), "middle", 1.6));
+  const std::string frame = roundedRect(
+      0.75, 0.75, w - 1.5, h - 1.5, 4,
+      solid ? svg::cat(fillAttr(kWhite)) : svg::cat("fill='none' stroke='", svg::css(kWhite), "' stroke-width='1.2'"));
+  return svg::document(
+      w, h, "",
+      frame + svg::text(word, {w / 2, 16.6}, faces::mono, 9.5,
+                        svg::cat("fill='", svg::css(solid ? palette::accentRed : kWhite), "'"), "middle", 1.6));
 }
 
 std::string distressError() {
@@ -231,12 +239,13 @@ std::string distressError() {
     const double a = 45 + q * 90;
     ring += filledPolygon({onDial(a - 16, 8.5, c), onDial(a + 16, 8.5, c), onDial(a + 16, 5, c), onDial(a - 16, 5, c)});
   }
-  return inked(w, 80, kWhite,
-               ring + svg::text("No hint credits left.", {w / 2, 43}, faces::mono, 11, "fill='currentColor' stroke='none'") +
-                   svg::text("Each credit comes back a day", {w / 2, 59}, faces::mono, 8,
-                             "fill='currentColor' fill-opacity='0.85' stroke='none'") +
-                   svg::text("after it was spent.", {w / 2, 70}, faces::mono, 8,
-                             "fill='currentColor' fill-opacity='0.85' stroke='none'"));
+  return inked(
+      w, 80, kWhite,
+      ring + svg::text("No hint credits left.", {w / 2, 43}, faces::mono, 11, "fill='currentColor' stroke='none'") +
+          svg::text("Each credit comes back a day", {w / 2, 59}, faces::mono, 8,
+                    "fill='currentColor' fill-opacity='0.85' stroke='none'") +
+          svg::text("after it was spent.", {w / 2, 70}, faces::mono, 8,
+                    "fill='currentColor' fill-opacity='0.85' stroke='none'"));
 }
 
 // The back button held down on red: the menus' back glyph in night ink.
@@ -269,7 +278,8 @@ std::vector<Recipe> aboutPanelPictures() {
   add("images/distress_empty.png", 10, 10, creditDot(false));
   add("images/vorlasse_icon.png", 52, 52, vorlasseIcon());
   add("images/copy_vorlasse.png", 700 / 4.2, 268 / 4.2,
-      promoCopy("VORLASSE", "Every lamp on the coast has", "gone dark. Light them again.", "PLAY THE OTHER GAME \u203a"));
+      promoCopy("VORLASSE", "Every lamp on the coast has", "gone dark. Light them again.",
+                "PLAY THE OTHER GAME \u203a"));
   add("images/companion_icon.png", 52, 52, companionIcon());
   add("images/expand.png", 700 / 4.2, 268 / 4.2,
       promoCopy("BRENLOW", "The cipher notebook, for", "the codes you meet on the way.", "GET THE NOTEBOOK \u203a"));

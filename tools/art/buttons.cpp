@@ -9,9 +9,8 @@
 std::vector<art::Recipe> buttonPictures() {
   using namespace art::buttons;
   std::vector<art::Recipe> all;
-  for (auto family :
-       {menuIcons(), chapterButtons(), gatePictures(), reviewPictures(), loadingFrames(), boardMarkers(),
-        overlayControls(), overlayPages()})
+  for (auto family : {menuIcons(), chapterButtons(), gatePictures(), reviewPictures(), loadingFrames(), boardMarkers(),
+                      overlayControls(), overlayPages()})
     all.insert(all.end(), family.begin(), family.end());
   return all;
 }

@@ -19,13 +19,9 @@ struct Letter {
 };
 
 // Letters end flat on the bars; a round cap would bulge through them.
-std::string flat(std::string_view shape) {
-  return svg::cat("<g stroke-linecap='butt'>", shape, "</g>");
-}
+std::string flat(std::string_view shape) { return svg::cat("<g stroke-linecap='butt'>", shape, "</g>"); }
 
-std::string stem(double left) {
-  return flat(line({left, kNumeralTop}, {left, kNumeralBottom}));
-}
+std::string stem(double left) { return flat(line({left, kNumeralTop}, {left, kNumeralBottom})); }
 
 std::string vee(double left) {
   // The point stops short of the bar, so its round join does not pierce it.
@@ -39,13 +35,11 @@ constexpr Letter kFive{8, vee};
 // Letters stand 4.6 apart between two fine bars, as on a clock face.
 std::string numeral(const std::vector<Letter>& letters) {
   constexpr double gap = 4.6, overhang = 2.6;
-  const double width =
-      std::accumulate(letters.begin(), letters.end(), gap * (letters.size() - 1),
-                      [](double sum, const Letter& l) { return sum + l.width; });
+  const double width = std::accumulate(letters.begin(), letters.end(), gap * (letters.size() - 1),
+                                       [](double sum, const Letter& l) { return sum + l.width; });
   double x = kCentre - width / 2;
   std::string s = line({x - overhang, kNumeralTop}, {x + width + overhang, kNumeralTop}, kFine) +
-                  line({x - overhang, kNumeralBottom}, {x + width + overhang, kNumeralBottom},
-                       kFine);
+                  line({x - overhang, kNumeralBottom}, {x + width + overhang, kNumeralBottom}, kFine);
   for (const Letter& l : letters) {
     s += l.draw(x);
     x += l.width + gap;
@@ -61,8 +55,7 @@ std::string ridge() {
 // Chapter two: the sky, a four-pointed star.
 std::string star() {
   std::vector<Point> points;
-  for (int i = 0; i < 8; ++i)
-    points.push_back(onDial(i * 45, i % 2 ? 1.5 : 5.2, {kCentre, kMarkY}));
+  for (int i = 0; i < 8; ++i) points.push_back(onDial(i * 45, i % 2 ? 1.5 : 5.2, {kCentre, kMarkY}));
   return filledPolygon(points);
 }
 
@@ -72,20 +65,16 @@ std::string orbit() {
   constexpr double tilt = tiltDegrees * std::numbers::pi / 180;
   constexpr double at = -40 * std::numbers::pi / 180;  // where the body stands
   const double x = rx * std::cos(at), y = ry * std::sin(at);
-  const Point body{kCentre + x * std::cos(tilt) - y * std::sin(tilt),
-                   kMarkY + x * std::sin(tilt) + y * std::cos(tilt)};
-  return svg::cat("<ellipse cx='", kCentre, "' cy='", kMarkY, "' rx='", rx, "' ry='", ry,
-                  "' stroke-width='", kFine, "' transform='rotate(", tiltDegrees, " ", kCentre,
-                  " ", kMarkY, ")'/>", dot(body, 2));
+  const Point body{kCentre + x * std::cos(tilt) - y * std::sin(tilt), kMarkY + x * std::sin(tilt) + y * std::cos(tilt)};
+  return svg::cat("<ellipse cx='", kCentre, "' cy='", kMarkY, "' rx='", rx, "' ry='", ry, "' stroke-width='", kFine,
+                  "' transform='rotate(", tiltDegrees, " ", kCentre, " ", kMarkY, ")'/>", dot(body, 2));
 }
 
 // Chapter four: the vane itself, pointer and fin on a pivot.
 std::string vane() {
   const double y = kMarkY;
-  return line({28.5, y}, {41, y}) +
-         filledPolygon({{40.5, y - 3}, {46, y}, {40.5, y + 3}}) +
-         filledPolygon({{23.5, y - 3.4}, {27.5, y - 3.4}, {30, y}, {27.5, y + 3.4},
-                        {23.5, y + 3.4}, {25.6, y}}) +
+  return line({28.5, y}, {41, y}) + filledPolygon({{40.5, y - 3}, {46, y}, {40.5, y + 3}}) +
+         filledPolygon({{23.5, y - 3.4}, {27.5, y - 3.4}, {30, y}, {27.5, y + 3.4}, {23.5, y + 3.4}, {25.6, y}}) +
          circle({kCentre, y}, 1.4, kFine);
 }
 
@@ -105,10 +94,8 @@ std::vector<Recipe> chapterButtons() {
   std::vector<Recipe> all;
   for (const Chapter& c : chapters) {
     const std::string path = std::string("images/") + c.name;
-    const std::string body =
-        circle({kCentre, kCentre}, kRingRadius) + numeral(c.numeral) + c.mark();
-    for (Recipe& r : iconPair(path + ".png", path + "_reverse.png", 70, body))
-      all.push_back(std::move(r));
+    const std::string body = circle({kCentre, kCentre}, kRingRadius) + numeral(c.numeral) + c.mark();
+    for (Recipe& r : iconPair(path + ".png", path + "_reverse.png", 70, body)) all.push_back(std::move(r));
   }
   return all;
 }

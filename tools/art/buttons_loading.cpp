@@ -14,9 +14,8 @@ constexpr int kTailSteps = 26;
 std::string arc(double fromDegrees, double toDegrees, double weight, double opacity) {
   const Point a = onDial(fromDegrees, kRadius, {kMid, kMid});
   const Point b = onDial(toDegrees, kRadius, {kMid, kMid});
-  return svg::cat("<path d='M", a.x, " ", a.y, " A", kRadius, " ", kRadius, " 0 0 1 ", b.x, " ",
-                  b.y, "' stroke-width='", weight, "' stroke-linecap='butt' opacity='", opacity,
-                  "'/>");
+  return svg::cat("<path d='M", a.x, " ", a.y, " A", kRadius, " ", kRadius, " 0 0 1 ", b.x, " ", b.y,
+                  "' stroke-width='", weight, "' stroke-linecap='butt' opacity='", opacity, "'/>");
 }
 
 std::string frame(int n) {

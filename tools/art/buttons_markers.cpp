@@ -14,9 +14,9 @@ struct Piece {
 
 // `shape`, drawn in the piece's own coordinates and cut to its bounds.
 std::string inPiece(std::string_view id, Piece p, const std::string& shape) {
-  return svg::cat("<clipPath id='", id, "'><rect x='", p.x, "' y='", p.y, "' width='", p.width,
-                  "' height='", p.height, "'/></clipPath><g clip-path='url(#", id,
-                  ")'><g transform='translate(", p.x, " ", p.y, ")'>", shape, "</g></g>");
+  return svg::cat("<clipPath id='", id, "'><rect x='", p.x, "' y='", p.y, "' width='", p.width, "' height='", p.height,
+                  "'/></clipPath><g clip-path='url(#", id, ")'><g transform='translate(", p.x, " ", p.y, ")'>", shape,
+                  "</g></g>");
 }
 
 constexpr double kArrowWeight = 1.8;
@@ -29,23 +29,23 @@ std::string chevron(double left) {
 // The arrow's tail fades towards its end, so that it reads as the trace of a
 // head moving right.
 std::string tail() {
-  return svg::cat("<linearGradient id='trace' gradientUnits='userSpaceOnUse' x1='1' y1='0' "
-                  "x2='10' y2='0'><stop offset='0' stop-color='currentColor' "
-                  "stop-opacity='0.15'/><stop offset='1' stop-color='currentColor'/>"
-                  "</linearGradient><line x1='1.2' y1='5.5' x2='10' y2='5.5' "
-                  "stroke='url(#trace)' stroke-width='",
-                  kArrowWeight, "'/>");
+  return svg::cat(
+      "<linearGradient id='trace' gradientUnits='userSpaceOnUse' x1='1' y1='0' "
+      "x2='10' y2='0'><stop offset='0' stop-color='currentColor' "
+      "stop-opacity='0.15'/><stop offset='1' stop-color='currentColor'/>"
+      "</linearGradient><line x1='1.2' y1='5.5' x2='10' y2='5.5' "
+      "stroke='url(#trace)' stroke-width='",
+      kArrowWeight, "'/>");
 }
 
 std::string arrowSheet() {
-  return inPiece("arrow", {2, 2, 12, 11}, tail() + chevron(6)) +
-         inPiece("head", {16, 2, 6, 11}, chevron(0));
+  return inPiece("arrow", {2, 2, 12, 11}, tail() + chevron(6)) + inPiece("head", {16, 2, 6, 11}, chevron(0));
 }
 
 // An upward pointer whose apex stands `apex` below the top of its piece.
 std::string pointer(double apex, double opacity) {
-  return svg::cat("<g opacity='", opacity, "'>",
-                  filledPolygon({{3, apex}, {5.3, apex + 4.4}, {0.7, apex + 4.4}}), "</g>");
+  return svg::cat("<g opacity='", opacity, "'>", filledPolygon({{3, apex}, {5.3, apex + 4.4}, {0.7, apex + 4.4}}),
+                  "</g>");
 }
 
 // The pointer's frames in the order they play, each with how far down its
@@ -76,10 +76,8 @@ std::string triangleSheet() {
 }  // namespace
 
 std::vector<Recipe> boardMarkers() {
-  return {picture("images/2_1/arrow_sheet.png", 24, 15,
-                  documentSvg(24, 15, Ink::Accent, 0, arrowSheet())),
-          picture("images/2_1/smtriangle_sheet.png", 10, 88,
-                  documentSvg(10, 88, Ink::Accent, 0, triangleSheet()))};
+  return {picture("images/2_1/arrow_sheet.png", 24, 15, documentSvg(24, 15, Ink::Accent, 0, arrowSheet())),
+          picture("images/2_1/smtriangle_sheet.png", 10, 88, documentSvg(10, 88, Ink::Accent, 0, triangleSheet()))};
 }
 
 }  // namespace art::buttons

@@ -23,13 +23,12 @@ std::string startBody() {
 // A track broken around its round knob, as on a mixing desk.
 std::string fader(double x, double knobY) {
   constexpr double top = 21.5, bottom = 48.5, knob = 3.1, gap = 1.6;
-  return line({x, top}, {x, knobY - knob - gap}, kFine) +
-         line({x, knobY + knob + gap}, {x, bottom}, kFine) + circle({x, knobY}, knob);
+  return line({x, top}, {x, knobY - knob - gap}, kFine) + line({x, knobY + knob + gap}, {x, bottom}, kFine) +
+         circle({x, knobY}, knob);
 }
 
 std::string settingsBody() {
-  return circle({kCentre, kCentre}, kRingRadius) + fader(25, 40) + fader(35, 28) +
-         fader(45, 36);
+  return circle({kCentre, kCentre}, kRingRadius) + fader(25, 40) + fader(35, 28) + fader(45, 36);
 }
 
 std::string backBody() {
@@ -42,12 +41,9 @@ std::string backBody() {
 std::vector<Recipe> promotionButton() {
   constexpr double size = 14, mid = size / 2;
   const std::string ring = circle({mid, mid}, 5.3, 1.2);
-  const std::string diamond =
-      filledPolygon({{mid, mid - 2.7}, {mid + 2.7, mid}, {mid, mid + 2.7}, {mid - 2.7, mid}});
-  return {picture("images/btn_vorlasse_outer.png", size, size,
-                  documentSvg(size, size, Ink::Night, 0.5, ring)),
-          picture("images/btn_vorlasse_inner.png", size, size,
-                  documentSvg(size, size, Ink::Ember, 0.6, diamond))};
+  const std::string diamond = filledPolygon({{mid, mid - 2.7}, {mid + 2.7, mid}, {mid, mid + 2.7}, {mid - 2.7, mid}});
+  return {picture("images/btn_vorlasse_outer.png", size, size, documentSvg(size, size, Ink::Night, 0.5, ring)),
+          picture("images/btn_vorlasse_inner.png", size, size, documentSvg(size, size, Ink::Ember, 0.6, diamond))};
 }
 
 }  // namespace
@@ -55,10 +51,8 @@ std::vector<Recipe> promotionButton() {
 std::vector<Recipe> menuIcons() {
   std::vector<Recipe> all;
   all.push_back(picture("images/start_button.png", 80, 80, iconSvg(80, Ink::Night, startBody())));
-  for (auto pair : {iconPair("images/settings.png", "images/setting_reverse.png", 70,
-                             settingsBody()),
-                    iconPair("images/back_white.png", "images/back_red.png", 70, backBody()),
-                    promotionButton()})
+  for (auto pair : {iconPair("images/settings.png", "images/setting_reverse.png", 70, settingsBody()),
+                    iconPair("images/back_white.png", "images/back_red.png", 70, backBody()), promotionButton()})
     all.insert(all.end(), pair.begin(), pair.end());
   // The settings overlay's sheet is light: its back button is printed on it.
   all.push_back(picture("images/back_black.png", 70, 70, iconSvg(70, Ink::Print, backBody())));

@@ -21,18 +21,16 @@ std::string heartBody() {
 // The heading, a hairline, then the request in plain words.
 std::string requestBody() {
   constexpr double mid = 333.33 / 2;
-  std::string s = words("RATE THE QUORVANE", {mid, 19}, svg::faces::mono, 8.5, 2.6,
-                        "opacity='0.85'");
+  std::string s = words("RATE THE QUORVANE", {mid, 19}, svg::faces::mono, 8.5, 2.6, "opacity='0.85'");
   s += line({mid - 18, 30}, {mid + 18, 30}, 0.8);
-  const std::string_view lines[] = {"If the station kept you up at night,",
-                                    "a few words in the store", "help the next operator find it."};
+  const std::string_view lines[] = {"If the station kept you up at night,", "a few words in the store",
+                                    "help the next operator find it."};
   double y = 58;
   for (std::string_view content : lines) {
     s += words(content, {mid, y}, svg::faces::garamond, 18);
     y += 23.5;
   }
-  s += words("It takes a minute.", {mid, y + 6}, svg::faces::garamond, 13, 0.2,
-             "font-style='italic' opacity='0.8'");
+  s += words("It takes a minute.", {mid, y + 6}, svg::faces::garamond, 13, 0.2, "font-style='italic' opacity='0.8'");
   return s;
 }
 
@@ -40,14 +38,14 @@ constexpr double kButtonWidth = 102.86, kButtonHeight = 33.14;
 
 // An answer the player may give: outlined, or filled when it is the one asked for.
 std::string answerBody(std::string_view label, bool filled) {
-  const std::string frame = svg::cat("<rect x='0.8' y='0.8' width='", kButtonWidth - 1.6,
-                                     "' height='", kButtonHeight - 1.6, "' rx='5' stroke-width='1.2'",
-                                     filled ? " fill='currentColor'" : "", "/>");
+  const std::string frame =
+      svg::cat("<rect x='0.8' y='0.8' width='", kButtonWidth - 1.6, "' height='", kButtonHeight - 1.6,
+               "' rx='5' stroke-width='1.2'", filled ? " fill='currentColor'" : "", "/>");
   const Point at{kButtonWidth / 2, kButtonHeight / 2 + 4.3};
   if (!filled) return frame + words(label, at, svg::faces::mono, 12, 0.3);
   constexpr svg::Face kMonoSemiBold{svg::faces::mono.family, 600};
-  return frame + svg::text(label, at, kMonoSemiBold, 12,
-                           svg::cat("fill='", kSheetRed, "' stroke='none'"), "middle", 0.6);
+  return frame +
+         svg::text(label, at, kMonoSemiBold, 12, svg::cat("fill='", kSheetRed, "' stroke='none'"), "middle", 0.6);
 }
 
 Recipe answer(const std::string& path, std::string_view label, bool filled) {
@@ -59,8 +57,7 @@ Recipe answer(const std::string& path, std::string_view label, bool filled) {
 
 std::vector<Recipe> reviewPictures() {
   return {picture("images/heart.png", 90, 90, iconSvg(90, Ink::OnRed, heartBody())),
-          picture("images/rate_text.png", 333.33, 155.56,
-                  documentSvg(333.33, 155.56, Ink::OnRed, 0.8, requestBody())),
+          picture("images/rate_text.png", 333.33, 155.56, documentSvg(333.33, 155.56, Ink::OnRed, 0.8, requestBody())),
           answer("images/later.png", "later", false), answer("images/no_thanks.png", "no thanks", false),
           answer("images/rate.png", "rate", true)};
 }

@@ -28,8 +28,8 @@ const toml::table& chapterFile(int chapter) {
   try {
     return parsed.emplace(chapter, toml::parse_file(file.string())).first->second;
   } catch (const toml::parse_error& error) {
-    throw std::runtime_error(file.string() + ":" + std::to_string(error.source().begin.line) +
-                             ": " + std::string(error.description()));
+    throw std::runtime_error(file.string() + ":" + std::to_string(error.source().begin.line) + ": " +
+                             std::string(error.description()));
   }
 }
 
@@ -43,14 +43,13 @@ const toml::table& level(int chapter, int number) {
     for (const toml::node& entry : *levels)
       if (const toml::table* table = entry.as_table())
         if ((*table)["level"].value<int64_t>() == number) return *table;
-  throw std::runtime_error("chapter" + std::to_string(chapter) + ".toml has no level " +
-                           std::to_string(number));
+  throw std::runtime_error("chapter" + std::to_string(chapter) + ".toml has no level " + std::to_string(number));
 }
 
 std::string text(const toml::table& level, std::string_view key) {
   if (std::optional<std::string> value = level.at_path(key).value<std::string>()) return *value;
-  throw std::runtime_error("level " + std::to_string(level["level"].value_or<int64_t>(0)) +
-                           " has no text \"" + std::string(key) + "\"");
+  throw std::runtime_error("level " + std::to_string(level["level"].value_or<int64_t>(0)) + " has no text \"" +
+                           std::string(key) + "\"");
 }
 
 }  // namespace art::content

@@ -17,7 +17,8 @@ std::string restPlate() {
 
 // A marked tab: the panel's dark, opened to the left, with a red edge on the right.
 std::string markedPlate() {
-  return svg::cat("<rect width='42' height='42' fill='url(#plate)'/>", band(kUnit - 1.6, 0, 1.6, kUnit, palette::accentRed, 0.95),
+  return svg::cat("<rect width='42' height='42' fill='url(#plate)'/>",
+                  band(kUnit - 1.6, 0, 1.6, kUnit, palette::accentRed, 0.95),
                   band(kUnit - 5, 0, 3.4, kUnit, palette::accentRed, 0.12));
 }
 
@@ -34,7 +35,8 @@ std::string tabSvg(std::string_view glyph, bool marked) {
 // The decoders: a cipher disc, an outer ring of letters turning on an inner one.
 std::string toolsGlyph() {
   std::string s = circle({kMid, kMid}, 9.5, kGlyph) + circle({kMid, kMid}, 4.2, kGlyph);
-  for (int i = 0; i < 12; ++i) s += line(onDial(i * 30, 6.4, {kMid, kMid}), onDial(i * 30, i % 3 == 0 ? 8.2 : 7.4, {kMid, kMid}), 1.0);
+  for (int i = 0; i < 12; ++i)
+    s += line(onDial(i * 30, 6.4, {kMid, kMid}), onDial(i * 30, i % 3 == 0 ? 8.2 : 7.4, {kMid, kMid}), 1.0);
   return s + dot({kMid, kMid}, 1.1);
 }
 
@@ -48,9 +50,10 @@ std::string levelGlyph() {
 // The gallery: a viewfinder's four corners around a lens.
 std::string screenshotGlyph() {
   const double l = 11.5, r = 30.5, t = 14, b = 28, arm = 4.5;
-  return polyline({{l, t + arm}, {l, t}, {l + arm, t}}, kGlyph) + polyline({{r - arm, t}, {r, t}, {r, t + arm}}, kGlyph) +
-         polyline({{r, b - arm}, {r, b}, {r - arm, b}}, kGlyph) + polyline({{l + arm, b}, {l, b}, {l, b - arm}}, kGlyph) +
-         circle({kMid, kMid}, 3.6, kGlyph);
+  return polyline({{l, t + arm}, {l, t}, {l + arm, t}}, kGlyph) +
+         polyline({{r - arm, t}, {r, t}, {r, t + arm}}, kGlyph) +
+         polyline({{r, b - arm}, {r, b}, {r - arm, b}}, kGlyph) +
+         polyline({{l + arm, b}, {l, b}, {l, b - arm}}, kGlyph) + circle({kMid, kMid}, 3.6, kGlyph);
 }
 
 // About: a small "i" in a ring.
@@ -72,16 +75,16 @@ std::string houseSvg() {
 std::string dividerSvg() {
   const double w = 320;
   const std::string defs =
-      svg::cat("<linearGradient id='fade' x1='0' y1='0' x2='1' y2='0'><stop offset='0' stop-color='", svg::css(palette::mist),
-               "' stop-opacity='0'/><stop offset='0.5' stop-color='", svg::css(palette::mist),
+      svg::cat("<linearGradient id='fade' x1='0' y1='0' x2='1' y2='0'><stop offset='0' stop-color='",
+               svg::css(palette::mist), "' stop-opacity='0'/><stop offset='0.5' stop-color='", svg::css(palette::mist),
                "' stop-opacity='0.22'/><stop offset='1' stop-color='", svg::css(palette::mist),
                "' stop-opacity='0'/></linearGradient><linearGradient id='sheen' x1='0' y1='0' x2='0' y2='1'><stop "
                "offset='0' stop-color='",
-               svg::css(palette::steel), "' stop-opacity='0.22'/><stop offset='1' stop-color='", svg::css(palette::steel),
-               "' stop-opacity='0'/></linearGradient>");
+               svg::css(palette::steel), "' stop-opacity='0.22'/><stop offset='1' stop-color='",
+               svg::css(palette::steel), "' stop-opacity='0'/></linearGradient>");
   return svg::document(w, kUnit, defs,
-                       svg::cat("<rect width='", w, "' height='", kUnit, "' fill='url(#sheen)'/><rect x='0' y='", kUnit - 0.6,
-                                "' width='", w, "' height='0.6' fill='url(#fade)'/>"));
+                       svg::cat("<rect width='", w, "' height='", kUnit, "' fill='url(#sheen)'/><rect x='0' y='",
+                                kUnit - 0.6, "' width='", w, "' height='0.6' fill='url(#fade)'/>"));
 }
 
 }  // namespace
@@ -91,7 +94,9 @@ std::vector<Recipe> drawerPictures() {
     std::string_view stem;
     std::string glyph;
   };
-  const Tab tabs[] = {{"tools", toolsGlyph()}, {"levelselect", levelGlyph()}, {"screenshot", screenshotGlyph()},
+  const Tab tabs[] = {{"tools", toolsGlyph()},
+                      {"levelselect", levelGlyph()},
+                      {"screenshot", screenshotGlyph()},
                       {"about", aboutGlyph()}};
   std::vector<Recipe> all;
   for (const Tab& t : tabs) {

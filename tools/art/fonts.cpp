@@ -13,16 +13,14 @@ namespace {
 bool hasFamily(FcPattern* font, std::string_view family) {
   FcChar8* name = nullptr;
   for (int i = 0; FcPatternGetString(font, FC_FAMILY, i, &name) == FcResultMatch; ++i)
-    if (strcasecmp(reinterpret_cast<const char*>(name), std::string(family).c_str()) == 0)
-      return true;
+    if (strcasecmp(reinterpret_cast<const char*>(name), std::string(family).c_str()) == 0) return true;
   return false;
 }
 
 // What the face resolved to when it is not itself, or "" when it is.
 std::string mismatch(const svg::Face& face) {
   FcPattern* wanted = FcPatternCreate();
-  FcPatternAddString(wanted, FC_FAMILY,
-                     reinterpret_cast<const FcChar8*>(std::string(face.family).c_str()));
+  FcPatternAddString(wanted, FC_FAMILY, reinterpret_cast<const FcChar8*>(std::string(face.family).c_str()));
   FcPatternAddInteger(wanted, FC_WEIGHT, FcWeightFromOpenType(face.weight));
   FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
   FcDefaultSubstitute(wanted);
@@ -54,8 +52,7 @@ void requireFaces(std::span<const svg::Face> faces) {
     if (!found.empty())
       missing += "\n  " + std::string(face.family) + " resolves to " + found.substr(0, found.find(':'));
   }
-  if (!missing.empty())
-    throw std::runtime_error("a face the pictures need is not installed:" + missing);
+  if (!missing.empty()) throw std::runtime_error("a face the pictures need is not installed:" + missing);
 }
 
 }  // namespace art

@@ -64,8 +64,7 @@ constexpr std::string_view kReport =
     "read the mast before I sleep. The kettle is on the hook by the door.";
 
 std::string rect(double x, double y, double w, double h, std::string_view attributes) {
-  return cat("<rect x=\"", x, "\" y=\"", y, "\" width=\"", w, "\" height=\"", h, "\" ",
-             attributes, "/>");
+  return cat("<rect x=\"", x, "\" y=\"", y, "\" width=\"", w, "\" height=\"", h, "\" ", attributes, "/>");
 }
 
 // The report set line by line on the grid, each line filled to the full
@@ -168,13 +167,14 @@ art::Recipe reportPage() {
   std::string defs;
   defs += woodFilter("wood", kWoodDark, kWoodLight, 22);
   defs += paperFilter("paper", 221) + inkFilter("ink", 222);
-  defs += "<filter id=\"shadow\" x=\"-0.2\" y=\"-0.2\" width=\"1.4\" height=\"1.4\">"
-          "<feGaussianBlur stdDeviation=\"5\"/></filter>";
+  defs +=
+      "<filter id=\"shadow\" x=\"-0.2\" y=\"-0.2\" width=\"1.4\" height=\"1.4\">"
+      "<feGaussianBlur stdDeviation=\"5\"/></filter>";
   defs += cat("<radialGradient id=\"lamp\" cx=\"0.35\" cy=\"0.3\" r=\"0.8\">",
               "<stop offset=\"0\" stop-color=\"#ffd9a0\" stop-opacity=\"0.14\"/>",
               "<stop offset=\"1\" stop-color=\"#ffd9a0\" stop-opacity=\"0\"/></radialGradient>");
-  std::string body = rect(0, 0, kWidth, kHeight, "filter=\"url(#wood)\"") +
-                     rect(0, 0, kWidth, kHeight, "fill=\"url(#lamp)\"");
+  std::string body =
+      rect(0, 0, kWidth, kHeight, "filter=\"url(#wood)\"") + rect(0, 0, kWidth, kHeight, "fill=\"url(#lamp)\"");
   // The sheet, a little askew under the typing, as it came off the roller.
   const double left = 42, top = 62, w = 300, h = 520;
   body += rect(left + 3, top + 7, w, h, "fill=\"#000\" opacity=\"0.6\" filter=\"url(#shadow)\"");
@@ -186,8 +186,11 @@ art::Recipe reportPage() {
   type += rect(kTypeLeft, 122, kColumns * kPitch, 0.6, "");
   // A typewriter's strokes are not all alike: a few lines sit a shade lighter.
   for (int row = 0; row < static_cast<int>(lines.size()); ++row)
-    type += cat("<g opacity=\"", row % 7 == 3 ? 0.86 : row % 5 == 1 ? 0.93 : 1.0, "\">",
-                typedLine(lines[row], baseline(row)), "</g>");
+    type += cat("<g opacity=\"",
+                row % 7 == 3   ? 0.86
+                : row % 5 == 1 ? 0.93
+                               : 1.0,
+                "\">", typedLine(lines[row], baseline(row)), "</g>");
   type += "</g>";
   body += type;
 
@@ -201,11 +204,12 @@ art::Recipe reportPage() {
       double sx = cx ? -1 : 1, sy = cy ? -1 : 1;
       marks += cat("<path d=\"M ", x + sx * arm, " ", y, " H ", x, " V ", y + sy * arm, "\"/>");
     }
-  body += cat("<g fill=\"none\" stroke=\"", css(kPencil), "\" stroke-width=\"0.9\" stroke-linecap=\"round\" opacity=\"0.75\">",
-              marks, "</g>");
+  body += cat("<g fill=\"none\" stroke=\"", css(kPencil),
+              "\" stroke-width=\"0.9\" stroke-linecap=\"round\" opacity=\"0.75\">", marks, "</g>");
 
   defs += grainFilter("grain", 0.03, 223) + vignette("vignette", {0, 0, 0}, 0.55);
-  std::string all = cat("<g filter=\"url(#grain)\">", body, "</g>", rect(0, 0, kWidth, kHeight, "fill=\"url(#vignette)\""));
+  std::string all =
+      cat("<g filter=\"url(#grain)\">", body, "</g>", rect(0, 0, kWidth, kHeight, "fill=\"url(#vignette)\""));
   return art::picture("images/1_22/bg.png", kWidth, kHeight, document(kWidth, kHeight, defs, all));
 }
 
@@ -223,8 +227,9 @@ art::Recipe readingCard() {
                          "\" height=\"", kCardHeight, "\"><rect width=\"", kCardWidth, "\" height=\"", kCardHeight,
                          "\" fill=\"#fff\"/>", cut, "</mask>");
   defs += paperFilter("board", 224);
-  defs += "<filter id=\"lift\" x=\"-0.1\" y=\"-0.1\" width=\"1.2\" height=\"1.2\">"
-          "<feGaussianBlur stdDeviation=\"1.6\"/></filter>";
+  defs +=
+      "<filter id=\"lift\" x=\"-0.1\" y=\"-0.1\" width=\"1.2\" height=\"1.2\">"
+      "<feGaussianBlur stdDeviation=\"1.6\"/></filter>";
   // The cut edges catch the light on one side and fall into shadow on the other.
   std::string edges;
   for (Cell c : holes) {
@@ -234,9 +239,10 @@ art::Recipe readingCard() {
                   cat("rx=\"1\" fill=\"none\" stroke=\"", css(mix(board, kInk, 0.45)), "\" stroke-width=\"0.7\""));
   }
   // The board stands a little inside the picture, whose edge holds its shadow on the page.
-  std::string face = rect(2.5, 3.5, kCardWidth - 4, kCardHeight - 4.5, "rx=\"3\" fill=\"#000\" opacity=\"0.5\" filter=\"url(#lift)\"");
-  face += rect(1, 1, kCardWidth - 4, kCardHeight - 4.5,
-               cat("rx=\"3\" fill=\"", css(board), "\" filter=\"url(#board)\""));
+  std::string face =
+      rect(2.5, 3.5, kCardWidth - 4, kCardHeight - 4.5, "rx=\"3\" fill=\"#000\" opacity=\"0.5\" filter=\"url(#lift)\"");
+  face +=
+      rect(1, 1, kCardWidth - 4, kCardHeight - 4.5, cat("rx=\"3\" fill=\"", css(board), "\" filter=\"url(#board)\""));
   face += rect(4, 4, kCardWidth - 10, kCardHeight - 10.5,
                cat("rx=\"2\" fill=\"none\" stroke=\"", css(mix(board, kInk, 0.55)), "\" stroke-width=\"0.6\""));
   face += text("VEYLE RIDGE  ·  READING CARD", {kCardWidth / 2 - 1, 12.5}, faces::garamond, 7,

@@ -49,12 +49,23 @@ struct Row {
   double dx, dy, rotation;
 };
 constexpr std::array<Row, 17> kRows{{
-    {Kind::Dot, 135, 106, 0},        {Kind::Dot, 123, -113, 0},    {Kind::Dot, 4, -188, 0},
-    {Kind::Dot, -27, -15, 0},        {Kind::Dot, -143, 17, 0},     {Kind::Dot, -63, -96, 0},
-    {Kind::Dot, -119, -196, 0},      {Kind::Dot, -15, 79, 0},      {Kind::Dot, -82.5, 97.5, 0},
-    {Kind::Ring, 139, -119, 90},     {Kind::Ring, -104, 199, 0},   {Kind::Arrow, 41, -109, 0},
-    {Kind::Arrow, -63, -116, -90},   {Kind::Arrow, -97.65, -41, -90}, {Kind::Arrow, 70, 34, 90},
-    {Kind::Triangle, 106.1, -89, 0}, {Kind::Triangle, 1.8, 186, 0},
+    {Kind::Dot, 135, 106, 0},
+    {Kind::Dot, 123, -113, 0},
+    {Kind::Dot, 4, -188, 0},
+    {Kind::Dot, -27, -15, 0},
+    {Kind::Dot, -143, 17, 0},
+    {Kind::Dot, -63, -96, 0},
+    {Kind::Dot, -119, -196, 0},
+    {Kind::Dot, -15, 79, 0},
+    {Kind::Dot, -82.5, 97.5, 0},
+    {Kind::Ring, 139, -119, 90},
+    {Kind::Ring, -104, 199, 0},
+    {Kind::Arrow, 41, -109, 0},
+    {Kind::Arrow, -63, -116, -90},
+    {Kind::Arrow, -97.65, -41, -90},
+    {Kind::Arrow, 70, 34, 90},
+    {Kind::Triangle, 106.1, -89, 0},
+    {Kind::Triangle, 1.8, 186, 0},
 }};
 // A ring travels 27 points from its place: to the right when unturned, else down.
 constexpr double kRingTravel = 27;
@@ -80,7 +91,8 @@ Point letterPlace(const Row& row) {
   // arrow's letter stands close by, so that no arrow seems to point at it.
   auto crowded = [&](Point p) {
     for (const Row& other : kRows)
-      if (other.kind == Kind::Arrow && std::hypot(letterPlace(other).x - p.x, letterPlace(other).y - p.y) < 20) return true;
+      if (other.kind == Kind::Arrow && std::hypot(letterPlace(other).x - p.x, letterPlace(other).y - p.y) < 20)
+        return true;
     return false;
   };
   Point right{at.x + 10, at.y - 8};
@@ -96,8 +108,7 @@ constexpr Rgb kSlate{30, 36, 38}, kChalk{228, 226, 214};
 constexpr Rgb kWoodDark{34, 20, 10}, kWoodLight{92, 60, 34};
 
 std::string rect(double x, double y, double w, double h, std::string_view attributes) {
-  return cat("<rect x=\"", x, "\" y=\"", y, "\" width=\"", w, "\" height=\"", h, "\" ",
-             attributes, "/>");
+  return cat("<rect x=\"", x, "\" y=\"", y, "\" width=\"", w, "\" height=\"", h, "\" ", attributes, "/>");
 }
 
 std::string chalkLetter(char letter, Point at, double size) {
@@ -148,7 +159,8 @@ std::string key() {
   }};
   for (const Entry& e : entries) out += e.symbol;
   for (int i = 0; i < 4; ++i)
-    out += text(entries[i].words, {left + 14, y(i)}, faces::garamond, 10.5, "font-style=\"italic\" stroke=\"none\"", "start");
+    out += text(entries[i].words, {left + 14, y(i)}, faces::garamond, 10.5, "font-style=\"italic\" stroke=\"none\"",
+                "start");
   return cat("<g fill=\"", chalk, "\" stroke=\"", chalk, "\" stroke-linecap=\"round\" stroke-linejoin=\"round\">", out,
              "</g>");
 }
@@ -156,18 +168,21 @@ std::string key() {
 art::Recipe skyBoard() {
   std::string defs;
   // Slate: fine grain, lighter where chalk has been rubbed out.
-  defs += "<filter id=\"slate\" x=\"0\" y=\"0\" width=\"1\" height=\"1\">"
-          "<feTurbulence type=\"fractalNoise\" baseFrequency=\"0.8\" numOctaves=\"3\" seed=\"241\"/>"
-          "<feColorMatrix values=\"0 0 0 0 0.85  0 0 0 0 0.88  0 0 0 0 0.9  0 0 0 -0.3 0.16\"/></filter>";
-  defs += "<filter id=\"smear\" x=\"0\" y=\"0\" width=\"1\" height=\"1\">"
-          "<feTurbulence type=\"fractalNoise\" baseFrequency=\"0.006 0.02\" numOctaves=\"3\" seed=\"242\"/>"
-          "<feColorMatrix values=\"0 0 0 0 0.9  0 0 0 0 0.9  0 0 0 0 0.88  0.55 0 0 0 -0.24\"/></filter>";
+  defs +=
+      "<filter id=\"slate\" x=\"0\" y=\"0\" width=\"1\" height=\"1\">"
+      "<feTurbulence type=\"fractalNoise\" baseFrequency=\"0.8\" numOctaves=\"3\" seed=\"241\"/>"
+      "<feColorMatrix values=\"0 0 0 0 0.85  0 0 0 0 0.88  0 0 0 0 0.9  0 0 0 -0.3 0.16\"/></filter>";
+  defs +=
+      "<filter id=\"smear\" x=\"0\" y=\"0\" width=\"1\" height=\"1\">"
+      "<feTurbulence type=\"fractalNoise\" baseFrequency=\"0.006 0.02\" numOctaves=\"3\" seed=\"242\"/>"
+      "<feColorMatrix values=\"0 0 0 0 0.9  0 0 0 0 0.9  0 0 0 0 0.88  0.55 0 0 0 -0.24\"/></filter>";
   // Chalk: its edges broken up, and specks of the slate showing through.
-  defs += "<filter id=\"chalk\" x=\"-0.1\" y=\"-0.1\" width=\"1.2\" height=\"1.2\">"
-          "<feTurbulence type=\"fractalNoise\" baseFrequency=\"1.6\" numOctaves=\"2\" seed=\"243\" result=\"n\"/>"
-          "<feDisplacementMap in=\"SourceGraphic\" in2=\"n\" scale=\"0.9\" result=\"d\"/>"
-          "<feColorMatrix in=\"n\" values=\"0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  0 0 0 -2.2 1.75\" result=\"holes\"/>"
-          "<feComposite in=\"d\" in2=\"holes\" operator=\"in\"/></filter>";
+  defs +=
+      "<filter id=\"chalk\" x=\"-0.1\" y=\"-0.1\" width=\"1.2\" height=\"1.2\">"
+      "<feTurbulence type=\"fractalNoise\" baseFrequency=\"1.6\" numOctaves=\"2\" seed=\"243\" result=\"n\"/>"
+      "<feDisplacementMap in=\"SourceGraphic\" in2=\"n\" scale=\"0.9\" result=\"d\"/>"
+      "<feColorMatrix in=\"n\" values=\"0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  0 0 0 -2.2 1.75\" result=\"holes\"/>"
+      "<feComposite in=\"d\" in2=\"holes\" operator=\"in\"/></filter>";
   defs += cat("<radialGradient id=\"light\" cx=\"0.45\" cy=\"0.4\" r=\"0.75\"><stop offset=\"0\" stop-color=\"",
               css(mix(kSlate, palette::steel, 0.25)), "\"/><stop offset=\"1\" stop-color=\"",
               css(mix(kSlate, palette::night, 0.6)), "\"/></radialGradient>");
@@ -194,7 +209,8 @@ art::Recipe skyBoard() {
   body += chalk;
 
   defs += grainFilter("grain", 0.035, 245) + vignette("vignette", {0, 0, 0}, 0.55);
-  std::string all = cat("<g filter=\"url(#grain)\">", body, "</g>", rect(0, 0, kWidth, kHeight, "fill=\"url(#vignette)\""));
+  std::string all =
+      cat("<g filter=\"url(#grain)\">", body, "</g>", rect(0, 0, kWidth, kHeight, "fill=\"url(#vignette)\""));
   return art::picture("images/1_24/bg.png", kWidth, kHeight, document(kWidth, kHeight, defs, all));
 }
 

@@ -37,7 +37,9 @@ std::string circle(double r, std::string_view attributes) {
 
 // Brass rubbed in circles round the pivot, like a turned dial.
 std::string turnedBrass() {
-  auto ramp = [](double dark, double light) { return cat(num((light - dark) / 255), " 0 0 0 ", num(dark / 255), "  "); };
+  auto ramp = [](double dark, double light) {
+    return cat(num((light - dark) / 255), " 0 0 0 ", num(dark / 255), "  ");
+  };
   Rgb dark{150, 118, 68}, light{210, 180, 120};
   return cat("<filter id=\"brass\" x=\"0\" y=\"0\" width=\"1\" height=\"1\" color-interpolation-filters=\"sRGB\">",
              "<feTurbulence type=\"fractalNoise\" baseFrequency=\"0.012 0.5\" numOctaves=\"3\" seed=\"13\"/>",
@@ -47,7 +49,8 @@ std::string turnedBrass() {
              "<stop offset=\"0\" stop-color=\"#fff6dc\" stop-opacity=\"0.32\"/>",
              "<stop offset=\"0.6\" stop-color=\"#fff6dc\" stop-opacity=\"0\"/>",
              "<stop offset=\"1\" stop-color=\"#1a0e04\" stop-opacity=\"0.35\"/></radialGradient>",
-             "<radialGradient id=\"cap\" cx=\"0.35\" cy=\"0.3\" r=\"0.8\"><stop offset=\"0\" stop-color=\"rgb(250,232,190)\"/>",
+             "<radialGradient id=\"cap\" cx=\"0.35\" cy=\"0.3\" r=\"0.8\"><stop offset=\"0\" "
+             "stop-color=\"rgb(250,232,190)\"/>",
              "<stop offset=\"1\" stop-color=\"", css(kBrassDark), "\"/></radialGradient>");
 }
 
@@ -66,9 +69,8 @@ std::string blade(double degrees, double length, double width, bool north) {
 // The whole card, pivot at (0, 0): plate, rings and degrees, names, the rose and the cap.
 std::string card() {
   const double rim = outerRadius(4);
-  std::string out = cat(
-      "<g transform=\"translate(", -rim, " ", -rim, ")\"><rect width=\"", 2 * rim, "\" height=\"", 2 * rim,
-      "\" fill=\"#000\" filter=\"url(#brass)\"/></g>", circle(rim, "fill=\"url(#lit)\""));
+  std::string out = cat("<g transform=\"translate(", -rim, " ", -rim, ")\"><rect width=\"", 2 * rim, "\" height=\"",
+                        2 * rim, "\" fill=\"#000\" filter=\"url(#brass)\"/></g>", circle(rim, "fill=\"url(#lit)\""));
   std::string lines;
   for (double r : {rim - 3.0, rim - 6.0, 124.0, 100.0, 92.0, 66.0, 40.0, 24.0})
     lines += circle(r, cat("fill=\"none\" stroke=\"", css(kEngraved), "\" stroke-width=\"", r > 120 ? 0.9 : 0.7, "\""));
@@ -81,20 +83,21 @@ std::string card() {
   }
   lines += cat("<path d=\"", ticks, "\" stroke=\"", css(kEngraved), "\" stroke-width=\"0.8\"/>");
   for (int d = 0; d < 360; d += 30)
-    lines += cat("<g transform=\"rotate(", d, ")\">",
-                 text(std::to_string(d), {0, -102}, faces::garamond, 8.5, cat("fill=\"", css(kEngraved), "\""), "middle", 0.3),
-                 "</g>");
+    lines += cat(
+        "<g transform=\"rotate(", d, ")\">",
+        text(std::to_string(d), {0, -102}, faces::garamond, 8.5, cat("fill=\"", css(kEngraved), "\""), "middle", 0.3),
+        "</g>");
   // The four quarters' names on the outer band, and a lozenge between each two.
   const std::array<const char*, 4> names{"NORTH", "EAST", "SOUTH", "WEST"};
   for (int q = 0; q < 4; ++q) {
-    lines += cat("<g transform=\"rotate(", q * 90, ")\">",
-                 text(names[q], {0.6, -137.3}, faces::garamond, 14, "fill=\"rgb(240,214,160)\" opacity=\"0.6\"", "middle", 3),
-                 text(names[q], {0, -138}, faces::garamond, 14, cat("fill=\"", css(kEngraved), "\""), "middle", 3),
-                 "</g>");
+    lines += cat(
+        "<g transform=\"rotate(", q * 90, ")\">",
+        text(names[q], {0.6, -137.3}, faces::garamond, 14, "fill=\"rgb(240,214,160)\" opacity=\"0.6\"", "middle", 3),
+        text(names[q], {0, -138}, faces::garamond, 14, cat("fill=\"", css(kEngraved), "\""), "middle", 3), "</g>");
     double between = q * 90 + 45;
     Point c = polar(141, between);
-    lines += cat("<path transform=\"rotate(", between, " ", c.x, " ", c.y, ")\" d=\"M", c.x, " ", c.y - 6, "l3 6 -3 6 -3 -6z\" fill=\"",
-                 css(kEngraved), "\"/>");
+    lines += cat("<path transform=\"rotate(", between, " ", c.x, " ", c.y, ")\" d=\"M", c.x, " ", c.y - 6,
+                 "l3 6 -3 6 -3 -6z\" fill=\"", css(kEngraved), "\"/>");
   }
   // The rose: long points at the quarters reaching the dial's inner ring, short ones between.
   std::string rose;
@@ -108,37 +111,41 @@ std::string card() {
 // The card through one ring's band, the ring's square picture centred on the pivot.
 art::Recipe ring(std::size_t index) {
   const double s = side(index), inner = innerRadius(index), outer = outerRadius(index) - kCut;
-  std::string band = inner > 0
-      ? cat("M", -outer, " 0a", outer, " ", outer, " 0 1 0 ", 2 * outer, " 0a", outer, " ", outer, " 0 1 0 ", -2 * outer,
-            " 0ZM", -(inner + kCut), " 0a", inner + kCut, " ", inner + kCut, " 0 1 0 ", 2 * (inner + kCut), " 0a",
-            inner + kCut, " ", inner + kCut, " 0 1 0 ", -2 * (inner + kCut), " 0Z")
-      : cat("M", -outer, " 0a", outer, " ", outer, " 0 1 0 ", 2 * outer, " 0a", outer, " ", outer, " 0 1 0 ", -2 * outer, " 0Z");
-  std::string defs = cat(turnedBrass(), "<clipPath id=\"band\"><path clip-rule=\"evenodd\" d=\"", band, "\"/></clipPath>");
+  std::string band =
+      inner > 0 ? cat("M", -outer, " 0a", outer, " ", outer, " 0 1 0 ", 2 * outer, " 0a", outer, " ", outer, " 0 1 0 ",
+                      -2 * outer, " 0ZM", -(inner + kCut), " 0a", inner + kCut, " ", inner + kCut, " 0 1 0 ",
+                      2 * (inner + kCut), " 0a", inner + kCut, " ", inner + kCut, " 0 1 0 ", -2 * (inner + kCut), " 0Z")
+                : cat("M", -outer, " 0a", outer, " ", outer, " 0 1 0 ", 2 * outer, " 0a", outer, " ", outer, " 0 1 0 ",
+                      -2 * outer, " 0Z");
+  std::string defs =
+      cat(turnedBrass(), "<clipPath id=\"band\"><path clip-rule=\"evenodd\" d=\"", band, "\"/></clipPath>");
   // The saw's edge catches the lamp on the band's outer rim.
-  std::string edge = circle(outer - 0.4, "fill=\"none\" stroke=\"rgb(250,230,180)\" stroke-width=\"0.6\" opacity=\"0.5\"");
-  std::string body = cat("<g transform=\"translate(", s / 2, " ", s / 2, ")\"><g clip-path=\"url(#band)\">", card(),
-                         edge, "</g></g>");
+  std::string edge =
+      circle(outer - 0.4, "fill=\"none\" stroke=\"rgb(250,230,180)\" stroke-width=\"0.6\" opacity=\"0.5\"");
+  std::string body =
+      cat("<g transform=\"translate(", s / 2, " ", s / 2, ")\"><g clip-path=\"url(#band)\">", card(), edge, "</g></g>");
   return art::picture(cat("images/1_13/", index + 1, ".png"), s, s, document(s, s, defs, body));
 }
 
 // The desk under the card: wood in the lamp's pool, and the card's shadow.
 art::Recipe desk() {
   const Point pivot{kWidth / 2, kHeight / 2 - 25};
-  std::string defs = cat(
-      woodFilter("wood", {30, 17, 11}, {86, 52, 32}, 113), grainFilter("grain", 0.08, 114),
-      vignette("edge", {4, 2, 1}, 0.85),
-      "<radialGradient id=\"lamp\" cx=\"0.3\" cy=\"0.22\" r=\"0.8\">"
-      "<stop offset=\"0\" stop-color=\"rgb(255,196,120)\" stop-opacity=\"0.3\"/>"
-      "<stop offset=\"0.6\" stop-color=\"rgb(255,170,90)\" stop-opacity=\"0.05\"/>"
-      "<stop offset=\"1\" stop-color=\"rgb(255,170,90)\" stop-opacity=\"0\"/></radialGradient>",
-      "<filter id=\"shadow\" x=\"-0.3\" y=\"-0.3\" width=\"1.6\" height=\"1.6\"><feGaussianBlur stdDeviation=\"6\"/></filter>");
-  std::string body = cat(
-      "<g filter=\"url(#grain)\"><rect width=\"", kWidth, "\" height=\"", kHeight, "\" filter=\"url(#wood)\"/>",
-      "<rect width=\"", kWidth, "\" height=\"", kHeight, "\" fill=\"url(#lamp)\"/>",
-      // The card's shadow, and darker under it, where the cuts show through.
-      "<circle cx=\"", pivot.x + 4, "\" cy=\"", pivot.y + 8, "\" r=\"", outerRadius(4), "\" fill=\"rgb(6,3,2)\" opacity=\"0.75\" filter=\"url(#shadow)\"/>",
-      "<circle cx=\"", pivot.x, "\" cy=\"", pivot.y, "\" r=\"", outerRadius(4) - 1, "\" fill=\"rgb(12,7,4)\"/>",
-      "<rect width=\"", kWidth, "\" height=\"", kHeight, "\" fill=\"url(#edge)\"/></g>");
+  std::string defs = cat(woodFilter("wood", {30, 17, 11}, {86, 52, 32}, 113), grainFilter("grain", 0.08, 114),
+                         vignette("edge", {4, 2, 1}, 0.85),
+                         "<radialGradient id=\"lamp\" cx=\"0.3\" cy=\"0.22\" r=\"0.8\">"
+                         "<stop offset=\"0\" stop-color=\"rgb(255,196,120)\" stop-opacity=\"0.3\"/>"
+                         "<stop offset=\"0.6\" stop-color=\"rgb(255,170,90)\" stop-opacity=\"0.05\"/>"
+                         "<stop offset=\"1\" stop-color=\"rgb(255,170,90)\" stop-opacity=\"0\"/></radialGradient>",
+                         "<filter id=\"shadow\" x=\"-0.3\" y=\"-0.3\" width=\"1.6\" height=\"1.6\"><feGaussianBlur "
+                         "stdDeviation=\"6\"/></filter>");
+  std::string body =
+      cat("<g filter=\"url(#grain)\"><rect width=\"", kWidth, "\" height=\"", kHeight, "\" filter=\"url(#wood)\"/>",
+          "<rect width=\"", kWidth, "\" height=\"", kHeight, "\" fill=\"url(#lamp)\"/>",
+          // The card's shadow, and darker under it, where the cuts show through.
+          "<circle cx=\"", pivot.x + 4, "\" cy=\"", pivot.y + 8, "\" r=\"", outerRadius(4),
+          "\" fill=\"rgb(6,3,2)\" opacity=\"0.75\" filter=\"url(#shadow)\"/>", "<circle cx=\"", pivot.x, "\" cy=\"",
+          pivot.y, "\" r=\"", outerRadius(4) - 1, "\" fill=\"rgb(12,7,4)\"/>", "<rect width=\"", kWidth, "\" height=\"",
+          kHeight, "\" fill=\"url(#edge)\"/></g>");
   return art::picture("images/1_13/bg.jpg", kWidth, kHeight, document(kWidth, kHeight, defs, body), art::Format::Jpeg);
 }
 

@@ -33,7 +33,6 @@ constexpr Rgb kPencil{70, 70, 78};    // soft graphite
 constexpr Rgb kTape{226, 212, 170};   // recorder tape, yellowed
 constexpr Rgb kPaper{236, 228, 208};  // the log's and the map's paper
 
-
 std::string rect(double x, double y, double w, double h, std::string_view attributes) {
   return cat("<rect x=\"", x, "\" y=\"", y, "\" width=\"", w, "\" height=\"", h, "\" ", attributes, "/>");
 }
@@ -124,8 +123,8 @@ art::Recipe punchedTape() {
   const double firstRow = 286 - (rows.size() - 1) * pitch / 2;
 
   std::mt19937 rng(6);
-  std::string outline = cat("M", left, " ", top, tornEdge(rng, left, left + tapeW, top, true), " L", left + tapeW,
-                            " ", bottom, tornEdge(rng, left, left + tapeW, bottom, false), " Z");
+  std::string outline = cat("M", left, " ", top, tornEdge(rng, left, left + tapeW, top, true), " L", left + tapeW, " ",
+                            bottom, tornEdge(rng, left, left + tapeW, bottom, false), " Z");
   std::string holes, rims, dimples;
   for (size_t r = 0; r < rows.size(); ++r)
     for (int c = 0; c < 8; ++c) {
@@ -139,33 +138,31 @@ art::Recipe punchedTape() {
     }
   // Pencil: the label on the leader, and a bracket down the margin by the punched rows.
   double bracketTop = firstRow - 8, bracketBottom = firstRow + pitch * (rows.size() - 1) + 8;
-  std::string pencil = cat(
-      "<g opacity=\"0.82\">",
-      text("wind, 02:40", {w / 2, top + 52}, faces::script, 17, fill(kPencil)),
-      "<path d=\"M", left + 9, " ", bracketTop, "h-4V", bracketBottom, "h4\" fill=\"none\" stroke=\"", css(kPencil),
-      "\" stroke-width=\"1.1\" stroke-linecap=\"round\"/></g>");
+  std::string pencil =
+      cat("<g opacity=\"0.82\">", text("wind, 02:40", {w / 2, top + 52}, faces::script, 17, fill(kPencil)),
+          "<path d=\"M", left + 9, " ", bracketTop, "h-4V", bracketBottom, "h4\" fill=\"none\" stroke=\"", css(kPencil),
+          "\" stroke-width=\"1.1\" stroke-linecap=\"round\"/></g>");
 
-  std::string defs = cat(woodFilter("wood", {34, 19, 11}, {92, 56, 33}, 61), paperFilter("tapePaper", 62),
-                         softShadow("shadow", 5), softShadow("soft", 1.2),
-                         "<clipPath id=\"tapeClip\"><path d=\"", outline, "\"/></clipPath>");
-  std::string tape = cat(
-      "<g transform=\"rotate(-4 ", w / 2, " 290)\">",
-      "<path d=\"", outline, "\" transform=\"translate(5 8)\" fill=\"#000\" opacity=\"0.7\" filter=\"url(#shadow)\"/>",
-      "<path d=\"", outline, "\" ", fill(kTape), " filter=\"url(#tapePaper)\"/>",
-      // The desk shows through each hole; the hole's far wall catches the lamp.
-      "<g fill=\"none\" stroke-width=\"0.7\"><g stroke=\"rgb(150,128,88)\" opacity=\"0.8\">", dimples,
-      "</g><g stroke=\"rgb(250,242,214)\" opacity=\"0.7\" transform=\"translate(0.5 0.6)\">", dimples, "</g></g>",
-      "<g clip-path=\"url(#tapeClip)\"><g fill=\"rgb(150,130,96)\" opacity=\"0.9\">", rims, "</g>",
-      "<g fill=\"rgb(28,16,10)\">", holes, "</g></g>",
-      pencil, "</g>");
+  std::string defs =
+      cat(woodFilter("wood", {34, 19, 11}, {92, 56, 33}, 61), paperFilter("tapePaper", 62), softShadow("shadow", 5),
+          softShadow("soft", 1.2), "<clipPath id=\"tapeClip\"><path d=\"", outline, "\"/></clipPath>");
+  std::string tape =
+      cat("<g transform=\"rotate(-4 ", w / 2, " 290)\">", "<path d=\"", outline,
+          "\" transform=\"translate(5 8)\" fill=\"#000\" opacity=\"0.7\" filter=\"url(#shadow)\"/>", "<path d=\"",
+          outline, "\" ", fill(kTape), " filter=\"url(#tapePaper)\"/>",
+          // The desk shows through each hole; the hole's far wall catches the lamp.
+          "<g fill=\"none\" stroke-width=\"0.7\"><g stroke=\"rgb(150,128,88)\" opacity=\"0.8\">", dimples,
+          "</g><g stroke=\"rgb(250,242,214)\" opacity=\"0.7\" transform=\"translate(0.5 0.6)\">", dimples, "</g></g>",
+          "<g clip-path=\"url(#tapeClip)\"><g fill=\"rgb(150,130,96)\" opacity=\"0.9\">", rims, "</g>",
+          "<g fill=\"rgb(28,16,10)\">", holes, "</g></g>", pencil, "</g>");
 
   // A pencil lies beside the tape, its point towards the label.
   std::string pencilProp = cat(
       "<g transform=\"rotate(18 300 330)\">",
       rect(292, 170, 11, 300, "fill=\"#000\" opacity=\"0.55\" filter=\"url(#shadow)\" transform=\"translate(5 8)\""),
       rect(292, 200, 11, 270, "fill=\"rgb(176,128,44)\""), rect(292, 200, 3.5, 270, "fill=\"rgb(214,170,84)\""),
-      rect(299.5, 200, 3.5, 270, "fill=\"rgb(128,88,28)\""),
-      rect(292, 455, 11, 15, "fill=\"rgb(168,164,150)\""), rect(292, 470, 11, 14, "fill=\"rgb(196,108,100)\""),
+      rect(299.5, 200, 3.5, 270, "fill=\"rgb(128,88,28)\""), rect(292, 455, 11, 15, "fill=\"rgb(168,164,150)\""),
+      rect(292, 470, 11, 14, "fill=\"rgb(196,108,100)\""),
       "<path d=\"M292 200L297.5 168L303 200Z\" fill=\"rgb(222,196,150)\"/>",
       "<path d=\"M295.6 179L297.5 168L299.4 179Z\" fill=\"rgb(40,40,46)\"/></g>");
 
@@ -248,7 +245,8 @@ art::Recipe nightLog() {
     for (char ch : lines[i]) {
       if (ch != ' ') {
         auto found = markOf.find(ch);
-        if (found == markOf.end()) throw std::runtime_error(std::string("the log uses a letter outside the key: ") + ch);
+        if (found == markOf.end())
+          throw std::runtime_error(std::string("the log uses a letter outside the key: ") + ch);
         ink += penGlyph(retroGlyphs().at(found->second), {x, firstLine + i * lineGap - 12 * cell}, cell);
       }
       x += ch == ' ' ? advance * 0.8 : advance;
@@ -263,10 +261,10 @@ art::Recipe nightLog() {
     keyMarks += penGlyph(retroGlyphs().at(key[i].first), {x, y - 1}, small);
     keyLetters += text(std::string("= ") + key[i].second, {x + 7.5, y + 5.6}, faces::courier, 6.4, "", "start");
   }
-  std::string keyBox = cat(
-      "<g opacity=\"0.85\"><g ", fill(kPencil), ">", keyMarks, keyLetters, "</g>",
-      "<path d=\"M", kx, " ", ky, "h", 3 * colW + 6, "v", 5 * rowH + 12, "h-", 3 * colW + 6, "z\" fill=\"none\" stroke=\"",
-      css(kPencil), "\" stroke-width=\"0.6\" stroke-dasharray=\"3 1.2 5 1\"/></g>");
+  std::string keyBox =
+      cat("<g opacity=\"0.85\"><g ", fill(kPencil), ">", keyMarks, keyLetters, "</g>", "<path d=\"M", kx, " ", ky, "h",
+          3 * colW + 6, "v", 5 * rowH + 12, "h-", 3 * colW + 6, "z\" fill=\"none\" stroke=\"", css(kPencil),
+          "\" stroke-width=\"0.6\" stroke-dasharray=\"3 1.2 5 1\"/></g>");
 
   std::string rules;
   for (double y = 164; y < h - 20; y += 22) rules += cat("M0 ", y, "H", w);
@@ -274,14 +272,13 @@ art::Recipe nightLog() {
                          "<linearGradient id=\"gutter\" x1=\"0\" x2=\"1\">",
                          "<stop offset=\"0\" stop-color=\"#000\" stop-opacity=\"0.32\"/>",
                          "<stop offset=\"1\" stop-color=\"#000\" stop-opacity=\"0\"/></linearGradient>");
-  std::string page = cat(
-      rect(0, 0, w, h, cat(fill(kPaper), " filter=\"url(#paper)\"")),
-      "<path d=\"", rules, "\" stroke=\"rgb(120,150,186)\" stroke-width=\"0.7\" opacity=\"0.7\"/>",
-      "<path d=\"M46 0V", h, "\" stroke=\"rgb(200,80,70)\" stroke-width=\"0.9\" opacity=\"0.8\"/>",
-      // The binding's shadow at the left, and the page number in her ordinary hand.
-      rect(0, 0, 26, h, "fill=\"url(#gutter)\""),
-      text("41", {w - 30, h - 26}, faces::script, 13, fill(kPencil, 0.8)),
-      "<g filter=\"url(#ink)\"><g ", fill(kInk, 0.92), ">", ink, "</g></g>", keyBox);
+  std::string page = cat(rect(0, 0, w, h, cat(fill(kPaper), " filter=\"url(#paper)\"")), "<path d=\"", rules,
+                         "\" stroke=\"rgb(120,150,186)\" stroke-width=\"0.7\" opacity=\"0.7\"/>", "<path d=\"M46 0V", h,
+                         "\" stroke=\"rgb(200,80,70)\" stroke-width=\"0.9\" opacity=\"0.8\"/>",
+                         // The binding's shadow at the left, and the page number in her ordinary hand.
+                         rect(0, 0, 26, h, "fill=\"url(#gutter)\""),
+                         text("41", {w - 30, h - 26}, faces::script, 13, fill(kPencil, 0.8)),
+                         "<g filter=\"url(#ink)\"><g ", fill(kInk, 0.92), ">", ink, "</g></g>", keyBox);
   std::string body = cat("<g filter=\"url(#grain)\">", page, finish(defs, w, h, 123, 0.2), "</g>");
   art::Recipe recipe = art::picture("images/1_12/bg.png", w, h, document(w, h, defs, body));
   std::ifstream face(QV_RETRO_FACE);
@@ -322,36 +319,36 @@ art::Recipe valleyMap() {
                     i % 5 == 0 ? 1.0 : 0.55, "\" opacity=\"0.7\"/>");
   }
   // The beck from the ridge down past the chapel.
-  std::string beck = "<path d=\"M170 150C160 210 196 250 178 300S130 380 150 430S214 500 206 568\" fill=\"none\" "
-                     "stroke=\"rgb(70,110,150)\" stroke-width=\"1.6\" opacity=\"0.8\"/>";
+  std::string beck =
+      "<path d=\"M170 150C160 210 196 250 178 300S130 380 150 430S214 500 206 568\" fill=\"none\" "
+      "stroke=\"rgb(70,110,150)\" stroke-width=\"1.6\" opacity=\"0.8\"/>";
   // Three tarns; the black one is where the lines meet.
   auto pool = [](Point c, double rx, double ry, double turn, std::string_view paint) {
     return cat("<ellipse cx=\"", c.x, "\" cy=\"", c.y, "\" rx=\"", rx, "\" ry=\"", ry, "\" transform=\"rotate(", turn,
                " ", c.x, " ", c.y, ")\" ", paint, "/>");
   };
-  std::string water = cat(
-      pool(tarn, 30, 19, -12, "fill=\"url(#water)\" stroke=\"rgb(20,26,36)\" stroke-width=\"1\""),
-      pool({108, 300}, 17, 9, 20, "fill=\"rgb(120,156,180)\" stroke=\"rgb(70,110,150)\" stroke-width=\"0.8\""),
-      pool({300, 470}, 22, 11, -30, "fill=\"rgb(120,156,180)\" stroke=\"rgb(70,110,150)\" stroke-width=\"0.8\""));
+  std::string water =
+      cat(pool(tarn, 30, 19, -12, "fill=\"url(#water)\" stroke=\"rgb(20,26,36)\" stroke-width=\"1\""),
+          pool({108, 300}, 17, 9, 20, "fill=\"rgb(120,156,180)\" stroke=\"rgb(70,110,150)\" stroke-width=\"0.8\""),
+          pool({300, 470}, 22, 11, -30, "fill=\"rgb(120,156,180)\" stroke=\"rgb(70,110,150)\" stroke-width=\"0.8\""));
   // The track from the chapel up to the station.
-  std::string track = "<path d=\"M86 470C120 420 70 380 98 330S60 220 96 128\" fill=\"none\" stroke=\"rgb(120,60,40)\" "
-                      "stroke-width=\"0.9\" stroke-dasharray=\"4 2\" opacity=\"0.8\"/>";
+  std::string track =
+      "<path d=\"M86 470C120 420 70 380 98 330S60 220 96 128\" fill=\"none\" stroke=\"rgb(120,60,40)\" "
+      "stroke-width=\"0.9\" stroke-dasharray=\"4 2\" opacity=\"0.8\"/>";
   auto label = [](std::string_view name, Point at, std::string_view anchor, double size = 8.5) {
     return text(name, at, faces::garamond, size, cat(fill({40, 34, 30}), " font-style=\"italic\""), anchor, 0.4);
   };
   std::string marks = cat(
       // The station: a filled square and its mast.
-      rect(station.at.x - 4, station.at.y - 4, 8, 8, fill({40, 34, 30})),
-      "<path d=\"M", station.at.x + 6, " ", station.at.y + 3, "v-14\" stroke=\"rgb(40,34,30)\" stroke-width=\"1\"/>",
+      rect(station.at.x - 4, station.at.y - 4, 8, 8, fill({40, 34, 30})), "<path d=\"M", station.at.x + 6, " ",
+      station.at.y + 3, "v-14\" stroke=\"rgb(40,34,30)\" stroke-width=\"1\"/>",
       // The hut: an open square.
       rect(hut.at.x - 3.5, hut.at.y - 3.5, 7, 7, "fill=\"none\" stroke=\"rgb(40,34,30)\" stroke-width=\"1.1\""),
       // The chapel: a cross on a dot.
-      circle(chapel.at, 3, fill({40, 34, 30})),
-      "<path d=\"M", chapel.at.x, " ", chapel.at.y - 4, "v-9M", chapel.at.x - 3.5, " ", chapel.at.y - 9.5, "h7",
-      "\" stroke=\"rgb(40,34,30)\" stroke-width=\"1\"/>",
+      circle(chapel.at, 3, fill({40, 34, 30})), "<path d=\"M", chapel.at.x, " ", chapel.at.y - 4, "v-9M",
+      chapel.at.x - 3.5, " ", chapel.at.y - 9.5, "h7", "\" stroke=\"rgb(40,34,30)\" stroke-width=\"1\"/>",
       label(station.name, station.labelAt, station.anchor), label(hut.name, hut.labelAt, hut.anchor),
-      label(chapel.name, chapel.labelAt, chapel.anchor),
-      label("Mirror", {tarn.x, tarn.y + 33}, "middle", 8),
+      label(chapel.name, chapel.labelAt, chapel.anchor), label("Mirror", {tarn.x, tarn.y + 33}, "middle", 8),
       label("Long Tarn", {108, 322}, "middle", 7), label("Scar Pool", {300, 494}, "middle", 7),
       label("Veyle Ridge", {192, 40}, "middle", 12), label("Veyle Beck", {146, 396}, "middle", 7));
   // Woods on the lower slopes: clumps of small round trees, kept off the tarns, the places and the crossing.
@@ -376,16 +373,17 @@ art::Recipe valleyMap() {
                     "\" fill=\"none\" stroke=\"", css(kPencil), "\" stroke-width=\"0.9\" opacity=\"0.6\"/>");
   }
   // The sheet's frame, north arrow and scale.
-  std::string frame = cat(
-      rect(14, 14, w - 28, h - 28, "fill=\"none\" stroke=\"rgb(40,34,30)\" stroke-width=\"1.2\""),
-      rect(18, 18, w - 36, h - 36, "fill=\"none\" stroke=\"rgb(40,34,30)\" stroke-width=\"0.5\""),
-      "<path d=\"M326 80l-5 14h10z\" fill=\"rgb(40,34,30)\"/>", text("N", {326, 76}, faces::garamond, 9, fill({40, 34, 30})),
-      // The scale stands clear of the answer bar on every screen.
-      "<path d=\"M44 440h44M44 437v6M66 438v4M88 437v6\" stroke=\"rgb(40,34,30)\" stroke-width=\"0.8\"/>",
-      text("one mile", {66, 434}, faces::garamond, 6.5, fill({40, 34, 30})));
+  std::string frame =
+      cat(rect(14, 14, w - 28, h - 28, "fill=\"none\" stroke=\"rgb(40,34,30)\" stroke-width=\"1.2\""),
+          rect(18, 18, w - 36, h - 36, "fill=\"none\" stroke=\"rgb(40,34,30)\" stroke-width=\"0.5\""),
+          "<path d=\"M326 80l-5 14h10z\" fill=\"rgb(40,34,30)\"/>",
+          text("N", {326, 76}, faces::garamond, 9, fill({40, 34, 30})),
+          // The scale stands clear of the answer bar on every screen.
+          "<path d=\"M44 440h44M44 437v6M66 438v4M88 437v6\" stroke=\"rgb(40,34,30)\" stroke-width=\"0.8\"/>",
+          text("one mile", {66, 434}, faces::garamond, 6.5, fill({40, 34, 30})));
   std::string body = cat("<g filter=\"url(#grain)\">", rect(0, 0, w, h, cat(fill(kPaper), " filter=\"url(#paper)\"")),
-                         "<g filter=\"url(#ink)\">", contours, woods, beck, water, track, marks, frame, "</g>", bearings,
-                         finish(defs, w, h, 203, 0.22), "</g>");
+                         "<g filter=\"url(#ink)\">", contours, woods, beck, water, track, marks, frame, "</g>",
+                         bearings, finish(defs, w, h, 203, 0.22), "</g>");
   return art::picture("images/1_20/bg.jpg", w, h, document(w, h, defs, body), art::Format::Jpeg);
 }
 

@@ -21,9 +21,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double secondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 // Two recipes writing one file would race and leave whichever finished last.
 void requireDistinctOutputs(const std::vector<art::Recipe>& recipes) {
@@ -59,9 +57,8 @@ std::vector<Failure> buildAll(const std::vector<const art::Recipe*>& recipes, ar
         recipe.build(root);
         manifest.record(recipe);
         std::lock_guard lock(mutex);
-        std::printf("built %s (%zu file%s) in %.1f s\n", recipe.name.c_str(),
-                    recipe.outputs.size(), recipe.outputs.size() == 1 ? "" : "s",
-                    secondsSince(start));
+        std::printf("built %s (%zu file%s) in %.1f s\n", recipe.name.c_str(), recipe.outputs.size(),
+                    recipe.outputs.size() == 1 ? "" : "s", secondsSince(start));
         std::fflush(stdout);
       } catch (const std::exception& error) {
         std::lock_guard lock(mutex);
@@ -71,8 +68,7 @@ std::vector<Failure> buildAll(const std::vector<const art::Recipe*>& recipes, ar
     }
   };
   std::vector<std::jthread> pool;
-  for (unsigned t = 0; t < std::min<std::size_t>(jobs, recipes.size()); ++t)
-    pool.emplace_back(worker);
+  for (unsigned t = 0; t < std::min<std::size_t>(jobs, recipes.size()); ++t) pool.emplace_back(worker);
   pool.clear();  // joins
   return failures;
 }
@@ -102,8 +98,7 @@ int main(int argc, char** argv) {
 
     std::filesystem::create_directories(out);
     art::Manifest manifest(out / ".art-manifest");
-    for (const std::string& warning : manifest.warnings())
-      std::fprintf(stderr, "warning: %s\n", warning.c_str());
+    for (const std::string& warning : manifest.warnings()) std::fprintf(stderr, "warning: %s\n", warning.c_str());
 
     std::vector<const art::Recipe*> stale;
     std::size_t chosen = 0;
@@ -112,16 +107,13 @@ int main(int argc, char** argv) {
       ++chosen;
       if (!manifest.upToDate(recipe, out)) stale.push_back(&recipe);
     }
-    if (!only.empty() && chosen == 0)
-      throw std::runtime_error("no recipe matches \"" + only + "\"");
+    if (!only.empty() && chosen == 0) throw std::runtime_error("no recipe matches \"" + only + "\"");
 
     std::vector<Failure> failures = buildAll(stale, manifest, out, jobs);
-    std::printf("quorvane-art: %zu built, %zu up to date, %zu failed, in %.1f s\n",
-                stale.size() - failures.size(), chosen - stale.size(), failures.size(),
-                secondsSince(start));
+    std::printf("quorvane-art: %zu built, %zu up to date, %zu failed, in %.1f s\n", stale.size() - failures.size(),
+                chosen - stale.size(), failures.size(), secondsSince(start));
     for (const Failure& failure : failures)
-      std::fprintf(stderr, "quorvane-art: recipe %s failed: %s\n", failure.name.c_str(),
-                   failure.message.c_str());
+      std::fprintf(stderr, "quorvane-art: recipe %s failed: %s\n", failure.name.c_str(), failure.message.c_str());
     return failures.empty() ? 0 : 1;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "quorvane-art: %s\n", error.what());

@@ -78,24 +78,20 @@ std::string mark(const Frond& f, const Placement& at, double weight, double ligh
   std::vector<Point> line;
   for (const Point& p : f.line) line.push_back(at.place(p));
   Point heart = at.place(f.heart);
-  std::string body = cat("<path d=\"", polyline(line), "\" fill=\"none\" stroke=\"",
-                         css(palette::mist), "\" stroke-width=\"", weight,
-                         "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>");
+  std::string body = cat("<path d=\"", polyline(line), "\" fill=\"none\" stroke=\"", css(palette::mist),
+                         "\" stroke-width=\"", weight, "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>");
   if (light > 0)
     body += cat("<circle cx=\"", heart.x, "\" cy=\"", heart.y, "\" r=\"", weight * 6.5 * light,
-                "\" fill=\"url(#lamp)\"/><circle cx=\"", heart.x, "\" cy=\"", heart.y, "\" r=\"",
-                weight * 1.25, "\" fill=\"", css(mix(palette::mist, palette::ember, 0.55)),
-                "\" opacity=\"", light, "\"/>");
+                "\" fill=\"url(#lamp)\"/><circle cx=\"", heart.x, "\" cy=\"", heart.y, "\" r=\"", weight * 1.25,
+                "\" fill=\"", css(mix(palette::mist, palette::ember, 0.55)), "\" opacity=\"", light, "\"/>");
   return body;
 }
 
-std::string name(Point at, double size, double tracking, std::string_view anchor,
-                 double opacity) {
+std::string name(Point at, double size, double tracking, std::string_view anchor, double opacity) {
   // Letter spacing also follows the last letter: move a centred name back by half of it.
   if (anchor == "middle") at.x += tracking / 2;
-  return text(kName, at, faces::garamond, size,
-              cat("fill=\"", css(palette::mist), "\" opacity=\"", opacity, "\""), anchor,
-              tracking);
+  return text(kName, at, faces::garamond, size, cat("fill=\"", css(palette::mist), "\" opacity=\"", opacity, "\""),
+              anchor, tracking);
 }
 
 std::string onBlack(double width, double height, std::string_view body) {
@@ -107,8 +103,7 @@ std::string onBlack(double width, double height, std::string_view body) {
 Recipe still() {
   constexpr double kWidth = 384, kHeight = 576;
   Placement at = fit(160, 196, 140);
-  std::string body = mark(frond(kSettled), at, 2.2, 1) +
-                     name({kWidth / 2, 392}, 17, 6.5, "middle", 0.92);
+  std::string body = mark(frond(kSettled), at, 2.2, 1) + name({kWidth / 2, 392}, 17, 6.5, "middle", 0.92);
   return picture("images/qx.png", kWidth, kHeight, onBlack(kWidth, kHeight, body));
 }
 

@@ -24,8 +24,7 @@ bool isFingerprint(std::string_view text) {
 
 std::string fingerprint(const Recipe& recipe) {
   char hex[17];
-  std::snprintf(hex, sizeof hex, "%016llx",
-                static_cast<unsigned long long>(fnv1a(recipe.key, fnv1a(kBuilderVersion))));
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(fnv1a(recipe.key, fnv1a(kBuilderVersion))));
   return hex;
 }
 
@@ -36,8 +35,7 @@ Manifest::Manifest(std::filesystem::path file) : file_(std::move(file)) {
     // "<fingerprint> <recipe name>"
     std::string_view print = std::string_view(line).substr(0, 16);
     if (line.size() < 18 || line[16] != ' ' || !isFingerprint(print)) {
-      warnings_.push_back(file_.string() + ":" + std::to_string(number) +
-                          ": not a manifest line, ignored");
+      warnings_.push_back(file_.string() + ":" + std::to_string(number) + ": not a manifest line, ignored");
       continue;
     }
     prints_[line.substr(17)] = print;

@@ -31,8 +31,8 @@ std::string trackRect(double x, double width, Rgb colour) {
 // Where an end meets the stretched part tucked under it, the end carries on
 // only inside the bar's edges: it closes any gap, and doubles no soft edge.
 std::string inset(double x, double width, Rgb colour) {
-  return cat("<rect x='", x, "' y='", kTrackTop + 0.6, "' width='", width, "' height='", kTrackHeight - 1.2,
-             "' fill='", css(colour), "'/>");
+  return cat("<rect x='", x, "' y='", kTrackTop + 0.6, "' width='", width, "' height='", kTrackHeight - 1.2, "' fill='",
+             css(colour), "'/>");
 }
 
 // A note for music, a speaker for the sounds: the handle says which volume it holds.
@@ -61,8 +61,10 @@ std::string sliderSheet(std::string_view glyph) {
   body += trackRect(120, 24, filled);
   body += cat("<g filter='url(#lift)'><circle cx='185.5' cy='17.5' r='12' fill='rgb(250,250,249)' stroke='",
               css(filled), "' stroke-width='1.4'/></g>");
-  body += cat("<g color='", css(filled), "' stroke='currentColor' fill='none' stroke-width='1.3' "
-              "stroke-linecap='round' stroke-linejoin='round'>", glyph, "</g>");
+  body += cat("<g color='", css(filled),
+              "' stroke='currentColor' fill='none' stroke-width='1.3' "
+              "stroke-linecap='round' stroke-linejoin='round'>",
+              glyph, "</g>");
   return document(203, 35, defs, body);
 }
 
@@ -70,13 +72,14 @@ std::string sliderSheet(std::string_view glyph) {
 
 // A hairline that fades towards the edges, broken by a small ring at its middle.
 std::string dividerSvg() {
-  std::string defs = cat("<linearGradient id='fade' x1='0' x2='1' y1='0' y2='0'>",
-                         "<stop offset='0' stop-color='", css(palette::night), "' stop-opacity='0'/>",
-                         "<stop offset='0.3' stop-color='", css(palette::night), "' stop-opacity='0.32'/>",
-                         "<stop offset='0.7' stop-color='", css(palette::night), "' stop-opacity='0.32'/>",
-                         "<stop offset='1' stop-color='", css(palette::night), "' stop-opacity='0'/></linearGradient>");
-  std::string body = "<rect x='14' y='9.6' width='137' height='0.8' fill='url(#fade)'/>"
-                     "<rect x='169' y='9.6' width='137' height='0.8' fill='url(#fade)'/>";
+  std::string defs =
+      cat("<linearGradient id='fade' x1='0' x2='1' y1='0' y2='0'>", "<stop offset='0' stop-color='",
+          css(palette::night), "' stop-opacity='0'/>", "<stop offset='0.3' stop-color='", css(palette::night),
+          "' stop-opacity='0.32'/>", "<stop offset='0.7' stop-color='", css(palette::night), "' stop-opacity='0.32'/>",
+          "<stop offset='1' stop-color='", css(palette::night), "' stop-opacity='0'/></linearGradient>");
+  std::string body =
+      "<rect x='14' y='9.6' width='137' height='0.8' fill='url(#fade)'/>"
+      "<rect x='169' y='9.6' width='137' height='0.8' fill='url(#fade)'/>";
   body += cat("<circle cx='160' cy='10' r='3' fill='none' stroke='", css(palette::night),
               "' stroke-opacity='0.45' stroke-width='0.9'/>");
   return document(320, 20, defs, body);
@@ -86,15 +89,16 @@ std::string dividerSvg() {
 // mist, drawn on the icons' grid of 70.
 std::string discSvg(double size, std::string_view glyph) {
   const double scale = size / kGrid;
-  std::string defs = cat("<linearGradient id='steel' x1='0' x2='0' y1='0' y2='1'>",
-                         "<stop offset='0' stop-color='", css(mix(palette::steel, palette::mist, 0.14)), "'/>",
-                         "<stop offset='1' stop-color='", css(mix(palette::steel, palette::night, 0.45)), "'/>",
-                         "</linearGradient>");
+  std::string defs = cat("<linearGradient id='steel' x1='0' x2='0' y1='0' y2='1'>", "<stop offset='0' stop-color='",
+                         css(mix(palette::steel, palette::mist, 0.14)), "'/>", "<stop offset='1' stop-color='",
+                         css(mix(palette::steel, palette::night, 0.45)), "'/>", "</linearGradient>");
   std::string body = cat("<circle cx='35' cy='35' r='33' fill='url(#steel)'/>",
                          "<circle cx='35' cy='35' r='30.6' fill='none' stroke='", css(palette::mist),
                          "' stroke-opacity='0.2' stroke-width='0.9'/>");
-  body += cat("<g color='", css(palette::mist), "' stroke='currentColor' fill='none' stroke-linecap='round' "
-              "stroke-linejoin='round'>", glyph, "</g>");
+  body += cat("<g color='", css(palette::mist),
+              "' stroke='currentColor' fill='none' stroke-linecap='round' "
+              "stroke-linejoin='round'>",
+              glyph, "</g>");
   return document(size, size, defs, cat("<g transform='scale(", scale, ")'>", body, "</g>"));
 }
 
@@ -118,7 +122,8 @@ std::string envelopeGlyph() {
 
 std::string bubbleGlyph() {
   return cat("<path d='M26 22 H44 A7 7 0 0 1 51 29 V36 A7 7 0 0 1 44 43 H32 L25 49.5 V43 A7 7 0 0 1 19 36 V29 "
-             "A7 7 0 0 1 26 22 Z' stroke-width='", kStroke, "'/>") +
+             "A7 7 0 0 1 26 22 Z' stroke-width='",
+             kStroke, "'/>") +
          dot({28, 32.5}, 1.8) + dot({35, 32.5}, 1.8) + dot({42, 32.5}, 1.8);
 }
 
@@ -151,8 +156,8 @@ std::string tilesGlyph() {
 std::string heartGlyph() {
   return circle({kCentre, kCentre}, kRingRadius) +
          cat("<path d='M35 47.5 C27 41.5 21.5 37 21.5 30.8 A6.9 6.9 0 0 1 35 28.2 A6.9 6.9 0 0 1 48.5 30.8 "
-             "C48.5 37 43 41.5 35 47.5 Z' fill='", css(palette::ember), "' stroke='", css(palette::ember),
-             "' stroke-width='1'/>");
+             "C48.5 37 43 41.5 35 47.5 Z' fill='",
+             css(palette::ember), "' stroke='", css(palette::ember), "' stroke-width='1'/>");
 }
 
 // Lettering in the ink of its picture.
@@ -224,7 +229,8 @@ std::vector<Recipe> overlayControls() {
       picture("images/btnmore.png", 50, 50, iconSvg(50, Ink::Night, tilesGlyph())),
       picture("images/btnheart.png", 40, 40, iconSvg(40, Ink::Night, heartGlyph())),
       picture("images/email_button.png", 103, 48, documentSvg(103, 48, Ink::Night, 0.8, writeButton())),
-      picture("images/attributions.png", 102.86, 22.86, documentSvg(102.86, 22.86, Ink::Night, 0.6, linkButton("attributions"))),
+      picture("images/attributions.png", 102.86, 22.86,
+              documentSvg(102.86, 22.86, Ink::Night, 0.6, linkButton("attributions"))),
       picture("images/privacy_policy.png", 102.86, 22.86,
               documentSvg(102.86, 22.86, Ink::Night, 0.6, linkButton("privacy policy"))),
       picture("images/dl_vorlasse.png", 260, 60,

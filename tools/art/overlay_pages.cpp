@@ -74,17 +74,16 @@ std::string copyrightSvg() {
 // and the question the share message asks.
 std::string sharePicture() {
   constexpr double W = 1200, H = 630, kHorizon = 470;
-  std::string defs = cat(
-      "<linearGradient id='sky' x1='0' x2='0' y1='0' y2='1'>", "<stop offset='0' stop-color='rgb(2,10,20)'/>",
-      "<stop offset='0.45' stop-color='rgb(4,28,45)'/>", "<stop offset='0.66' stop-color='rgb(16,58,76)'/>",
-      "<stop offset='0.76' stop-color='rgb(104,82,70)'/>", "<stop offset='1' stop-color='rgb(40,30,28)'/>",
-      "</linearGradient>",
-      "<radialGradient id='dusk' cx='0.72' cy='0.76' r='0.5'><stop offset='0' stop-color='", css(palette::ember),
-      "' stop-opacity='0.5'/><stop offset='1' stop-color='", css(palette::ember), "' stop-opacity='0'/>",
-      "</radialGradient>", glowFilter("soft", 3, 0.9), grainFilter("grain", 0.03, 7),
-      vignette("vignette", {0, 3, 8}, 0.55));
-  std::string scene = cat("<rect width='", W, "' height='", H, "' fill='url(#sky)'/><rect width='", W,
-                          "' height='", H, "' fill='url(#dusk)'/>");
+  std::string defs =
+      cat("<linearGradient id='sky' x1='0' x2='0' y1='0' y2='1'>", "<stop offset='0' stop-color='rgb(2,10,20)'/>",
+          "<stop offset='0.45' stop-color='rgb(4,28,45)'/>", "<stop offset='0.66' stop-color='rgb(16,58,76)'/>",
+          "<stop offset='0.76' stop-color='rgb(104,82,70)'/>", "<stop offset='1' stop-color='rgb(40,30,28)'/>",
+          "</linearGradient>", "<radialGradient id='dusk' cx='0.72' cy='0.76' r='0.5'><stop offset='0' stop-color='",
+          css(palette::ember), "' stop-opacity='0.5'/><stop offset='1' stop-color='", css(palette::ember),
+          "' stop-opacity='0'/>", "</radialGradient>", glowFilter("soft", 3, 0.9), grainFilter("grain", 0.03, 7),
+          vignette("vignette", {0, 3, 8}, 0.55));
+  std::string scene = cat("<rect width='", W, "' height='", H, "' fill='url(#sky)'/><rect width='", W, "' height='", H,
+                          "' fill='url(#dusk)'/>");
   for (const Star& star : starField(4141, W, kHorizon, 1500)) {
     const bool behindName = star.at.x > 230 && star.at.x < 970 && star.at.y > 160 && star.at.y < 400;
     double light = star.brightness * (behindName ? 0.3 : 0.95) * std::min(1.0, (kHorizon - star.at.y) / 160);
@@ -103,17 +102,16 @@ std::string sharePicture() {
                           {5, kHorizon + 108, 12, 0.52, {6, 10, 16}}};
   for (const Range& r : ranges) {
     std::mt19937 rng(r.seed);
-    scene += cat("<path d='", areaBelow(ridge(rng, -30, W + 30, r.y, 5, r.relief, r.roughness, 8), H + 10),
-                 "' fill='", css(r.colour), "'/>");
+    scene += cat("<path d='", areaBelow(ridge(rng, -30, W + 30, r.y, 5, r.relief, r.roughness, 8), H + 10), "' fill='",
+                 css(r.colour), "'/>");
   }
   std::string name = cat("<g color='", css(palette::mist), "' filter='url(#soft)'>",
                          spaced("THE", {W / 2, 218}, faces::monoExtraLight, 24, 26),
                          spaced("QUORVANE", {W / 2, 318}, faces::monoExtraLight, 92, 92), "</g>");
-  std::string question = cat("<g color='", css(palette::mist), "' stroke='currentColor' opacity='0.85'>",
-                             line({W / 2 - 60, 356}, {W / 2 + 60, 356}, 1.6),
-                             words("Can you solve it?", {W / 2, 404}, faces::garamond, 38, 0,
-                                   "font-style='italic'"),
-                             "</g>");
+  std::string question =
+      cat("<g color='", css(palette::mist), "' stroke='currentColor' opacity='0.85'>",
+          line({W / 2 - 60, 356}, {W / 2 + 60, 356}, 1.6),
+          words("Can you solve it?", {W / 2, 404}, faces::garamond, 38, 0, "font-style='italic'"), "</g>");
   return document(W, H, defs,
                   cat("<g filter='url(#grain)'>", scene, "</g>", name, question, "<rect width='", W, "' height='", H,
                       "' fill='url(#vignette)'/>"));
@@ -122,16 +120,14 @@ std::string sharePicture() {
 }  // namespace
 
 std::vector<Recipe> overlayPages() {
-  const std::string rate =
-      note(130, "IF THE VANE TURNED FOR YOU", 18,
-           {"A few words in the store help", "the next night operator", "find the station.", "",
-            "Follow the station\u2019s page,", "or write to us:", "we read every letter."},
-           17, 22.5);
-  const std::string more =
-      note(120, "MORE FROM BRACKENLAMP", 30,
-           {"Another night, another puzzle:", "Vorlasse, our other game,", "and Brenlow, a notebook",
-            "for the codes you meet."},
-           16, 22);
+  const std::string rate = note(130, "IF THE VANE TURNED FOR YOU", 18,
+                                {"A few words in the store help", "the next night operator", "find the station.", "",
+                                 "Follow the station\u2019s page,", "or write to us:", "we read every letter."},
+                                17, 22.5);
+  const std::string more = note(120, "MORE FROM BRACKENLAMP", 30,
+                                {"Another night, another puzzle:", "Vorlasse, our other game,",
+                                 "and Brenlow, a notebook", "for the codes you meet."},
+                                16, 22);
   return {
       picture("images/creditstext.png", 352, 125.33, documentSvg(352, 125.33, Ink::Night, 0.6, creditsHeading())),
       picture("images/gradient.png", 320, 50, gradientSvg()),

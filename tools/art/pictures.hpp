@@ -5,22 +5,25 @@
 
 #include "recipe.hpp"
 
-std::vector<art::Recipe> titlePictures();   // the night, the logo and the maker's mark
-std::vector<art::Recipe> buttonPictures();  // the menus' buttons and icons
+std::vector<art::Recipe> titlePictures();       // the night, the logo and the maker's mark
+std::vector<art::Recipe> buttonPictures();      // the menus' buttons and icons
 std::vector<art::Recipe> codeScreenPictures();  // the code screen's glass, raster and sweep
 std::vector<art::Recipe> hudPictures();         // the answer bar, its buttons and arrows, the keyboard
 std::vector<art::Recipe> drawerPictures();      // the drawer's tabs, the way home and the level rows' rule
 std::vector<art::Recipe> levelPicturesDesk();   // chapter 1: the vane card, the ledger, the postcard, the cipher disc
 std::vector<art::Recipe> aboutPanelPictures();  // the about panel: sliders, social cards, promotions, hint dialogues
-std::vector<art::Recipe> toolsPanelPictures();     // the decoder icons, the lock and the tool screen's frames
-std::vector<art::Recipe> levelPicturesStation();  // chapter 1: the reply slip, the strip chart, the site plan, the stamp
-std::vector<art::Recipe> promotionPictures();     // the other game's animated title, its copy and download button
+std::vector<art::Recipe> toolsPanelPictures();  // the decoder icons, the lock and the tool screen's frames
+std::vector<art::Recipe>
+levelPicturesStation();                        // chapter 1: the reply slip, the strip chart, the site plan, the stamp
+std::vector<art::Recipe> promotionPictures();  // the other game's animated title, its copy and download button
 std::vector<art::Recipe> screenshotPanelPictures();  // the camera, the gallery's album page, the viewer's buttons
-std::vector<art::Recipe> levelPicturesZoom();      // chapter 1: the punched tape, the night log, the valley map, their wood
-std::vector<art::Recipe> levelPicturesRing();      // chapter 1: the vane card cut into five turning rings
-std::vector<art::Recipe> levelPicturesSequence();  // chapter 1: the instrument wall, the press circles, the compass buttons
+std::vector<art::Recipe> levelPicturesZoom();  // chapter 1: the punched tape, the night log, the valley map, their wood
+std::vector<art::Recipe> levelPicturesRing();  // chapter 1: the vane card cut into five turning rings
+std::vector<art::Recipe>
+levelPicturesSequence();  // chapter 1: the instrument wall, the press circles, the compass buttons
 std::vector<art::Recipe> levelPicturesGrille();   // chapter 1: the typed report and its reading card
 std::vector<art::Recipe> levelPicturesMarkers();  // the board's round markers, chapter 1's chalk sky board
-std::vector<art::Recipe> chapterEndPictures();       // a chapter's end: the shadow, the lamps, the start ring and its label
-std::vector<art::Recipe> levelPicturesTutorial();    // chapter 1: the terminal, the pale sheet's circles, the card of sums
-std::vector<art::Recipe> levelPicturesPages();      // chapter 1: the star chart, the scroll pages' headers and backdrop
+std::vector<art::Recipe> chapterEndPictures();  // a chapter's end: the shadow, the lamps, the start ring and its label
+std::vector<art::Recipe>
+levelPicturesTutorial();                        // chapter 1: the terminal, the pale sheet's circles, the card of sums
+std::vector<art::Recipe> levelPicturesPages();  // chapter 1: the star chart, the scroll pages' headers and backdrop

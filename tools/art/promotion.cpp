@@ -58,9 +58,7 @@ double beamStrength(double t) { return t >= kSweepEnd ? 0 : std::pow(std::sin(st
 // How far the light has reached letter i (it stays once reached), and how
 // brightly the beam stands on it now.
 double lit(int i, double t) { return smoothstep(letterCentre(i) - 9, letterCentre(i) + 3, beamX(t)); }
-double caught(int i, double t) {
-  return beamStrength(t) * std::exp(-std::pow((beamX(t) - letterCentre(i)) / 6.5, 2));
-}
+double caught(int i, double t) { return beamStrength(t) * std::exp(-std::pow((beamX(t) - letterCentre(i)) / 6.5, 2)); }
 
 // The lamp's flash over the word once the beam has gone, and the glow at rest.
 constexpr double kFlashAt = 0.83, kFlashWidth = 0.065;
@@ -109,18 +107,18 @@ std::string beam(double t) {
 std::string lampFlash(double t) {
   const double f = flash(t);
   if (f < 0.02) return "";
-  return cat("<ellipse cx=\"", kWidth / 2, "\" cy=\"", kHeight / 2 - 0.5, "\" rx=\"", 30 + 30 * f,
-             "\" ry=\"", 5 + 4 * f, "\" fill=\"url(#beam)\" opacity=\"", 0.55 * f, "\"/>");
+  return cat("<ellipse cx=\"", kWidth / 2, "\" cy=\"", kHeight / 2 - 0.5, "\" rx=\"", 30 + 30 * f, "\" ry=\"",
+             5 + 4 * f, "\" fill=\"url(#beam)\" opacity=\"", 0.55 * f, "\"/>");
 }
 
 std::string frameSvg(int n) {
   const double t = n / double(kFrames - 1);
-  const std::string defs = cat(
-      "<filter id=\"halo\" filterUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"", kWidth, "\" height=\"", kHeight,
-      "\"><feGaussianBlur stdDeviation=\"1.5\"/></filter>",
-      "<radialGradient id=\"beam\"><stop offset=\"0\" stop-color=\"", css(kHot), "\" stop-opacity=\"0.75\"/>",
-      "<stop offset=\"0.3\" stop-color=\"", css(kAmber), "\" stop-opacity=\"0.3\"/>",
-      "<stop offset=\"1\" stop-color=\"", css(kHalo), "\" stop-opacity=\"0\"/></radialGradient>");
+  const std::string defs =
+      cat("<filter id=\"halo\" filterUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"", kWidth, "\" height=\"",
+          kHeight, "\"><feGaussianBlur stdDeviation=\"1.5\"/></filter>",
+          "<radialGradient id=\"beam\"><stop offset=\"0\" stop-color=\"", css(kHot), "\" stop-opacity=\"0.75\"/>",
+          "<stop offset=\"0.3\" stop-color=\"", css(kAmber), "\" stop-opacity=\"0.3\"/>",
+          "<stop offset=\"1\" stop-color=\"", css(kHalo), "\" stop-opacity=\"0\"/></radialGradient>");
   std::string body = cat("<g opacity=\"", glow(t), "\" filter=\"url(#halo)\">", name(t, true), "</g>");
   body += lampFlash(t) + beam(t) + name(t, false);
   return document(kWidth, kHeight, defs, body);

@@ -14,8 +14,8 @@ namespace {
 Surface blank(int width, int height) {
   Surface surface{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)};
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
-    throw std::runtime_error("cannot make a surface of " + std::to_string(width) + " x " +
-                             std::to_string(height) + " pixels");
+    throw std::runtime_error("cannot make a surface of " + std::to_string(width) + " x " + std::to_string(height) +
+                             " pixels");
   return surface;
 }
 
@@ -32,8 +32,8 @@ std::string message(GError* error) {
 
 void draw(std::string_view svg, cairo_surface_t* target, RsvgRectangle viewport) {
   GError* error = nullptr;
-  std::unique_ptr<RsvgHandle, HandleRelease> handle{rsvg_handle_new_from_data(
-      reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error)};
+  std::unique_ptr<RsvgHandle, HandleRelease> handle{
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error)};
   if (!handle) throw std::runtime_error("the SVG does not parse: " + message(error));
   cairo_t* cr = cairo_create(target);
   bool drawn = rsvg_handle_render_document(handle.get(), cr, &viewport, &error);
@@ -48,16 +48,14 @@ void makeFolder(const std::filesystem::path& file) {
 }  // namespace
 
 Surface render(std::string_view svg, double width, double height, double scale) {
-  return renderWindow(svg, width, height, scale,
-                      {0, 0, static_cast<int>(std::ceil(width * scale - 1e-9)),
-                       static_cast<int>(std::ceil(height * scale - 1e-9))});
+  return renderWindow(
+      svg, width, height, scale,
+      {0, 0, static_cast<int>(std::ceil(width * scale - 1e-9)), static_cast<int>(std::ceil(height * scale - 1e-9))});
 }
 
-Surface renderWindow(std::string_view svg, double width, double height, double scale,
-                     PixelRect window) {
+Surface renderWindow(std::string_view svg, double width, double height, double scale, PixelRect window) {
   Surface surface = blank(window.width, window.height);
-  draw(svg, surface.get(),
-       {-double(window.x), -double(window.y), width * scale, height * scale});
+  draw(svg, surface.get(), {-double(window.x), -double(window.y), width * scale, height * scale});
   cairo_surface_flush(surface.get());
   return surface;
 }
@@ -106,8 +104,8 @@ void writeJpeg(cairo_surface_t* surface, const std::filesystem::path& file, int 
   unsigned char* jpeg = nullptr;
   unsigned long size = 0;
   int failed = tjCompress2(compressor, cairo_image_surface_get_data(flat.get()), width,
-                           cairo_image_surface_get_stride(flat.get()), height, TJPF_BGRX, &jpeg,
-                           &size, TJSAMP_444, quality, TJFLAG_ACCURATEDCT);
+                           cairo_image_surface_get_stride(flat.get()), height, TJPF_BGRX, &jpeg, &size, TJSAMP_444,
+                           quality, TJFLAG_ACCURATEDCT);
   std::string error = failed ? tjGetErrorStr2(compressor) : "";
   tjDestroy(compressor);
   if (failed) {

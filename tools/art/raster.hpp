@@ -25,8 +25,7 @@ Surface render(std::string_view svg, double width, double height, double scale);
 
 // Draws only `window` (in pixels at `scale`) of the same picture: for frames
 // that are mostly empty, where drawing the whole would be wasted.
-Surface renderWindow(std::string_view svg, double width, double height, double scale,
-                     PixelRect window);
+Surface renderWindow(std::string_view svg, double width, double height, double scale, PixelRect window);
 
 // The smallest rectangle holding every pixel that is not fully clear, if any.
 std::optional<PixelRect> opaqueBounds(cairo_surface_t* surface);

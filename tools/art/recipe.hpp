@@ -20,8 +20,8 @@ enum class Format { Png, Jpeg };
 // A picture of `width` x `height` canvas points drawn from SVG whose viewBox is
 // 0 0 width height. Writes the plain file and, when `variants` is set, the
 // "@2x" and "@4x" files at two and four times the pixel size.
-Recipe picture(std::string path, double width, double height, std::string svg,
-               Format format = Format::Png, bool variants = true);
+Recipe picture(std::string path, double width, double height, std::string svg, Format format = Format::Png,
+               bool variants = true);
 
 // Every recipe of the game, gathered from the files that define them.
 std::vector<Recipe> allRecipes();

@@ -14,12 +14,12 @@ constexpr double kDiscRadius = 17.5;
 
 // The disc every viewer button stands on, its shadow falling a little below it.
 std::string discSvg() {
-  const std::string defs = svg::cat(
-      "<radialGradient id='disc' cx='0.42' cy='0.36' r='0.7'><stop offset='0' stop-color='",
-      svg::css(svg::mix(palette::night, palette::steel, 0.55)), "'/><stop offset='1' stop-color='",
-      svg::css(svg::mix(kPanelDark, palette::night, 0.5)),
-      "'/></radialGradient><filter id='shadow' x='-0.3' y='-0.3' width='1.6' height='1.6'>"
-      "<feGaussianBlur stdDeviation='1.6'/></filter>");
+  const std::string defs =
+      svg::cat("<radialGradient id='disc' cx='0.42' cy='0.36' r='0.7'><stop offset='0' stop-color='",
+               svg::css(svg::mix(palette::night, palette::steel, 0.55)), "'/><stop offset='1' stop-color='",
+               svg::css(svg::mix(kPanelDark, palette::night, 0.5)),
+               "'/></radialGradient><filter id='shadow' x='-0.3' y='-0.3' width='1.6' height='1.6'>"
+               "<feGaussianBlur stdDeviation='1.6'/></filter>");
   return svg::cat("<defs>", defs, "</defs>", "<circle cx='", kMid, "' cy='", kMid + 1.4, "' r='", kDiscRadius,
                   "' fill='black' fill-opacity='0.55' filter='url(#shadow)'/>", "<circle cx='", kMid, "' cy='", kMid,
                   "' r='", kDiscRadius, "' fill='url(#disc)'/>", "<circle cx='", kMid, "' cy='", kMid, "' r='",
@@ -48,7 +48,8 @@ std::string backGlyph() {
 // Swap: two arrows turning about each other, the shot and the level changing places.
 std::string swapGlyph() {
   return svg::cat("<path d='M", kMid - 7, " ", kMid - 1.5, "a7 7 0 0 1 12.6 -4.2' stroke-width='", kGlyph + 0.2, "'/>",
-                  "<path d='M", kMid + 7, " ", kMid + 1.5, "a7 7 0 0 1 -12.6 4.2' stroke-width='", kGlyph + 0.2, "'/>") +
+                  "<path d='M", kMid + 7, " ", kMid + 1.5, "a7 7 0 0 1 -12.6 4.2' stroke-width='", kGlyph + 0.2,
+                  "'/>") +
          polyline({{kMid + 6.4, kMid - 8.8}, {kMid + 5.8, kMid - 5}, {kMid + 2, kMid - 5.6}}, kGlyph + 0.2) +
          polyline({{kMid - 6.4, kMid + 8.8}, {kMid - 5.8, kMid + 5}, {kMid - 2, kMid + 5.6}}, kGlyph + 0.2);
 }
@@ -58,9 +59,10 @@ std::string swapGlyph() {
 std::string cameraSvg() {
   constexpr double w = 60, h = 53;
   const std::string body =
-      svg::cat("<path d='M8 17.5 H19 L23 11 H37 L41 17.5 H52 a3 3 0 0 1 3 3 V42 a3 3 0 0 1 -3 3 H8 a3 3 0 0 1 -3 -3 "
-               "V20.5 a3 3 0 0 1 3 -3 Z' stroke-width='",
-               kGlyph + 0.4, "'/>") +
+      svg::cat(
+          "<path d='M8 17.5 H19 L23 11 H37 L41 17.5 H52 a3 3 0 0 1 3 3 V42 a3 3 0 0 1 -3 3 H8 a3 3 0 0 1 -3 -3 "
+          "V20.5 a3 3 0 0 1 3 -3 Z' stroke-width='",
+          kGlyph + 0.4, "'/>") +
       circle({30, 31}, 9.4, kGlyph + 0.4) + circle({30, 31}, 5.2, 1.1) + dot({27.6, 28.6}, 1.2) +
       svg::cat("<rect x='44' y='21.5' width='6' height='3.4' rx='0.8' stroke-width='1.1'/>") +
       line({11, 14.5}, {16, 14.5}, 2.2);

@@ -35,8 +35,7 @@ bool samePixels(const SheetFrame& a, const SheetFrame& b) {
     return false;
   const int stride = cairo_image_surface_get_stride(a.pixels.get());
   if (stride != cairo_image_surface_get_stride(b.pixels.get())) return false;
-  return std::memcmp(cairo_image_surface_get_data(a.pixels.get()),
-                     cairo_image_surface_get_data(b.pixels.get()),
+  return std::memcmp(cairo_image_surface_get_data(a.pixels.get()), cairo_image_surface_get_data(b.pixels.get()),
                      std::size_t(stride) * a.source.height) == 0;
 }
 
@@ -63,8 +62,7 @@ Packing pack(const std::vector<PixelRect>& sizes, int maxSide) {
   for (;; rowWidth += 16) {
     Packing packing = shelves(sizes, rowWidth);
     if (packing.width > maxSide)
-      throw std::runtime_error("the frames do not fit a sheet of " + std::to_string(maxSide) +
-                               " pixels");
+      throw std::runtime_error("the frames do not fit a sheet of " + std::to_string(maxSide) + " pixels");
     if (packing.height <= std::max(packing.width, rowWidth)) return packing;
   }
 }
@@ -105,17 +103,14 @@ void writeSheet(const std::vector<SheetFrame>& frames, int sourceWidth, int sour
   writePng(sheet.get(), png);
 
   std::string table = "{\"sheetContentWidth\": " + std::to_string(packing.width) +
-                      ", \"sheetContentHeight\": " + std::to_string(packing.height) +
-                      ", \"frames\": [";
+                      ", \"sheetContentHeight\": " + std::to_string(packing.height) + ", \"frames\": [";
   for (std::size_t i = 0; i < frames.size(); ++i) {
     const PixelRect& slot = packing.slots[slotOf[i]];
     const PixelRect& source = frames[i].source;
     table += (i ? ", " : "") + std::string("{\"name\": ") + quoted(frames[i].name) +
              ", \"x\": " + std::to_string(slot.x) + ", \"y\": " + std::to_string(slot.y) +
-             ", \"width\": " + std::to_string(slot.width) +
-             ", \"height\": " + std::to_string(slot.height) +
-             ", \"sourceX\": " + std::to_string(source.x) +
-             ", \"sourceY\": " + std::to_string(source.y) +
+             ", \"width\": " + std::to_string(slot.width) + ", \"height\": " + std::to_string(slot.height) +
+             ", \"sourceX\": " + std::to_string(source.x) + ", \"sourceY\": " + std::to_string(source.y) +
              ", \"sourceWidth\": " + std::to_string(sourceWidth) +
              ", \"sourceHeight\": " + std::to_string(sourceHeight) + "}";
   }

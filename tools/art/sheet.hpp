@@ -15,8 +15,8 @@ struct SheetFrame {
 };
 
 struct Packing {
-  int width = 0, height = 0;    // the sheet's content size
-  std::vector<PixelRect> slots; // one for each frame, in order
+  int width = 0, height = 0;     // the sheet's content size
+  std::vector<PixelRect> slots;  // one for each frame, in order
 };
 
 // Rows from the top left, frames and rows 2 pixels apart inside a 2-pixel

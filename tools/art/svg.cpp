@@ -12,9 +12,7 @@ std::string css(Rgb c) {
   return cat("rgb(", channel(c.r), ",", channel(c.g), ",", channel(c.b), ")");
 }
 
-Rgb mix(Rgb a, Rgb b, double t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
+Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 
 std::string num(double value) {
   char buffer[32];
@@ -27,17 +25,14 @@ std::string num(double value) {
 }
 
 std::string document(double width, double height, std::string_view defs, std::string_view body) {
-  return cat("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"", width, "\" height=\"", height,
-             "\" viewBox=\"0 0 ", width, " ", height, "\"><defs>", defs, "</defs>", body,
-             "</svg>");
+  return cat("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"", width, "\" height=\"", height, "\" viewBox=\"0 0 ",
+             width, " ", height, "\"><defs>", defs, "</defs>", body, "</svg>");
 }
 
 namespace {
 
 // A colour matrix row that maps the noise's red channel from `from` to `to`.
-std::string ramp(double from, double to) {
-  return cat(num((to - from) / 255), " 0 0 0 ", num(from / 255), "  ");
-}
+std::string ramp(double from, double to) { return cat(num((to - from) / 255), " 0 0 0 ", num(from / 255), "  "); }
 
 }  // namespace
 
@@ -47,10 +42,9 @@ std::string woodFilter(std::string_view id, Rgb dark, Rgb light, int seed) {
   return cat("<filter id=\"", id, "\" x=\"0\" y=\"0\" width=\"1\" height=\"1\" ",
              "color-interpolation-filters=\"sRGB\">",
              "<feTurbulence type=\"fractalNoise\" baseFrequency=\"0.16 0.004\" numOctaves=\"4\" "
-             "seed=\"", seed, "\"/>",
-             "<feColorMatrix type=\"matrix\" values=\"", ramp(dark.r, light.r),
-             ramp(dark.g, light.g), ramp(dark.b, light.b), "0 0 0 0 1\"/>",
-             "<feComposite in2=\"SourceAlpha\" operator=\"in\"/></filter>");
+             "seed=\"",
+             seed, "\"/>", "<feColorMatrix type=\"matrix\" values=\"", ramp(dark.r, light.r), ramp(dark.g, light.g),
+             ramp(dark.b, light.b), "0 0 0 0 1\"/>", "<feComposite in2=\"SourceAlpha\" operator=\"in\"/></filter>");
 }
 
 std::string paperFilter(std::string_view id, int seed) {
@@ -58,7 +52,8 @@ std::string paperFilter(std::string_view id, int seed) {
   return cat("<filter id=\"", id, "\" x=\"0\" y=\"0\" width=\"1\" height=\"1\" ",
              "color-interpolation-filters=\"sRGB\">",
              "<feTurbulence type=\"fractalNoise\" baseFrequency=\"0.012\" numOctaves=\"5\" "
-             "seed=\"", seed, "\"/>",
+             "seed=\"",
+             seed, "\"/>",
              "<feColorMatrix type=\"matrix\" values=\"0.25 0 0 0 0.8  0.25 0 0 0 0.79  "
              "0.25 0 0 0 0.76  0 0 0 0 1\"/>",
              "<feBlend in=\"SourceGraphic\" mode=\"multiply\"/>",
@@ -78,8 +73,7 @@ std::string glowFilter(std::string_view id, double radius, double strength) {
              "<feGaussianBlur in=\"SourceGraphic\" stdDeviation=\"", radius, "\"/>",
              "<feComponentTransfer result=\"g\"><feFuncA type=\"linear\" slope=\"", strength,
              "\"/></feComponentTransfer>",
-             "<feMerge><feMergeNode in=\"g\"/><feMergeNode in=\"SourceGraphic\"/></feMerge>",
-             "</filter>");
+             "<feMerge><feMergeNode in=\"g\"/><feMergeNode in=\"SourceGraphic\"/></feMerge>", "</filter>");
 }
 
 std::string grainFilter(std::string_view id, double amount, int seed) {
@@ -88,34 +82,30 @@ std::string grainFilter(std::string_view id, double amount, int seed) {
   std::string row = cat(num(amount * 4), " 0 0 0 ", num(0.5 - amount * 2), "  ");
   return cat("<filter id=\"", id, "\" x=\"0\" y=\"0\" width=\"1\" height=\"1\" ",
              "color-interpolation-filters=\"sRGB\">",
-             "<feTurbulence type=\"fractalNoise\" baseFrequency=\"1.5\" numOctaves=\"2\" seed=\"",
-             seed, "\"/>",
+             "<feTurbulence type=\"fractalNoise\" baseFrequency=\"1.5\" numOctaves=\"2\" seed=\"", seed, "\"/>",
              "<feColorMatrix type=\"matrix\" values=\"", row, row, row, "0 0 0 0 1\" result=\"g\"/>",
              "<feBlend in=\"SourceGraphic\" in2=\"g\" mode=\"overlay\"/>",
              "<feComposite in2=\"SourceAlpha\" operator=\"in\"/></filter>");
 }
 
 std::string vignette(std::string_view id, Rgb edge, double opacity) {
-  return cat("<radialGradient id=\"", id, "\" cx=\"0.5\" cy=\"0.5\" r=\"0.75\">",
-             "<stop offset=\"0.45\" stop-color=\"", css(edge), "\" stop-opacity=\"0\"/>",
-             "<stop offset=\"1\" stop-color=\"", css(edge), "\" stop-opacity=\"", opacity,
-             "\"/></radialGradient>");
+  return cat("<radialGradient id=\"", id, "\" cx=\"0.5\" cy=\"0.5\" r=\"0.75\">", "<stop offset=\"0.45\" stop-color=\"",
+             css(edge), "\" stop-opacity=\"0\"/>", "<stop offset=\"1\" stop-color=\"", css(edge), "\" stop-opacity=\"",
+             opacity, "\"/></radialGradient>");
 }
 
-std::vector<Point> ridge(std::mt19937& rng, double x0, double x1, double y, int spans,
-                         double relief, double roughness, int levels) {
+std::vector<Point> ridge(std::mt19937& rng, double x0, double x1, double y, int spans, double relief, double roughness,
+                         int levels) {
   std::uniform_real_distribution<double> shift(-1, 1);
   std::vector<Point> line;
-  for (int i = 0; i <= spans; ++i)
-    line.push_back({x0 + (x1 - x0) * i / spans, y + relief * shift(rng)});
+  for (int i = 0; i <= spans; ++i) line.push_back({x0 + (x1 - x0) * i / spans, y + relief * shift(rng)});
   relief *= roughness;
   for (int level = 0; level < levels; ++level) {
     std::vector<Point> finer;
     finer.reserve(line.size() * 2);
     for (std::size_t i = 0; i + 1 < line.size(); ++i) {
       finer.push_back(line[i]);
-      finer.push_back({(line[i].x + line[i + 1].x) / 2,
-                       (line[i].y + line[i + 1].y) / 2 + relief * shift(rng)});
+      finer.push_back({(line[i].x + line[i + 1].x) / 2, (line[i].y + line[i + 1].y) / 2 + relief * shift(rng)});
     }
     finer.push_back(line.back());
     line = std::move(finer);
@@ -126,14 +116,12 @@ std::vector<Point> ridge(std::mt19937& rng, double x0, double x1, double y, int 
 
 std::string polyline(const std::vector<Point>& points) {
   std::string d;
-  for (std::size_t i = 0; i < points.size(); ++i)
-    d += cat(i == 0 ? "M" : " L", points[i].x, " ", points[i].y);
+  for (std::size_t i = 0; i < points.size(); ++i) d += cat(i == 0 ? "M" : " L", points[i].x, " ", points[i].y);
   return d;
 }
 
 std::string areaBelow(const std::vector<Point>& line, double bottom) {
-  return cat(polyline(line), " L", line.back().x, " ", bottom, " L", line.front().x, " ", bottom,
-             " Z");
+  return cat(polyline(line), " L", line.back().x, " ", bottom, " L", line.front().x, " ", bottom, " Z");
 }
 
 std::vector<Star> starField(unsigned seed, double width, double height, int count) {
@@ -151,8 +139,7 @@ std::vector<Star> starField(unsigned seed, double width, double height, int coun
 }
 
 std::span<const Face> allFaces() {
-  static constexpr std::array list{faces::garamond, faces::courier, faces::mono,
-                                   faces::monoExtraLight, faces::script};
+  static constexpr std::array list{faces::garamond, faces::courier, faces::mono, faces::monoExtraLight, faces::script};
   return list;
 }
 
@@ -160,21 +147,27 @@ std::string escape(std::string_view content) {
   std::string out;
   for (char c : content) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
 }
 
-std::string text(std::string_view content, Point at, Face face, double size,
-                 std::string_view attributes, std::string_view anchor, double tracking) {
-  return cat("<text x=\"", at.x, "\" y=\"", at.y, "\" font-family=\"", face.family,
-             "\" font-weight=\"", face.weight, "\" font-size=\"", size, "\" text-anchor=\"",
-             anchor, "\" letter-spacing=\"", tracking, "\" ", attributes, ">", escape(content),
-             "</text>");
+std::string text(std::string_view content, Point at, Face face, double size, std::string_view attributes,
+                 std::string_view anchor, double tracking) {
+  return cat("<text x=\"", at.x, "\" y=\"", at.y, "\" font-family=\"", face.family, "\" font-weight=\"", face.weight,
+             "\" font-size=\"", size, "\" text-anchor=\"", anchor, "\" letter-spacing=\"", tracking, "\" ", attributes,
+             ">", escape(content), "</text>");
 }
 
 }  // namespace art::svg

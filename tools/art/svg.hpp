@@ -48,8 +48,7 @@ struct Point {
 };
 
 // A whole document of width x height user units.
-std::string document(double width, double height, std::string_view defs,
-                     std::string_view body);
+std::string document(double width, double height, std::string_view defs, std::string_view body);
 
 // Filters, each a <filter> element for <defs>, applied with filter="url(#id)".
 // Wood grain in two tones, its fibres running down the picture.
@@ -69,8 +68,8 @@ std::string vignette(std::string_view id, Rgb edge, double opacity);
 // starts as `spans` equal spans whose ends lie up to `relief` off `y`; each of
 // `levels` halvings then moves the new midpoints by up to the relief, which
 // shrinks by `roughness` at each (0.5 gives hills, 0.65 crags).
-std::vector<Point> ridge(std::mt19937& rng, double x0, double x1, double y, int spans,
-                         double relief, double roughness, int levels);
+std::vector<Point> ridge(std::mt19937& rng, double x0, double x1, double y, int spans, double relief, double roughness,
+                         int levels);
 // The closed area under a line, down to `bottom`.
 std::string areaBelow(const std::vector<Point>& line, double bottom);
 // An open path through the points.
@@ -101,9 +100,8 @@ std::span<const Face> allFaces();
 
 // A line of lettering; `anchor` is start, middle or end; `tracking` is the
 // letter spacing in units. Extra attributes (fill, opacity, ...) are appended.
-std::string text(std::string_view content, Point at, Face face, double size,
-                 std::string_view attributes, std::string_view anchor = "middle",
-                 double tracking = 0);
+std::string text(std::string_view content, Point at, Face face, double size, std::string_view attributes,
+                 std::string_view anchor = "middle", double tracking = 0);
 
 // Escapes &, < and > for element content.
 std::string escape(std::string_view content);

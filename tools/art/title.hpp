@@ -6,10 +6,10 @@
 
 namespace art::title {
 
-std::vector<Recipe> nightSkies();      // images/bg1.jpg .. bg3.jpg
-std::vector<Recipe> logoSheets();      // images/sprites/logo/logo1 .. logo4, sheet and table
-Recipe theWord();                      // images/splash_the.png
-Recipe quorvaneWord();                 // images/splash_quorvane.png
-std::vector<Recipe> makerPictures();   // images/qx.png and the studio's intro frames
+std::vector<Recipe> nightSkies();     // images/bg1.jpg .. bg3.jpg
+std::vector<Recipe> logoSheets();     // images/sprites/logo/logo1 .. logo4, sheet and table
+Recipe theWord();                     // images/splash_the.png
+Recipe quorvaneWord();                // images/splash_quorvane.png
+std::vector<Recipe> makerPictures();  // images/qx.png and the studio's intro frames
 
 }  // namespace art::title

@@ -28,13 +28,15 @@ std::string iconSvg(std::string_view glyph, Face face) {
   std::string defs, plate = "<rect width='42' height='42' fill='url(#plate)'/>";
   switch (face) {
     case Face::Rest:
-      defs = plateGradient(svg::mix(palette::night, palette::steel, 0.42), svg::mix(palette::night, palette::steel, 0.12));
+      defs =
+          plateGradient(svg::mix(palette::night, palette::steel, 0.42), svg::mix(palette::night, palette::steel, 0.12));
       plate += band(0, 0, kUnit, 0.5, palette::mist, 0.16) + band(kUnit - 0.8, 0, 0.8, kUnit, {0, 0, 0}, 0.55);
       break;
     case Face::Chosen:
       defs = plateGradient(svg::mix(kPanelDark, palette::steel, 0.12), kPanelDark);
       plate += band(0, kUnit - 1.6, kUnit, 1.6, palette::accentRed, 0.95) +
-               band(0, kUnit - 5, kUnit, 3.4, palette::accentRed, 0.12) + band(kUnit - 0.8, 0, 0.8, kUnit, {0, 0, 0}, 0.55);
+               band(0, kUnit - 5, kUnit, 3.4, palette::accentRed, 0.12) +
+               band(kUnit - 0.8, 0, 0.8, kUnit, {0, 0, 0}, 0.55);
       break;
     case Face::Locked:
       defs = plateGradient(svg::mix(palette::night, palette::steel, 0.2), svg::mix(palette::night, {0, 0, 0}, 0.2));
@@ -117,9 +119,10 @@ std::string lockGlyph() {
 // mist sheen that the line's low alpha turns into a pale pane over the red.
 std::string inputGlassSvg() {
   const double w = 320;
-  const std::string defs = svg::cat(
-      "<linearGradient id='sheen' x1='0' y1='0' x2='0' y2='1'><stop offset='0' stop-color='", svg::css(palette::mist),
-      "' stop-opacity='0.75'/><stop offset='1' stop-color='", svg::css(palette::mist), "' stop-opacity='0.35'/></linearGradient>");
+  const std::string defs =
+      svg::cat("<linearGradient id='sheen' x1='0' y1='0' x2='0' y2='1'><stop offset='0' stop-color='",
+               svg::css(palette::mist), "' stop-opacity='0.75'/><stop offset='1' stop-color='", svg::css(palette::mist),
+               "' stop-opacity='0.35'/></linearGradient>");
   return svg::document(w, kUnit, defs,
                        svg::cat("<rect width='", w, "' height='", kUnit, "' fill='url(#sheen)'/>",
                                 band(0, 0, w, 1, palette::mist, 1), band(0, kUnit - 1, w, 1, {0, 0, 0}, 0.6)));
@@ -128,17 +131,17 @@ std::string inputGlassSvg() {
 // Behind the key box: a dark well, so the key reads over the red.
 std::string keyWellSvg() {
   return svg::document(kUnit, kUnit, plateGradient(kPanelDark, svg::mix(palette::night, palette::steel, 0.3)),
-                       "<rect width='42' height='42' fill='url(#plate)'/>" + band(0, kUnit - 1.6, kUnit, 1.6, palette::accentRed, 0.9) +
+                       "<rect width='42' height='42' fill='url(#plate)'/>" +
+                           band(0, kUnit - 1.6, kUnit, 1.6, palette::accentRed, 0.9) +
                            band(kUnit - 0.8, 0, 0.8, kUnit, {0, 0, 0}, 0.6));
 }
 
 // The key box itself: open in the middle, four mist corners framing the key.
 std::string keyFrameSvg() {
   const double l = 8, r = kUnit - 8, t = 9, b = kUnit - 9, arm = 5;
-  const std::string body = polyline({{l, t + arm}, {l, t}, {l + arm, t}}, 1.1) +
-                           polyline({{r - arm, t}, {r, t}, {r, t + arm}}, 1.1) +
-                           polyline({{r, b - arm}, {r, b}, {r - arm, b}}, 1.1) +
-                           polyline({{l + arm, b}, {l, b}, {l, b - arm}}, 1.1);
+  const std::string body =
+      polyline({{l, t + arm}, {l, t}, {l + arm, t}}, 1.1) + polyline({{r - arm, t}, {r, t}, {r, t + arm}}, 1.1) +
+      polyline({{r, b - arm}, {r, b}, {r - arm, b}}, 1.1) + polyline({{l + arm, b}, {l, b}, {l, b - arm}}, 1.1);
   return documentSvg(kUnit, kUnit, Ink::Night, 0.8, body);
 }
 
@@ -149,10 +152,9 @@ std::vector<Recipe> toolsPanelPictures() {
     std::string_view id;
     std::string glyph;
   };
-  const ToolIcon tools[] = {{"hex", hexGlyph()},         {"ascii", asciiGlyph()},
-                            {"base64", base64Glyph()},   {"numbers", numbersGlyph()},
-                            {"morse", morseGlyph()},     {"caesar", caesarGlyph()},
-                            {"roman_numeral", romanGlyph()}, {"binary", binaryGlyph()}};
+  const ToolIcon tools[] = {
+      {"hex", hexGlyph()},     {"ascii", asciiGlyph()},   {"base64", base64Glyph()},       {"numbers", numbersGlyph()},
+      {"morse", morseGlyph()}, {"caesar", caesarGlyph()}, {"roman_numeral", romanGlyph()}, {"binary", binaryGlyph()}};
   std::vector<Recipe> all;
   for (const ToolIcon& t : tools) {
     const std::string stem = svg::cat("images/", t.id);

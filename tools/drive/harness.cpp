@@ -68,7 +68,9 @@ class RecordingServices : public NativeServices {
     auto bytes = platform::encodeJpeg(image, quality);
     return bytes && platform::writeFileAtomic(file, *bytes);
   }
-  bool pictureReadable(const fs::path& file, size_t maxBytes) override { return platform::decodesWhole(file, maxBytes); }
+  bool pictureReadable(const fs::path& file, size_t maxBytes) override {
+    return platform::decodesWhole(file, maxBytes);
+  }
   std::vector<std::string> take() { return std::exchange(opened_, {}); }
 
  private:
@@ -366,7 +368,8 @@ struct Harness::Impl {
     capturing = true;
     engine->advance(ms);
     capturing = false;
-    if (!platform::writeWav(file, capture.data(), capture.size() / 2)) throw std::runtime_error("could not write " + file);
+    if (!platform::writeWav(file, capture.data(), capture.size() / 2))
+      throw std::runtime_error("could not write " + file);
     return json::object();
   }
 
@@ -398,7 +401,9 @@ struct Harness::Impl {
       floor.push_back(ms(clock::now() - t0));
     }
     const char* threads = std::getenv("LP_NUM_THREADS");
-    return {{"median_ms", median(times)}, {"p99_ms", percentile(times, 0.99)}, {"floor_ms", median(floor)},
+    return {{"median_ms", median(times)},
+            {"p99_ms", percentile(times, 0.99)},
+            {"floor_ms", median(floor)},
             {"lp_num_threads", threads ? json(threads) : json(nullptr)}};
   }
 
@@ -410,13 +415,19 @@ struct Harness::Impl {
       while (at < line.size() && line[at] == ' ') ++at;
       return line.substr(at);
     };
-    if (c == "wait") { engine->advance(number(w, 1)); return json::object(); }
+    if (c == "wait") {
+      engine->advance(number(w, 1));
+      return json::object();
+    }
     if (c == "down" || c == "move" || c == "up") {
       TouchPhase p = c == "down" ? TouchPhase::Began : c == "move" ? TouchPhase::Moved : TouchPhase::Ended;
       touch(static_cast<long>(number(w, 1)), p, number(w, 2), number(w, 3));
       return json::object();
     }
-    if (c == "cancel") { touch(static_cast<long>(number(w, 1)), TouchPhase::Cancelled, 0, 0); return json::object(); }
+    if (c == "cancel") {
+      touch(static_cast<long>(number(w, 1)), TouchPhase::Cancelled, 0, 0);
+      return json::object();
+    }
     if (c == "tap") {
       touch(0, TouchPhase::Began, number(w, 1), number(w, 2));
       engine->advance(50);
@@ -448,9 +459,18 @@ struct Harness::Impl {
       engine->scenes().apply();
       return json::object();
     }
-    if (c == "clock") { engine->setWallClock(seconds(w, 1)); return json::object(); }
-    if (c == "shot") { if (w.size() < 2) throw std::invalid_argument("shot FILE.png"); return shot(w[1]); }
-    if (c == "listen") { if (w.size() < 3) throw std::invalid_argument("listen MS FILE.wav"); return listen(number(w, 1), w[2]); }
+    if (c == "clock") {
+      engine->setWallClock(seconds(w, 1));
+      return json::object();
+    }
+    if (c == "shot") {
+      if (w.size() < 2) throw std::invalid_argument("shot FILE.png");
+      return shot(w[1]);
+    }
+    if (c == "listen") {
+      if (w.size() < 3) throw std::invalid_argument("listen MS FILE.wav");
+      return listen(number(w, 1), w[2]);
+    }
     if (c == "state") return state();
     if (c == "expect") {
       if (w.size() < 3) throw std::invalid_argument("expect FIELD VALUE");

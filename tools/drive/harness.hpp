@@ -17,7 +17,7 @@ struct Options {
   uint32_t seed = 1;
   std::string build = "android";
   std::string model = "Desktop";
-  bool mouse = false;  // the platform reports the development simulator
+  bool mouse = false;               // the platform reports the development simulator
   std::vector<std::string> refuse;  // link schemes the device cannot open ("fb", "market", ...)
 };
 

@@ -59,7 +59,6 @@ class RandomPlayer {
     for (const auto& entry : answers_) levels_.push_back(entry.first);
   }
 
-
   // The next command, from what is on screen now.
   std::string next() {
     auto& game = harness_.game();
@@ -74,7 +73,7 @@ class RandomPlayer {
     if (roll < 850) return "back";
     if (roll < 900) return jump();
     if (roll < 905) return "state";
-    if (roll < 907) return "bench 1";  // a frame drawn, as a shot draws it, without writing a file
+    if (roll < 907) return "bench 1";                   // a frame drawn, as a shot draws it, without writing a file
     if (roll < 910) return "type " + text(pick(1, 6));  // with or without a keyboard on show
     return "tap " + at(onSomething());
   }
@@ -226,7 +225,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (logPath.empty())
-    logPath = (fs::temp_directory_path() / ("quorvane-random-play-" + std::to_string(options.seed) + ".drive")).string();
+    logPath =
+        (fs::temp_directory_path() / ("quorvane-random-play-" + std::to_string(options.seed) + ".drive")).string();
   std::ofstream log(logPath, std::ios::trunc);
   if (!log) {
     std::cerr << "cannot write " << logPath << "\n";
@@ -242,7 +242,8 @@ int main(int argc, char** argv) {
       std::this_thread::sleep_for(std::chrono::seconds(1));
       int64_t started = commandStarted.load();
       if (started > 0 && nowMs() - started > hangSeconds * 1000LL) {
-        std::fprintf(stderr, "quorvane-random-play: a command has run for more than %d s (a hang); its commands are in %s\n",
+        std::fprintf(stderr,
+                     "quorvane-random-play: a command has run for more than %d s (a hang); its commands are in %s\n",
                      hangSeconds, logPath.c_str());
         std::_Exit(124);
       }

@@ -27,10 +27,10 @@ struct Chord {
 };
 
 const std::vector<Chord> kChords = {
-    {"D2", {"D3", "A3", "E4", "F#4"}},   // D with its ninth: the minor third has gone
-    {"G2", {"D3", "B3", "F#4", "A4"}},   // G, its seventh and ninth
-    {"E2", {"B2", "G3", "D4", "F#4"}},   // E minor, open
-    {"A2", {"E3", "D4", "E4", "B4"}},    // A suspended, leaning home to D
+    {"D2", {"D3", "A3", "E4", "F#4"}},  // D with its ninth: the minor third has gone
+    {"G2", {"D3", "B3", "F#4", "A4"}},  // G, its seventh and ninth
+    {"E2", {"B2", "G3", "D4", "F#4"}},  // E minor, open
+    {"A2", {"E3", "D4", "E4", "B4"}},   // A suspended, leaning home to D
 };
 
 // The stars' notes: D major's pentatonic scale, high up.

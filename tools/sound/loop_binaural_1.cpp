@@ -29,8 +29,7 @@ struct Pair {
 const std::vector<Pair> kPairs = {
     {"D3", 4.0, 1.0, 0, 0.0},   // the ground: always there
     {"D2", 2.0, 0.45, 0, 0.0},  // felt more than heard
-    {"A3", 3.0, 0.35, 2, 0.5},
-    {"D4", 5.0, 0.18, 3, 1.5},
+    {"A3", 3.0, 0.35, 2, 0.5}, {"D4", 5.0, 0.18, 3, 1.5},
     {"F4", 2.5, 0.08, 1, 1.0},  // the minor third, only at the loop's height
 };
 

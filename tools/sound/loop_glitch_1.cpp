@@ -16,8 +16,8 @@
 namespace sound {
 namespace {
 
-constexpr double kStep = 0.1875;  // a sixteenth at eighty beats a minute
-constexpr int kSteps = 256;       // sixteen bars
+constexpr double kStep = 0.1875;            // a sixteenth at eighty beats a minute
+constexpr int kSteps = 256;                 // sixteen bars
 constexpr double kLength = kSteps * kStep;  // 48 seconds, the drone's period
 
 // Coarsens a sound as an old converter would: every `hold` samples it keeps
@@ -57,8 +57,8 @@ Stereo reading() {
     std::vector<const char*> notes;
   };
   const std::vector<Run> runs = {
-      {6, {"A5", "D6", "C6"}},        {40, {"F5", "A5"}},          {72, {"D6", "C6", "A5", "F5"}},
-      {118, {"G5", "A5"}},            {150, {"A5", "C6", "D6"}},   {196, {"F5", "E5", "D5"}},
+      {6, {"A5", "D6", "C6"}}, {40, {"F5", "A5"}},        {72, {"D6", "C6", "A5", "F5"}},
+      {118, {"G5", "A5"}},     {150, {"A5", "C6", "D6"}}, {196, {"F5", "E5", "D5"}},
       {228, {"A5", "F5"}},
   };
   Stereo out(framesOf(kLength));

@@ -17,10 +17,10 @@
 namespace sound {
 namespace {
 
-constexpr double kBeat = 0.75;             // seconds: 80 beats a minute
-constexpr int kBars = 16;                  // of four beats
+constexpr double kBeat = 0.75;  // seconds: 80 beats a minute
+constexpr int kBars = 16;       // of four beats
 constexpr double kBar = 4 * kBeat;
-constexpr double kLength = kBars * kBar;   // 48 seconds
+constexpr double kLength = kBars * kBar;  // 48 seconds
 
 struct Chord {
   const char* root;

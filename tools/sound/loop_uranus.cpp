@@ -19,10 +19,10 @@ constexpr double kLength = 60.0;  // seconds; four chords of fifteen
 constexpr double kChordLength = 15.0;
 
 const std::vector<std::vector<const char*>> kChords = {
-    {"D3", "A3", "E4", "A4", "D5"},    // D, fifths and a ninth: neither major nor minor yet
-    {"Bb2", "F3", "C4", "F4", "D5"},   // B-flat, with its ninth
-    {"G2", "D3", "A3", "D4", "Bb4"},   // G minor, open
-    {"A2", "E3", "G3", "D4", "E4"},    // A suspended, turning back
+    {"D3", "A3", "E4", "A4", "D5"},   // D, fifths and a ninth: neither major nor minor yet
+    {"Bb2", "F3", "C4", "F4", "D5"},  // B-flat, with its ninth
+    {"G2", "D3", "A3", "D4", "Bb4"},  // G minor, open
+    {"A2", "E3", "G3", "D4", "E4"},   // A suspended, turning back
 };
 
 // A cold glass tone: almost a sine, with a second and a stretched upper

@@ -81,10 +81,8 @@ double pitch(const char* name) {
   if (length < 2 || name[0] < 'A' || name[0] > 'G') throw std::invalid_argument(std::string("bad note ") + name);
   int semitone = kSemitones[name[0] - 'A'];
   std::size_t at = 1;
-  if (name[at] == '#')
-    semitone += 1, ++at;
-  else if (name[at] == 'b')
-    semitone -= 1, ++at;
+  if (name[at] == '#') semitone += 1, ++at;
+  else if (name[at] == 'b') semitone -= 1, ++at;
   if (at + 1 != length || name[at] < '0' || name[at] > '9')
     throw std::invalid_argument(std::string("bad note ") + name);
   const int midi = 12 * (name[at] - '0' + 1) + semitone;

@@ -17,7 +17,7 @@ LevelDef picture(int sub, HudSet hud, Music music, std::function<void(Level&)> b
 }
 
 // The sixteen bays and three cable pieces of the site plan, from the screen's middle.
-const std::vector<Vec2> kBays = {{-15, -72}, {43, 120},  {43, 46},    {43, 7},   {-15, 7},  {-45, 45},
+const std::vector<Vec2> kBays = {{-15, -72}, {43, 120},  {43, 46},    {43, 7},    {-15, 7},   {-45, 45},
                                  {-45, 6},   {-45, -33}, {-15, -111}, {31, -137}, {31, -176}, {15, -111},
                                  {-45, -72}, {15, -72},  {-74, -113}, {-75, -33}};
 const std::vector<Vec2> kCables = {{-45, -202}, {-45, 78}, {43, -25}};
@@ -64,8 +64,8 @@ std::vector<LevelDef> pictureLevels() {
 
 void defineChapter1(SceneManager& scenes, const std::shared_ptr<Kit>& kit) {
   std::vector<LevelDef> all;
-  for (auto family : {pictureLevels, zoomableLevels, ringLevels, sequenceLevels, grilleLevels, markerLevels,
-                      chapterEndLevels})
+  for (auto family :
+       {pictureLevels, zoomableLevels, ringLevels, sequenceLevels, grilleLevels, markerLevels, chapterEndLevels})
     for (LevelDef& def : family()) all.push_back(std::move(def));
   for (const LevelDef& def : all) {
     std::string name = "section1_" + std::to_string(def.sub);
@@ -76,9 +76,12 @@ void defineChapter1(SceneManager& scenes, const std::shared_ptr<Kit>& kit) {
   LevelDef ringCard = tutorial.back();
   tutorial.pop_back();
   scenes.define("section1_1", [kit, tutorial] { return std::make_unique<LevelScene>(*kit, tutorial); });
-  scenes.define("section1_5", [kit, ringCard] { return std::make_unique<LevelScene>(*kit, std::vector<LevelDef>{ringCard}); });
-  scenes.define("section1_8", [kit] { return std::make_unique<LevelScene>(*kit, std::vector<LevelDef>{starChartLevel()}); });
-  scenes.define("section1_9", [kit] { return std::make_unique<LevelScene>(*kit, scrollPageLevels(), scrollPageFallback()); });
+  scenes.define("section1_5",
+                [kit, ringCard] { return std::make_unique<LevelScene>(*kit, std::vector<LevelDef>{ringCard}); });
+  scenes.define("section1_8",
+                [kit] { return std::make_unique<LevelScene>(*kit, std::vector<LevelDef>{starChartLevel()}); });
+  scenes.define("section1_9",
+                [kit] { return std::make_unique<LevelScene>(*kit, scrollPageLevels(), scrollPageFallback()); });
 }
 
 }  // namespace qv::levels

@@ -81,7 +81,8 @@ void flickerThenSettle(Level& l, const std::shared_ptr<Host>& host, int sub, flo
         if (host->page->nearWindow(i)) host->page->randomiseRow(i);
     };
     Owner alive = scene->whileAlive();
-    timers.after(kFrameMs * float(half), alive, [&timers, alive, pass] { timers.after(kPassMs, alive, pass, kPasses); });
+    timers.after(kFrameMs * float(half), alive,
+                 [&timers, alive, pass] { timers.after(kPassMs, alive, pass, kPasses); });
   }
   if (settleStepMs <= 0) {
     timers.after(kSettleMs, scene->whileAlive(), [host, onShow, settle] {
@@ -179,8 +180,10 @@ void readBack(Level& l, const std::shared_ptr<Host>& host) {
 std::vector<LevelDef> scrollPageLevels() {
   auto host = std::make_shared<Host>();
   return {
-      pageLevel(9, [host](Level& l) { burningC(l, *host); }, [](LevelScene& s) { s.setupLevel(10); }),
-      pageLevel(10, [host](Level& l) { readOn(l, host); }, [](LevelScene& s) { s.setupLevel(11); }),
+      pageLevel(
+          9, [host](Level& l) { burningC(l, *host); }, [](LevelScene& s) { s.setupLevel(10); }),
+      pageLevel(
+          10, [host](Level& l) { readOn(l, host); }, [](LevelScene& s) { s.setupLevel(11); }),
       pageLevel(11, [host](Level& l) { readBack(l, host); }),
   };
 }

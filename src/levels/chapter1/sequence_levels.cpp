@@ -57,7 +57,8 @@ void nightRound(Level& l) {
     button->y = g.middleY - 15 + offset.y;
     button->setScale(0.1f);
     button->tween(TweenSpec{.time = 400}.scale(1));
-    keys.push_back({.button = button, .symbol = symbol, .flashImage = "images/1_17/circle_gold.png", .flashSize = {90, 90}});
+    keys.push_back(
+        {.button = button, .symbol = symbol, .flashImage = "images/1_17/circle_gold.png", .flashSize = {90, 90}});
   }
   core::Game& game = l.game();
   sequenceLock(game, keys, {.expected = l.sequence(), .onOpen = [&game] { game.navigation.correctAnswer(); }});

@@ -20,7 +20,11 @@ constexpr Color kLabelColor = Color::rgb(135, 112, 78);
 constexpr float kFirstMarkMs = 600, kCursorMs = 14600, kPulseLegMs = 800;
 
 Scramble labelScramble(const std::string& label) {
-  return {.target = label, .alphabet = characters("abcdefghijklmnopqrstuvwxyz,?"), .tickMs = 30, .delayMs = 50, .bound = 20};
+  return {.target = label,
+          .alphabet = characters("abcdefghijklmnopqrstuvwxyz,?"),
+          .tickMs = 30,
+          .delayMs = 50,
+          .bound = 20};
 }
 
 // The chart's state while the scene lasts.
@@ -67,8 +71,9 @@ void placeNextMark(Level& l, const std::shared_ptr<Chart>& chart) {
   chart->mark = mark;
   const bool labelled = row.label != LabelPlace::None;
   if (labelled) {
-    const size_t nth = static_cast<size_t>(std::count_if(kStarMarks.begin(), kStarMarks.begin() + long(chart->next),
-                                                         [](const StarMark& m) { return m.label != LabelPlace::None; }));
+    const size_t nth =
+        static_cast<size_t>(std::count_if(kStarMarks.begin(), kStarMarks.begin() + long(chart->next),
+                                          [](const StarMark& m) { return m.label != LabelPlace::None; }));
     const std::string target = nth < chart->labels.size() ? chart->labels[nth] : std::string();
     scrambleReveal(l.game().engine, placeLabel(l, at, row.label), labelScramble(target));
   }
@@ -103,9 +108,10 @@ void titleArrowPulse(core::Game& game, Owner active) {
     red->alpha = 0;
     return;
   }
-  shell->basic_arrow_button.transition =
-      red->tween({.alpha = red->alpha == 1 ? 0.f : 1.f, .time = kPulseLegMs, .easing = Easing::InQuad,
-                  .onComplete = [&game, active] { titleArrowPulse(game, active); }});
+  shell->basic_arrow_button.transition = red->tween({.alpha = red->alpha == 1 ? 0.f : 1.f,
+                                                     .time = kPulseLegMs,
+                                                     .easing = Easing::InQuad,
+                                                     .onComplete = [&game, active] { titleArrowPulse(game, active); }});
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <cctype>
 
 #include "engine/button.hpp"
-#include "levels/families/sequence_lock.hpp"
 #include "hud/shell.hpp"
+#include "levels/families/sequence_lock.hpp"
 #include "picture_level.hpp"
 #include "tutorial.hpp"
 
@@ -166,13 +166,18 @@ void twoCircles(Level& level) {
 
   auto press = [s, scene, &game](const std::string& symbol, Ref<Node> circle) {
     switch (s->lock.press(symbol)) {
-      case SequenceLock::Outcome::Right: game.playEffect("effect_button_beep_A"); break;
-      case SequenceLock::Outcome::Wrong: game.playEffect("effect_button_beep_B"); break;
+      case SequenceLock::Outcome::Right:
+        game.playEffect("effect_button_beep_A");
+        break;
+      case SequenceLock::Outcome::Wrong:
+        game.playEffect("effect_button_beep_B");
+        break;
       case SequenceLock::Outcome::Opened:
         game.playEffect("effect_button_beep_A");
         endTwoCircles(*s, *scene, game);
         break;
-      case SequenceLock::Outcome::AlreadyOpen: break;
+      case SequenceLock::Outcome::AlreadyOpen:
+        break;
     }
     pressFlash(game.engine, circle, kFlash, {circle->width, circle->height});
   };

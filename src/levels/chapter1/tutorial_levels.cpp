@@ -44,10 +44,8 @@ LevelDef tutorialLevel(int sub, HudSet firstPlay, std::function<void(Level&)> bu
 
 std::vector<LevelDef> tutorialLevels() {
   std::vector<LevelDef> levels = {
-      tutorialLevel(1, HudSet::None, tutorial::terminal),
-      tutorialLevel(2, HudSet::None, tutorial::markedCircle),
-      tutorialLevel(3, HudSet::None, tutorial::twoCircles),
-      tutorialLevel(4, HudSet::Input, tutorial::fourLetters),
+      tutorialLevel(1, HudSet::None, tutorial::terminal),   tutorialLevel(2, HudSet::None, tutorial::markedCircle),
+      tutorialLevel(3, HudSet::None, tutorial::twoCircles), tutorialLevel(4, HudSet::Input, tutorial::fourLetters),
       tutorialLevel(5, HudSet::Input, tutorial::ringCard),
   };
   // The first three are won in their scene only and move on in place.

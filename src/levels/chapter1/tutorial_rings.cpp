@@ -62,9 +62,9 @@ void win(const std::shared_ptr<RingCard>& card, core::Game& game, Owner whileSho
   card->inked->tween({.alpha = 1, .time = 1000, .delay = 1000, .easing = Easing::InQuad});
   for (size_t i = 0; i < kRings.size(); ++i) {
     auto& ring = card->rings[i];
-    ring.button->tween(TweenSpec{.alpha = 0, .time = kRings[i].fadeTime, .delay = kRings[i].fadeDelay,
-                                 .easing = Easing::OutQuad}
-                           .scale(1.3f));
+    ring.button->tween(
+        TweenSpec{.alpha = 0, .time = kRings[i].fadeTime, .delay = kRings[i].fadeDelay, .easing = Easing::OutQuad}
+            .scale(1.3f));
     if (ring.digit) ring.digit->tween({.alpha = 0, .time = 1000, .delay = 1000, .easing = Easing::OutQuad});
   }
   game.engine.timers().after(kWinMs, std::move(whileShown), [&game] { game.navigation.correctAnswer(); });
@@ -103,7 +103,8 @@ void ringCard(Level& level) {
       r.digit->tween({.alpha = 1, .time = 200, .easing = Easing::OutQuad});
       burst(*layer, at);
       if (card->solved()) {
-        game.engine.timers().after(kWinDelayMs, scene->whileShown(), [card, &game, scene] { win(card, game, scene->whileShown()); });
+        game.engine.timers().after(kWinDelayMs, scene->whileShown(),
+                                   [card, &game, scene] { win(card, game, scene->whileShown()); });
       } else {
         game.engine.timers().after(kLockMs, scene->whileShown(), [card] { card->locked = false; });
       }

@@ -16,7 +16,8 @@ const char* const kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ,?";
 // red wash, and a flicker that swells and ebbs once every 13 s.
 void flicker(const Ref<ImageNode>& layer, bool rising) {
   if (!layer) return;
-  layer->tween({.alpha = rising ? 0.2f : 0.01f, .time = 6500, .onComplete = [layer, rising] { flicker(layer, !rising); }});
+  layer->tween(
+      {.alpha = rising ? 0.2f : 0.01f, .time = 6500, .onComplete = [layer, rising] { flicker(layer, !rising); }});
 }
 
 struct Terminal {
@@ -37,19 +38,22 @@ void runChain(Level& level, const std::shared_ptr<Terminal>& t, Terminal::Chain 
   if (chain == Terminal::Chain::None || !t->question) return;
   Engine& engine = level.game().engine;
   std::weak_ptr<Terminal> weak = t;
-  t->ticks = engine.timers().after(kTickMs, t->question.owner(), [&engine, weak](int) {
-    auto s = weak.lock();
-    if (!s || !s->question) return;
-    if (s->chain == Terminal::Chain::Scramble) {
-      s->question->setText(s->reveal.scramble(engine.random()));
-      return;
-    }
-    s->question->setText(s->reveal.tick(engine.random()));
-    if (s->reveal.done()) {
-      s->ticks.cancel();
-      s->chain = Terminal::Chain::None;
-    }
-  }, 0);
+  t->ticks = engine.timers().after(
+      kTickMs, t->question.owner(),
+      [&engine, weak](int) {
+        auto s = weak.lock();
+        if (!s || !s->question) return;
+        if (s->chain == Terminal::Chain::Scramble) {
+          s->question->setText(s->reveal.scramble(engine.random()));
+          return;
+        }
+        s->question->setText(s->reveal.tick(engine.random()));
+        if (s->reveal.done()) {
+          s->ticks.cancel();
+          s->chain = Terminal::Chain::None;
+        }
+      },
+      0);
 }
 
 void pulseStandby(Terminal& t) {

@@ -28,8 +28,8 @@ hud::BarButton* titleButton(core::Game& game) {
 
 std::vector<LevelDef> zoomableLevels() {
   // The first decoder: reaching it marks the whole tutorial as reached.
-  LevelDef tape = zoomable(6, HudSet::InputTools, {.loop = "saturn", .restart = true},
-                           {"images/1_6/bg.jpg", {384, 576}});
+  LevelDef tape =
+      zoomable(6, HudSet::InputTools, {.loop = "saturn", .restart = true}, {"images/1_6/bg.jpg", {384, 576}});
   tape.alsoUnlocks = {1, 2, 3, 4, 5};
 
   // The title button's pulse from the star chart ends here, if it still runs.

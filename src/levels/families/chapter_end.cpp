@@ -8,13 +8,13 @@
 namespace qv::levels {
 namespace {
 
-constexpr float kChangeMs = 1000;        // the cross-fade on to the prompt or the next chapter
-constexpr float kTurnMs = 20000;         // one turn of the start button
+constexpr float kChangeMs = 1000;  // the cross-fade on to the prompt or the next chapter
+constexpr float kTurnMs = 20000;   // one turn of the start button
 constexpr float kShadowHeight = 140;
 constexpr float kButtonFromBottom = 52;  // the start button's centre above the screen's bottom
 constexpr float kStoryLeft = 75;         // the strip at the left that holds the lamps and the type
 constexpr Color kStoryGrey = Color::rgb(137, 134, 132);
-constexpr double kNeverAgain = -1;       // `ask_review` once the player rated or declined
+constexpr double kNeverAgain = -1;  // `ask_review` once the player rated or declined
 
 // The six lamps, from the top: their places below the screen's top and their blink periods.
 struct Lamp {
@@ -61,8 +61,7 @@ void build(Level& level, int chapter) {
   story->x = g.left + kStoryLeft;
   story->y = g.top;
   auto text = story->content().text(framed(level.story()), 0, 0,
-                                    TextStyle{.font = game.fonts.Range, .size = 10, .width = g.width - 83},
-                                    kStoryGrey);
+                                    TextStyle{.font = game.fonts.Range, .size = 10, .width = g.width - 83}, kStoryGrey);
   text->anchorX = 0;
   text->anchorY = 0;
   text->name = "story_text";

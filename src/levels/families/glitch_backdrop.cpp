@@ -29,9 +29,10 @@ void roll(const Ref<Node>& band, float from, float to) {
 
 void alphaLoop(const Ref<Node>& node, float to, float cycleMs, int cycles) {
   if (!node) return;
-  node->tween({.alpha = to, .time = cycleMs, .easing = Easing::ContinuousLoop, .onComplete = [node, to, cycleMs, cycles] {
-                 if (cycles != 1) alphaLoop(node, to, cycleMs, cycles > 1 ? cycles - 1 : 0);
-               }});
+  node->tween(
+      {.alpha = to, .time = cycleMs, .easing = Easing::ContinuousLoop, .onComplete = [node, to, cycleMs, cycles] {
+         if (cycles != 1) alphaLoop(node, to, cycleMs, cycles > 1 ? cycles - 1 : 0);
+       }});
 }
 
 Ref<Group> glitchBackdrop(core::Game& game, Group& into, const GlitchBackdrop& spec) {

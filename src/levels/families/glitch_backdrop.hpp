@@ -9,9 +9,9 @@
 namespace qv::levels {
 
 struct GlitchBackdrop {
-  float compositeWidth = 640;  // the composite layer is this wide and 1130 high
-  float height = 658;          // the height of the ground and overlay images (384 wide)
-  bool ground = true;          // the plain blue image under everything
+  float compositeWidth = 640;             // the composite layer is this wide and 1130 high
+  float height = 658;                     // the height of the ground and overlay images (384 wide)
+  bool ground = true;                     // the plain blue image under everything
   std::function<void(Group&)> ownLayers;  // a member's layers between the composite and the overlays
 };
 

@@ -27,7 +27,8 @@ Ref<Node> makeMarker(Group& layer, MarkerKind kind) {
     case MarkerKind::Ring:
       return layer.image("images/2_1/circle_open.png", kMarkerSize, kMarkerSize);
     case MarkerKind::Arrow:
-      return animatedSprite(layer, hud::arrowSheet(), {.name = "arrow", .start = 1, .count = 4, .time = 1400}, kArrowScale);
+      return animatedSprite(layer, hud::arrowSheet(), {.name = "arrow", .start = 1, .count = 4, .time = 1400},
+                            kArrowScale);
     case MarkerKind::Triangle:
       return animatedSprite(layer, hud::smtriangleSheet(), {.name = "triangle", .start = 1, .count = 5, .time = 1200},
                             kTriangleScale);
@@ -39,8 +40,9 @@ Ref<Node> makeMarker(Group& layer, MarkerKind kind) {
 void ringLeg(const Ref<Node>& ring, Vec2 rest, const Owner& active) {
   if (!ring || active.expired()) return;
   Vec2 to = ringLegEnd({ring->x, ring->y}, rest, ring->rotation);
-  ring->tween({.x = to.x, .y = to.y, .time = kRingLegMs, .easing = Easing::OutQuad,
-               .onComplete = [ring, rest, active] { ringLeg(ring, rest, active); }});
+  ring->tween({.x = to.x, .y = to.y, .time = kRingLegMs, .easing = Easing::OutQuad, .onComplete = [ring, rest, active] {
+                 ringLeg(ring, rest, active);
+               }});
 }
 
 }  // namespace

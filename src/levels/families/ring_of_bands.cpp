@@ -51,7 +51,9 @@ void ringOfBands(Level& level, const RingOfBands& spec) {
       game.playEffect(spec.turnSound);
       state->turning = true;
       float to = state->ring.degrees(i) + 360.0f / static_cast<float>(spec.stepsPerTurn);
-      picture->tween({.rotation = to, .time = spec.turnMs, .easing = Easing::OutQuad,
+      picture->tween({.rotation = to,
+                      .time = spec.turnMs,
+                      .easing = Easing::OutQuad,
                       .onComplete = [&game, level, state, i, picture, spec] {
                         state->turning = false;
                         state->ring.turn(i);

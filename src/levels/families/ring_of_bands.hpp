@@ -17,7 +17,9 @@ class BandRing {
   // One step on, wrapping to 0 after the last.
   void turn(size_t band);
   int step(size_t band) const { return steps_.at(band); }
-  float degrees(size_t band) const { return 360.0f * static_cast<float>(step(band)) / static_cast<float>(stepsPerTurn_); }
+  float degrees(size_t band) const {
+    return 360.0f * static_cast<float>(step(band)) / static_cast<float>(stepsPerTurn_);
+  }
   size_t size() const { return steps_.size(); }
   bool aligned() const;
 

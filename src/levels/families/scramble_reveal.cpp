@@ -51,16 +51,21 @@ void scrambleReveal(Engine& engine, const Ref<TextNode>& text, const Scramble& s
   if (ticks <= 0) return;
   engine.timers().after(s->delayMs, text.owner(), [&engine, text, s, tick, ticks] {
     tick(1);
-    if (ticks > 1) engine.timers().after(s->tickMs, text.owner(), [tick](int count) { tick(count + 1); }, ticks - 1);
+    if (ticks > 1)
+      engine.timers().after(
+          s->tickMs, text.owner(), [tick](int count) { tick(count + 1); }, ticks - 1);
   });
 }
 
 TimerHandle scrambleIdle(Engine& engine, const Ref<TextNode>& text, const Scramble& scramble) {
   auto s = std::make_shared<const Scramble>(scramble);
   const int length = int(characters(scramble.target).size());
-  return engine.timers().after(s->tickMs, text.owner(), [&engine, text, s, length](int) {
-    if (text) text->setText(fillers(engine, s->alphabet, length));
-  }, 0);
+  return engine.timers().after(
+      s->tickMs, text.owner(),
+      [&engine, text, s, length](int) {
+        if (text) text->setText(fillers(engine, s->alphabet, length));
+      },
+      0);
 }
 
 std::string ScrambleLine::scramble(std::mt19937& random) const {

@@ -77,8 +77,10 @@ void ScrollPage::fillRows(const std::string& s) {
 void ScrollPage::addFrame(const PageFrame& frame) {
   const float left = centreX_ - rowWidth_ / 2, right = centreX_ + rowWidth_ / 2;
   for (float y : {kHeaderHeight, frame.bottomHeaderY}) {
-    auto still = keep(Ref<ImageNode>(view_->content().image(frame.stillHeader, kHeaderWidth, kHeaderHeight, left + kHeaderWidth / 2, y)));
-    auto blinking = keep(Ref<ImageNode>(view_->content().image(frame.blinkingHeader, kHeaderWidth, kHeaderHeight, left + kHeaderWidth / 2, y)));
+    auto still = keep(Ref<ImageNode>(
+        view_->content().image(frame.stillHeader, kHeaderWidth, kHeaderHeight, left + kHeaderWidth / 2, y)));
+    auto blinking = keep(Ref<ImageNode>(
+        view_->content().image(frame.blinkingHeader, kHeaderWidth, kHeaderHeight, left + kHeaderWidth / 2, y)));
     blinking->blink(10000, 0.8f);
   }
   for (float y : {20.f, 1745.f}) {

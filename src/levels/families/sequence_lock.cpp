@@ -33,9 +33,10 @@ void pressFlash(Engine& engine, const Ref<Node>& dip, const std::string& flashIm
   auto flash = engine.stage().image(flashImage, size.x, size.y, at.x, at.y);
   flash->alpha = 0.4f;
   flash->setScale(0.9f);
-  flash->tween(TweenSpec{.alpha = 0, .time = 400, .easing = Easing::OutQuad,
-                         .onComplete = [flash] { if (flash) flash->removeSelf(); }}
-                   .scale(1));
+  flash->tween(TweenSpec{
+      .alpha = 0, .time = 400, .easing = Easing::OutQuad, .onComplete = [flash] {
+        if (flash) flash->removeSelf();
+      }}.scale(1));
 }
 
 std::shared_ptr<const SequenceLock> sequenceLock(core::Game& game, const std::vector<LockKey>& keys, LockRules rules) {

@@ -8,7 +8,7 @@ namespace {
 
 constexpr const char* kBackdrop = "images/4_15/wood_bg.jpg";
 constexpr float kDotRadius = 50, kDotAlpha = 0.1f;
-constexpr float kEdgeGrip = 50;     // points of the picture that always stay on the screen
+constexpr float kEdgeGrip = 50;  // points of the picture that always stay on the screen
 constexpr float kMinScale = 1, kMaxScale = 2;
 // Below this a spot stands on the centre itself, and a factor measured from it means nothing.
 constexpr float kNoDistance = 1e-3f;
@@ -101,8 +101,7 @@ Pose Pinch::move(size_t spot, Vec2 at, Pose pose) {
 
 Rect pictureBounds(const ScreenGeometry& screen, Vec2 size) {
   float mx = size.x / 2 - kEdgeGrip, my = size.y / 2 - kEdgeGrip;
-  return {screen.left - mx, screen.top - my, screen.right - screen.left + 2 * mx,
-          screen.bottom - screen.top + 2 * my};
+  return {screen.left - mx, screen.top - my, screen.right - screen.left + 2 * mx, screen.bottom - screen.top + 2 * my};
 }
 
 // ---- on the screen ----------------------------------------------------------

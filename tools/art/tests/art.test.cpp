@@ -18,8 +18,8 @@ namespace {
 // A fresh folder for one test, removed after it.
 struct Scratch {
   fs::path root = fs::temp_directory_path() /
-                  ("quorvane-art-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                  ("quorvane-art-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
   Scratch() { fs::create_directories(root); }
   ~Scratch() { fs::remove_all(root); }
 };
@@ -54,8 +54,7 @@ TEST(Picture, WritesEachSizeAtWholePixelsRoundedUp) {
     const char* path;
     std::pair<int, int> (*size)(const fs::path&);
   };
-  for (Case c : {Case{art::Format::Png, "a/word.png", pngSize},
-                 Case{art::Format::Jpeg, "b/word.jpg", jpegSize}}) {
+  for (Case c : {Case{art::Format::Png, "a/word.png", pngSize}, Case{art::Format::Jpeg, "b/word.jpg", jpegSize}}) {
     art::Recipe recipe = art::picture(c.path, 33.33, 8, kSquare, c.format);
     recipe.build(scratch.root);
     ASSERT_EQ(recipe.outputs.size(), 3u);
@@ -113,16 +112,14 @@ TEST(Sheet, PacksRowsFromTheTopLeftTwoPixelsApart) {
     EXPECT_LE(a.y + a.height + 2, packing.height);
     for (std::size_t j = 0; j < i; ++j) {
       const art::PixelRect& b = packing.slots[j];
-      bool apart = a.x >= b.x + b.width + 2 || b.x >= a.x + a.width + 2 ||
-                   a.y >= b.y + b.height + 2 || b.y >= a.y + a.height + 2;
+      bool apart = a.x >= b.x + b.width + 2 || b.x >= a.x + a.width + 2 || a.y >= b.y + b.height + 2 ||
+                   b.y >= a.y + a.height + 2;
       EXPECT_TRUE(apart) << "slots " << j << " and " << i << " touch";
     }
   }
 }
 
-TEST(Sheet, RefusesFramesWiderThanASheet) {
-  EXPECT_THROW(art::pack({{0, 0, 4100, 10}}), std::runtime_error);
-}
+TEST(Sheet, RefusesFramesWiderThanASheet) { EXPECT_THROW(art::pack({{0, 0, 4100, 10}}), std::runtime_error); }
 
 TEST(Sheet, RepeatedFramesShareOneSlotInTheTable) {
   Scratch scratch;
