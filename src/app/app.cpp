@@ -26,50 +26,6 @@ namespace {
 // The chapters whose levels this build holds: their content must be there.
 constexpr int kChaptersWithLevels = 1;
 
-// The levels' shared state, fed from the content.
-std::shared_ptr<levels::Kit> makeKit(core::Game& game, std::shared_ptr<const Library> library) {
-  auto kit = std::make_shared<levels::Kit>(game);
-  kit->title = [library](int s, int l) {
-    const content::Level* level = library->level(s, l);
-    return level ? level->title : std::nullopt;
-  };
-  kit->titleBlinks = [library](int s, int l) {
-    const content::Level* level = library->level(s, l);
-    return level && level->blinks;
-  };
-  kit->codeText = [library](int s, int l) {
-    const content::Level* level = library->level(s, l);
-    return level ? level->codeText : std::string();
-  };
-  kit->story = [library](int s, int l) {
-    const content::Level* level = library->level(s, l);
-    return level ? level->story : std::string();
-  };
-  kit->clue = [library](int s, int l) {
-    levels::Clue clue;
-    if (const content::Level* level = library->level(s, l)) {
-      clue.texts = level->clue.texts;
-      clue.symbols = level->clue.symbols;
-      clue.sequence = level->clue.sequence;
-      clue.answer = level->answer.value_or("");
-    }
-    return clue;
-  };
-  kit->labels = [library](int s, int l) {
-    const content::Level* level = library->level(s, l);
-    return level ? level->clue.labels : std::vector<std::string>();
-  };
-  kit->answers = [library](int s, int l) {
-    const content::Level* level = library->level(s, l);
-    return level ? content::acceptedForms(*level) : std::vector<std::string>();
-  };
-  if (auto c = library->chapters.find(1); c != library->chapters.end()) {
-    kit->codeScreenTitle = c->second.codeScreenTitle.value_or("");
-    kit->standbyCodeText = c->second.standbyCodeText.value_or("");
-  }
-  return kit;
-}
-
 }  // namespace
 
 void start(core::Game& game, const StartOptions& options) {
@@ -102,7 +58,7 @@ void start(core::Game& game, const StartOptions& options) {
         const content::Level* level = library->level(section, sub);
         return level ? level->hint : std::string();
       });
-  levels::defineChapter1(engine.scenes(), makeKit(game, library));
+  levels::defineChapter1(engine.scenes(), std::make_shared<levels::Kit>(game, library));
   engine.scenes().go("splash", Transition::fade(100));
 }
 

@@ -6,13 +6,8 @@
 
 namespace qv::app {
 
-const content::Level* Library::level(int section, int sub) const {
-  auto c = chapters.find(section);
-  return c == chapters.end() ? nullptr : c->second.level(sub);
-}
-
-std::shared_ptr<const Library> loadLibrary(core::Game& game, int required) {
-  auto library = std::make_shared<Library>();
+std::shared_ptr<const content::Library> loadLibrary(core::Game& game, int required) {
+  auto library = std::make_shared<content::Library>();
   for (int n = 1; n <= core::kChapters; ++n) {
     std::string name = "content/chapter" + std::to_string(n) + ".toml";
     auto file = game.files.resourcePath(name);

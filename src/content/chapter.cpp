@@ -14,4 +14,14 @@ const Level* Chapter::level(int wanted) const {
   return found == levels.end() ? nullptr : &*found;
 }
 
+const Chapter* Library::chapter(int number) const {
+  auto found = chapters.find(number);
+  return found == chapters.end() ? nullptr : &found->second;
+}
+
+const Level* Library::level(int chapterNumber, int number) const {
+  const Chapter* c = chapter(chapterNumber);
+  return c ? c->level(number) : nullptr;
+}
+
 }  // namespace qv::content

@@ -50,4 +50,12 @@ struct Chapter {
   const Level* level(int number) const;
 };
 
+// Every chapter the game has read, by number.
+struct Library {
+  std::map<int, Chapter> chapters;
+
+  const Chapter* chapter(int number) const;
+  const Level* level(int chapter, int number) const;
+};
+
 }  // namespace qv::content

@@ -16,10 +16,7 @@ bool tutorialDone(core::Game& game) { return core::isTrue(game.fileHandler.getVa
 core::Game& Level::game() { return scene_.game(); }
 Group& Level::view() { return scene_.view(); }
 
-Clue Level::clue() const {
-  const auto& nav = scene_.kit().game.navigation;
-  return scene_.kit().clue(nav.section.value_or(0), nav.sub.value_or(0));
-}
+const content::Level& Level::content() const { return scene_.entry(); }
 
 Ref<ImageNode> Level::background(const std::string& path, float dx) {
   auto& g = game().geometry;
@@ -34,41 +31,8 @@ Ref<ImageNode> Level::image(const std::string& path, Vec2 size, Vec2 offset) {
   return puzzle_.image(path, size.x, size.y, g.middleX + offset.x, g.middleY + offset.y);
 }
 
-void Level::addCodeScreen(const std::string& text, bool first) {
-  Kit& kit = scene_.kit();
-  if (!scene_.code_) return;
-  kit.codeInterface.build(*scene_.code_, background_, kit.codeScreenTitle, text, first);
-  puzzle_.toFront();
-}
-
 bool Level::active() const { return scene_.active(); }
 Owner Level::whileActive() const { return scene_.whileActive(); }
-const std::string& Level::standbyText() const { return scene_.kit().standbyCodeText; }
-
-std::string Level::codeText() const {
-  const auto& nav = scene_.kit().game.navigation;
-  return scene_.kit().codeText(nav.section.value_or(0), nav.sub.value_or(0));
-}
-
-std::vector<std::string> Level::sequence() const {
-  const auto& nav = scene_.kit().game.navigation;
-  return scene_.kit().clue(nav.section.value_or(0), nav.sub.value_or(0)).sequence;
-}
-
-std::string Level::story() const {
-  const auto& nav = scene_.kit().game.navigation;
-  return scene_.kit().story(nav.section.value_or(0), nav.sub.value_or(0));
-}
-
-std::vector<std::string> Level::labels() const {
-  const auto& nav = scene_.kit().game.navigation;
-  return scene_.kit().labels(nav.section.value_or(0), nav.sub.value_or(0));
-}
-
-std::vector<std::string> Level::answers() const {
-  const auto& nav = scene_.kit().game.navigation;
-  return scene_.kit().answers(nav.section.value_or(0), nav.sub.value_or(0));
-}
 
 // ---- LevelScene -------------------------------------------------------------
 
@@ -81,6 +45,24 @@ const LevelDef* LevelScene::find(int sub) const {
   for (const auto& d : levels_)
     if (d.sub == sub) return &d;
   return nullptr;
+}
+
+const content::Level& LevelScene::entry() const {
+  static const content::Level none;
+  const content::Level* found = current_ ? kit_.library->level(current_->section, current_->sub) : nullptr;
+  return found ? *found : none;
+}
+
+void LevelScene::addCodeScreen(Ref<Node> target) {
+  const content::Level& level = entry();
+  if (!code_ || level.codeScreen == content::CodeScreen::none) return;
+  const content::Chapter* chapter = kit_.library->chapter(current_->section);
+  std::string title = chapter ? chapter->codeScreenTitle.value_or("") : "";
+  std::string text = level.codeScreen == content::CodeScreen::own ? level.codeText
+                     : chapter                                    ? chapter->standbyCodeText.value_or("")
+                                                                  : "";
+  kit_.codeInterface.build(*code_, std::move(target), title, text, current_->codeScreenAtOnce);
+  puzzle_->toFront();
 }
 
 void LevelScene::newLayers() {
@@ -168,11 +150,12 @@ void LevelScene::setup(const LevelDef& def) {
   for (int sub : def.alsoUnlocks) unlock(sub);
   if (def.storesUnlock) unlock(def.sub);
 
-  if (auto title = kit_.title(def.section, def.sub); title && shell && shell->page_title) {
-    shell->page_title->setText(*title);
+  const content::Level& content = entry();
+  if (content.title && shell && shell->page_title) {
+    shell->page_title->setText(*content.title);
     kit_.blinkTransition.cancel();
     shell->page_title->alpha = 1;
-    if (kit_.titleBlinks(def.section, def.sub)) kit_.blinkTransition = shell->page_title->blink(4000);
+    if (content.blinks) kit_.blinkTransition = shell->page_title->blink(4000);
   }
   applyHudSet(def.hudOnceTutorialDone && tutorialDone(g) ? *def.hudOnceTutorialDone : def.hud);
   if (def.prefilled && shell && shell->text) shell->text->setText(*def.prefilled);
@@ -189,6 +172,7 @@ void LevelScene::setup(const LevelDef& def) {
   }
   Level level(*this, *puzzle_);
   if (def.build) def.build(level);
+  addCodeScreen(level.background_);
 }
 
 void LevelScene::applyHudSet(HudSet set) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "content/chapter.hpp"
 #include "core/game.hpp"
 #include "hud/code_interface.hpp"
 
@@ -27,34 +28,14 @@ struct Music {
   bool onEnter = false;  // applied when the scene is entered rather than when it is made
 };
 
-// What a level is built from where its answer alone is not enough: fixed
-// lines it draws, the symbols and presses of a sequence, and its answer.
-struct Clue {
-  std::map<std::string, std::string> texts;
-  std::vector<std::string> symbols, sequence;
-  std::string answer;
-};
-
 // The state the levels share for the whole run.
 struct Kit {
-  explicit Kit(core::Game& g) : game(g), codeInterface(g) {}
+  explicit Kit(core::Game& g, std::shared_ptr<const content::Library> lib = std::make_shared<content::Library>())
+      : game(g), codeInterface(g), library(std::move(lib)) {}
   core::Game& game;
   hud::CodeInterface codeInterface;
-  TweenHandle blinkTransition;  // the running blink of the page title
-  // Content the levels read: the page title of a level, and the two code-screen texts.
-  std::function<std::optional<std::string>(int section, int sub)> title = [](int, int) { return std::nullopt; };
-  std::function<bool(int section, int sub)> titleBlinks = [](int, int) { return false; };
-  std::function<std::string(int section, int sub)> codeText = [](int, int) { return std::string(); };
-  std::function<std::string(int section, int sub)> story = [](int, int) { return std::string(); };
-  std::function<Clue(int section, int sub)> clue = [](int, int) { return Clue(); };
-  // A level's clue labels and the forms of its answer, for puzzles built from them.
-  std::function<std::vector<std::string>(int section, int sub)> labels = [](int, int) {
-    return std::vector<std::string>();
-  };
-  std::function<std::vector<std::string>(int section, int sub)> answers = [](int, int) {
-    return std::vector<std::string>();
-  };
-  std::string codeScreenTitle, standbyCodeText;
+  std::shared_ptr<const content::Library> library;  // every level's content entry
+  TweenHandle blinkTransition;                      // the running blink of the page title
 };
 
 class LevelScene;
@@ -70,28 +51,17 @@ class Level {
   Group& view();
   LevelScene& scene() { return scene_; }
   core::Game& game();
-  Clue clue() const;
+  // The level's own entry of its chapter's content: answer, clue, texts.
+  const content::Level& content() const;
   // The background: 384 x 658 points, centred (dx from the middle), at the back.
   Ref<ImageNode> background(const std::string& path, float dx = 0);
   Ref<ImageNode> image(const std::string& path, Vec2 size, Vec2 offsetFromMiddle = {});
-  // The code screen behind the picture; the background is what the player drags.
-  void addCodeScreen(const std::string& text, bool first = false);
-  void addStandbyCodeScreen() { addCodeScreen(standbyText()); }
   bool active() const;
   // An owner for delayed steps that reach beyond the level's own objects.
   Owner whileActive() const;
-  const std::string& standbyText() const;
-  // The level's own code-screen text.
-  std::string codeText() const;
-  // The presses that open the level's sequence lock, from its content.
-  std::vector<std::string> sequence() const;
-  // The letter of a chapter's end.
-  std::string story() const;
-  // Its clue labels and the forms of its answer, from the content.
-  std::vector<std::string> labels() const;
-  std::vector<std::string> answers() const;
 
  private:
+  friend class LevelScene;
   LevelScene& scene_;
   Group& puzzle_;
   Ref<ImageNode> background_;
@@ -109,6 +79,7 @@ struct LevelDef {
   bool installsHook = true;              // levels won only in their scene may leave the hook alone
   bool activeFromSetup = false;          // its delayed steps may start while it still fades in
   bool clearsPuzzle = true;              // false: a hosted level's own build replaces what it needs
+  bool codeScreenAtOnce = false;         // its code screen (as its content names it) shows from the start
   // The next step after a right answer; the default goes to the next level's scene in 1000 ms.
   std::function<void(LevelScene&)> next;
   std::function<void(Level&)> build;
@@ -145,7 +116,9 @@ class LevelScene : public Scene {
  private:
   friend class Level;
   const LevelDef* find(int sub) const;
+  const content::Level& entry() const;
   void setup(const LevelDef& def);
+  void addCodeScreen(Ref<Node> target);
   void applyHudSet(HudSet set);
   void applyMusic(const Music& music);
   void newLayers();

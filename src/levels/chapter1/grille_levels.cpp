@@ -22,7 +22,6 @@ std::vector<LevelDef> grilleLevels() {
                .start = middle,
                .snap = {middle.x + kGrilleSnap.x, middle.y + kGrilleSnap.y}});
     l.background("images/1_22/bg.png");
-    l.addStandbyCodeScreen();
   };
   return {d};
 }

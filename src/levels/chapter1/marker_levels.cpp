@@ -40,7 +40,6 @@ std::vector<LevelDef> markerLevels() {
   d.build = [](Level& l) {
     l.background("images/1_24/bg.png");
     markerField(l, kSkyBoard);
-    l.addStandbyCodeScreen();
   };
   return {d};
 }

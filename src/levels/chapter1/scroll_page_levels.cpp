@@ -12,6 +12,12 @@
 namespace qv::levels {
 namespace {
 
+// The first form of a level's answer as its content gives it.
+std::string firstForm(const Level& l) {
+  auto forms = content::acceptedForms(l.content());
+  return forms.empty() ? std::string() : forms.front();
+}
+
 constexpr int kFirst = 9;
 const std::string kRowOfC = "c c c c c c c c c c c c c c c";
 constexpr float kPassMs = 65, kSettleMs = 2340;
@@ -146,7 +152,7 @@ void burningC(Level& l, Host& host) {
 void readOn(Level& l, const std::shared_ptr<Host>& host) {
   buildPage(l, *host, {2, "x x o", 1748, 1776, 658}, [](ScrollPage& page) { page.fillRows(kRowOfC); });
   host->page->view().scrollToTop(300);
-  auto letters = lettersOf(l.answers().empty() ? "" : l.answers().front());
+  auto letters = lettersOf(firstForm(l));
   std::map<int, HiddenLetter> hidden;
   for (size_t k = 0; k < kAgainRows.size() && k < letters.size(); ++k)
     hidden[kAgainRows[k].first] = {.before = kAgainRows[k].second, .letter = letters.substr(k, 1)};
@@ -161,7 +167,7 @@ void readOn(Level& l, const std::shared_ptr<Host>& host) {
 // answer set down from its last letter to its first.
 void readBack(Level& l, const std::shared_ptr<Host>& host) {
   buildPage(l, *host, {3, "x x x", 1748, 1776, 568}, [](ScrollPage& page) { page.fillRows(kRowOfC); });
-  std::string letters = lettersOf(l.answers().empty() ? "" : l.answers().front());
+  std::string letters = lettersOf(firstForm(l));
   letters.assign(letters.rbegin(), letters.rend());
   // Each row has its own letter, so that the page reads right whichever rows settle.
   const auto byRow = lettersByRow(kBackwardsRows, letters);

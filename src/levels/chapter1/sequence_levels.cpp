@@ -61,8 +61,8 @@ void nightRound(Level& l) {
         {.button = button, .symbol = symbol, .flashImage = "images/1_17/circle_gold.png", .flashSize = {90, 90}});
   }
   core::Game& game = l.game();
-  sequenceLock(game, keys, {.expected = l.sequence(), .onOpen = [&game] { game.navigation.correctAnswer(); }});
-  l.addStandbyCodeScreen();
+  sequenceLock(game, keys,
+               {.expected = l.content().clue.sequence, .onOpen = [&game] { game.navigation.correctAnswer(); }});
 }
 
 LevelDef lockLevel(int sub, Music music, void (*build)(Level&)) {

@@ -133,7 +133,7 @@ LevelDef starChartLevel() {
     });
     if (hud::Shell* shell = hud::shellOf(l.game()); shell && shell->basic_arrow_button.red)
       shell->basic_arrow_button.red->visible = true;
-    chart->labels = l.labels();
+    chart->labels = l.content().clue.labels;
     auto& g = l.game().geometry;
     l.puzzle().rect(g.middleX, g.middleY, 1200, 800, kPaper)->toBack();
     l.image("images/1_8/stars.png", {kStarChartWidth, kStarChartHeight}, {0, -kStarChartRaise});

@@ -127,7 +127,7 @@ void twoCircles(Level& level) {
   core::Game& game = level.game();
   auto& g = game.geometry;
   const float row = rowY(game);
-  Clue clue = level.clue();
+  const content::Clue& clue = level.content().clue;
   auto s = std::make_shared<TwoCircles>(clue.sequence);
   s->layer = sheet(level, false);
   Group& layer = *s->layer;
@@ -201,7 +201,7 @@ void fourLetters(Level& level) {
     float dy, letterDelay;
   };
   const std::array<Place, 4> places{{{-160, 375}, {-80, 500}, {0, 450}, {80, 422}}};
-  std::string word = level.clue().answer;
+  std::string word = level.content().answer.value_or("");
   for (size_t i = 0; i < places.size(); ++i) {
     auto circle = layer->image(kCircle, 90, 90, g.middleX, row + places[i].dy);
     TweenSpec in{.alpha = 1, .time = 800, .easing = Easing::OutBack};

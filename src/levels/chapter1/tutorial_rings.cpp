@@ -80,7 +80,7 @@ void ringCard(Level& level) {
   const Vec2 centre{g.middleX, g.middleY - 25};
   layer->image("images/1_5/numbers.png", 300, 350, centre.x, centre.y);
   auto card = std::make_shared<RingCard>();
-  card->goal = level.clue().answer;
+  card->goal = level.content().answer.value_or("");
   card->inked = layer->image("images/1_5/numbers2.png", 300, 350, centre.x, centre.y);
   card->inked->alpha = 0;
 

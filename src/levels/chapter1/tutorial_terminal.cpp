@@ -124,8 +124,8 @@ void terminal(Level& level) {
   auto& g = game.geometry;
   Group& p = level.puzzle();
   const float row = rowY(game);
-  Clue clue = level.clue();
-  auto t = std::make_shared<Terminal>(clue.texts["question"]);
+  std::map<std::string, std::string> texts = level.content().clue.texts;
+  auto t = std::make_shared<Terminal>(texts["question"]);
 
   // The glass is opaque and covers the screen, so nothing is drawn under it.
   level.image("images/1_1/blue_bkg_lines.png", {384, 658});
@@ -136,10 +136,10 @@ void terminal(Level& level) {
   flicker(flickerLayer, false);
 
   auto retro = [&game](float size) { return TextStyle{.font = game.fonts.PrintChar21, .size = size}; };
-  t->header = p.text(clue.texts["header"], g.middleX, g.top + 40, retro(8), kCyan);
+  t->header = p.text(texts["header"], g.middleX, g.top + 40, retro(8), kCyan);
   // The question line stays where the question starts when centred, so the
   // letters settle in place from the left.
-  t->question = p.text(clue.texts["question"], g.middleX, g.middleY - 30, retro(12), kCyan);
+  t->question = p.text(texts["question"], g.middleX, g.middleY - 30, retro(12), kCyan);
   t->question->anchorX = 0;
   t->question->x = g.middleX - t->question->width / 2;
   t->question->setText(t->reveal.scramble(game.engine.random()));
@@ -163,7 +163,7 @@ void terminal(Level& level) {
   t->standby = p.text("  STANDBY  ", g.middleX, g.bottom - 60, retro(10), kCyan);
   pulseStandby(*t);
   t->frame = p.text("[         ]", g.middleX, g.bottom - 60, retro(10), kCyan);
-  t->caption = p.text(clue.texts["caption"], g.middleX, g.bottom - 80, retro(8), kCyan);
+  t->caption = p.text(texts["caption"], g.middleX, g.bottom - 80, retro(8), kCyan);
 
   // The buttons keep the terminal's state for as long as they exist.
   auto on = [scene = &level.scene(), puzzle = &p, t](void (*act)(Level&, const std::shared_ptr<Terminal>&)) {

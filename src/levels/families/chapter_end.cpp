@@ -60,7 +60,7 @@ void build(Level& level, int chapter) {
   story->name = "story";
   story->x = g.left + kStoryLeft;
   story->y = g.top;
-  auto text = story->content().text(framed(level.story()), 0, 0,
+  auto text = story->content().text(framed(level.content().story), 0, 0,
                                     TextStyle{.font = game.fonts.Range, .size = 10, .width = g.width - 83}, kStoryGrey);
   text->anchorX = 0;
   text->anchorY = 0;
