@@ -58,7 +58,7 @@ void start(core::Game& game, const StartOptions& options) {
         const content::Level* level = library->level(section, sub);
         return level ? level->hint : std::string();
       });
-  levels::defineChapter1(engine.scenes(), std::make_shared<levels::Kit>(game, library));
+  levels::defineChapter1(std::make_shared<levels::Kit>(game, library));
   engine.scenes().go("splash", Transition::fade(100));
 }
 

@@ -82,19 +82,15 @@ class RatePrompt : public Scene {
   void carryOn() {
     auto& nav = game_.navigation;
     auto change = Transition::crossFade(kContinueMs);
-    if (nav.section == 2) {
-      scenes().go("section3_1", change);
-    } else if (nav.section == 1) {
-      nav.sub = 1;
-      nav.section = 2;
-      scenes().go("section2_1", change);
-    } else if (nav.section == 3) {
-      nav.sub = 1;
-      nav.section = 4;
-      scenes().go("section4_1", change);
-    } else {
+    const int next = nav.section.value_or(core::kChapters) + 1;
+    if (next > core::kChapters) {
       scenes().go("selectLevel", change);
+      return;
     }
+    // A host scene of the next chapter picks its level from `sub`.
+    nav.sub = 1;
+    nav.section = next;
+    scenes().go(game_.levels.sceneOf({next, 1}), change);
   }
 
   core::Game& game_;

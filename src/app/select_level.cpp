@@ -17,8 +17,6 @@ using namespace layout;
 constexpr float kLogoFrameMs = 60;
 constexpr std::array<int, 4> kLogoFrames = {13, 16, 33, 128};
 
-bool readsFalse(const core::Value& v) { return std::holds_alternative<bool>(v) && !std::get<bool>(v); }
-
 // Whether the system offers its own store-review prompt: iOS 10.3 and later.
 bool hasReviewPrompt(const DeviceInfo& d) {
   if (d.platformName != "ios") return false;
@@ -236,27 +234,18 @@ class SelectLevel : public Scene {
 
   void chapterPressed(int s) {
     game_.playEffect("effect_button_slide_1");
-    auto& store = game_.fileHandler;
-    int lastSection = static_cast<int>(store.getNumber("lastSection", 1, {1, core::kChapters}));
-    int lastSub = static_cast<int>(store.getNumber("lastSub", 1, {1, core::kLevelsPerChapter}));
+    const core::LevelId last = game_.progress.resumePoint();
     // A resume point that names no level of this build resumes at the chapter's first.
     auto resume = [&](int elsewhere) {
-      if (lastSection != s) return elsewhere;
-      return game_.levelExists(s, lastSub) ? lastSub : 1;
+      if (last.chapter != s) return elsewhere;
+      return game_.levelExists(s, last.level) ? last.level : 1;
     };
-    if (s == 1) {
-      game_.loadHud();
-      game_.gotoLevel(1, resume(6), true);
-      return;
-    }
-    std::string prev = "unlocked_" + std::to_string(s - 1) + "_26", skip = "skip_to_" + std::to_string(s);
-    bool gated = readsFalse(store.getValue(prev, "false")) && readsFalse(store.getValue(skip, "false"));
-    if (gated) {
+    if (s > 1 && game_.progress.gateStands(s)) {
       continuePrompt(s);
       return;
     }
     game_.loadHud();
-    game_.gotoLevel(s, resume(1), true);
+    game_.gotoLevel(s, resume(game_.levels.chapterStart(s)), true);
   }
 
   // ---- the chapter gate ---------------------------------------------------
@@ -290,7 +279,7 @@ class SelectLevel : public Scene {
                            game_.loadHud();
                            game_.playEffect("effect_clickForward");
                            closePrompt(weak);
-                           game_.fileHandler.setValue("skip_to_" + std::to_string(s), "true");
+                           game_.progress.skipGate(s);
                            game_.gotoLevel(s, 1, true);
                          }});
     prompt->y = g.height;

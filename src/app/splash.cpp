@@ -23,8 +23,7 @@ class Splash : public Scene {
     if (kSkipIntro) times_ = {0, 0, 0};
     auto& store = game_.fileHandler;
     store.removeLeftovers();
-    for (int s = 1; s <= 2; ++s)
-      for (int l = 1; l <= 26; ++l) store.getValue("unlocked_" + std::to_string(s) + "_" + std::to_string(l), "false");
+    game_.progress.writeFirstLaunchDefaults();
     for (int n = 1; n <= 18; ++n)
       for (int r = 0; r < 4; ++r) intro_.push_back("images/sprites/dunvi/dunvi_intro_" + std::to_string(n) + ".jpg");
     double music = store.getNumber("vol_music", 100, {0, 100, false});

@@ -4,15 +4,6 @@
 
 namespace qv::core {
 
-HostScene levelHostScene(int section, int level) {
-  if (section == 2 && level < 5) return {"section2_1", "2_1"};
-  if (section == 1 && level < 5) return {"section1_1", "1_1"};
-  if (section == 1 && (level >= 9 && level <= 11)) return {"section1_9", "1_9"};
-  if (section == 2 && (level == 6 || level == 7)) return {"section2_6", "2_6"};
-  if (section == 2 && (level == 23 || level == 24)) return {"section2_23", "2_23"};
-  return {"section" + std::to_string(section) + "_" + std::to_string(level), ""};
-}
-
 FontRoles FontRoles::forPlatform(const std::string& platform) {
   std::string code = "RangeMono-Code", retro = "Print Char 21";
   if (platform == "Win") code = "Range Mono";
@@ -75,9 +66,11 @@ void Game::applySoundVolume(double percent) {
     engine.mixer().setVolume(ch, static_cast<float>(percent / 100.0));
 }
 
+LevelId Game::shownLevel() const { return {navigation.section.value_or(0), navigation.sub.value_or(0)}; }
+
 bool Game::levelExists(int section, int level) const {
   return section >= 1 && section <= kChapters && level >= 1 && level <= kLevelsPerChapter &&
-         engine.scenes().defined(levelHostScene(section, level).scene);
+         engine.scenes().defined(levels.sceneOf({section, level}));
 }
 
 void Game::gotoLevel(int section, int level, bool force) {
@@ -92,13 +85,14 @@ void Game::gotoLevel(int section, int level, bool force) {
   navigation.sub = level;
   auto& scenes = engine.scenes();
   Transition change = scenes.current() == "selectLevel" ? Transition::crossFade(500) : Transition::none();
-  HostScene host = levelHostScene(section, level);
-  if (!host.id.empty() && scenes.current() == host.scene) {
-    navigation.force = host.id;
+  const std::string scene = levels.sceneOf({section, level});
+  const LevelEntry* entry = levels.find({section, level});
+  if (entry && !entry->hostId.empty() && scenes.current() == scene) {
+    navigation.force = entry->hostId;
     scenes.go("force_refresh", Transition::none());
     return;
   }
-  scenes.go(host.scene, change);
+  scenes.go(scene, change);
 }
 
 }  // namespace qv::core

@@ -12,6 +12,8 @@
 
 #include "config.hpp"
 #include "engine/engine.hpp"
+#include "levels_table.hpp"
+#include "progress.hpp"
 #include "store.hpp"
 
 namespace qv::hud {
@@ -33,13 +35,6 @@ struct Navigation {
   std::function<void()> correctAnswer = [] {};
 };
 
-// The scene that shows a level, and its host id when it hosts several.
-struct HostScene {
-  std::string scene;
-  std::string id;  // empty for a scene of one level
-};
-HostScene levelHostScene(int section, int level);
-
 // Font roles resolved for the platform the system reports.
 struct FontRoles {
   std::string UnitedSansRegMedium, Range, PrintChar21, BPdots, OrbitronLight;
@@ -54,8 +49,6 @@ inline constexpr std::array<const char*, 22> kEffectNames = {
     "effect_clickForward",   "effect_incorrect",      "effect_keyboard_tap",   "effect_locked",
     "effect_new_tool",       "effect_transition_1",   "effect_transition_2",   "placeholder",
     "puzzle_2_17_morse",     "effect_button_drone_2"};
-
-inline constexpr int kChapters = 4, kLevelsPerChapter = 26;
 
 // Channels: 1 the level loop, 2 the second level loop, 3 the title music, 4 kept free.
 inline constexpr int kLoopChannel = 1, kLoop2Channel = 2, kTitleChannel = 3, kReservedChannels = 4;
@@ -73,7 +66,9 @@ class Game {
   Engine& engine;
   Files files;
   FileHandler fileHandler;
+  Progress progress{fileHandler};
   Navigation navigation;
+  LevelsTable levels;  // filled by the chapters' tables
   Config config;
   StoreLinks links;
   ScreenGeometry geometry;
@@ -118,6 +113,10 @@ class Game {
   // Each volume alone: music on channels 1-4, effects on 5-32, in percent.
   void applyMusicVolume(double percent);
   void applySoundVolume(double percent);
+
+  // The level navigation names (0_0 when none), and how the HUD treats it.
+  LevelId shownLevel() const;
+  const LevelTraits& shownTraits() const { return levels.traitsOf(shownLevel()); }
 
   // Whether a level of that number is in this build: chapters 1-4, levels
   // 1-26, and a scene that shows it.

@@ -70,25 +70,27 @@ Value FileHandler::mapped(const Value& v) {
 }
 
 Value FileHandler::getValue(const std::string& key, const Value& fallback) {
-  if (auto it = cache_.find(key); it != cache_.end()) return mapped(it->second);
+  if (auto stored = readStored(key)) return *stored;
   if (!validKey(key)) {
     if (log) log("store: the key \"" + key + "\" is not a valid key; using its default");
     cache_[key] = fallback;
-    return mapped(fallback);
+  } else if (std::error_code ec; std::filesystem::symlink_status(files_.documentPath(key + ".txt"), ec).type() ==
+                                 std::filesystem::file_type::not_found) {
+    setValue(key, fallback);
+  } else {
+    sayOnce(key, "store: " + key + ".txt cannot be read as a value (not a plain file, or too long); using its default");
+    cache_[key] = fallback;
   }
-  const auto file = files_.documentPath(key + ".txt");
-  auto text = files_.readText(file, kMaxValueBytes);
-  if (!text) {
-    std::error_code ec;
-    if (std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found) {
-      setValue(key, fallback);
-    } else {
-      sayOnce(key,
-              "store: " + key + ".txt cannot be read as a value (not a plain file, or too long); using its default");
-      cache_[key] = fallback;
-    }
-    return mapped(fallback);
-  }
+  return mapped(fallback);
+}
+
+Value FileHandler::peek(const std::string& key) { return readStored(key).value_or(Value{}); }
+
+std::optional<Value> FileHandler::readStored(const std::string& key) {
+  if (auto it = cache_.find(key); it != cache_.end()) return mapped(it->second);
+  if (!validKey(key)) return std::nullopt;
+  auto text = files_.readText(files_.documentPath(key + ".txt"), kMaxValueBytes);
+  if (!text) return std::nullopt;
   std::string& t = *text;
   while (!t.empty() && (t.back() == '\n' || t.back() == '\r')) t.pop_back();
   cache_[key] = t;

@@ -3,6 +3,7 @@
 // the documents folder, with a cache in front that lives for the run.
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <variant>
@@ -32,6 +33,9 @@ class FileHandler {
   // file that cannot be a value (a pipe, a folder, larger than any value) is
   // said once on the console, left as it is and read as `fallback`.
   Value getValue(const std::string& key, const Value& fallback);
+  // The key's value as getValue reads it, but nothing is written: a key with
+  // no readable file is nothing.
+  Value peek(const std::string& key);
 
   // The numbers a key may hold.
   struct Range {
@@ -56,6 +60,7 @@ class FileHandler {
 
  private:
   static Value mapped(const Value& v);
+  std::optional<Value> readStored(const std::string& key);
   void sayOnce(const std::string& key, const std::string& line);
   const Files& files_;
   std::map<std::string, Value> cache_;

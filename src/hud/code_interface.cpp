@@ -59,9 +59,8 @@ struct CodeInterface::Look {
 };
 
 void CodeInterface::build(Group& group, Ref<Node> target, const std::string& title, const std::string& text,
-                          bool first) {
-  const auto& nav = game_.navigation;
-  const Look look = Look::of(nav.section == 3 && nav.sub == 12);
+                          Style style) {
+  const Look look = Look::of(style.red);
   const auto& g = game_.geometry;
   const Color black = Color::rgb(0, 0, 0);
   TextStyle code{game_.fonts.BPdots, 8};
@@ -126,7 +125,7 @@ void CodeInterface::build(Group& group, Ref<Node> target, const std::string& tit
   const int shared = randomDelay();
   startMotions(shared, false);
 
-  if (!first) {
+  if (!style.atOnce) {
     // Out of sight for a second while the level fades in, then in over 100 ms.
     motions_.renew();  // the blinks wait for the restart below
     for (auto& n : objs_) {

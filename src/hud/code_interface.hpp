@@ -13,9 +13,13 @@ class CodeInterface {
  public:
   explicit CodeInterface(core::Game& game) : game_(game) {}
 
+  struct Style {
+    bool atOnce = false;  // on show from the start, not faded in after the level
+    bool red = false;     // the red variant instead of the green
+  };
   // Draws the code screen into `group` (the level's code layer, under the
-  // puzzle layer) and makes `target` draggable. `first` shows it at once.
-  void build(Group& group, Ref<Node> target, const std::string& title, const std::string& text, bool first);
+  // puzzle layer) and makes `target` draggable.
+  void build(Group& group, Ref<Node> target, const std::string& title, const std::string& text, Style style);
   // The touch listener of the drag target.
   bool drag(const TouchEvent& e);
   // Slides the picture back over the code screen.

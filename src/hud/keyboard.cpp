@@ -228,7 +228,8 @@ void Keyboard::submit() {
         shell_.game().playEffect("effect_incorrect");
         return;
       }
-      shell_.game().fileHandler.setValue("4_26_" + std::to_string(*shell_.final.i), true);
+      shell_.game().fileHandler.setValue(shell_.game().shownLevel().name() + "_" + std::to_string(*shell_.final.i),
+                                         true);
       f->solved = true;
       if (f->green) f->green->visible = true;
       if (f->red) f->red->visible = false;

@@ -63,9 +63,12 @@ class LevelList {
       return;
     }
     if (!unlocked(at)) return;
-    // From level 3_8 the row of 3_7 leads on to 3_9 instead.
+    // The level on show may send a row on to a later level.
     int level = at.level;
-    if (at.chapter == 3 && level == 7 && isCurrent(3, 8)) level = 9;
+    if (at.chapter == game_.navigation.section) {
+      const auto& leadOn = game_.shownTraits().rowsLeadOn;
+      if (auto to = leadOn.find(level); to != leadOn.end()) level = to->second;
+    }
     shell_.showTools();
     game_.gotoLevel(at.chapter, level, false);
   }
@@ -75,13 +78,12 @@ class LevelList {
     return game_.navigation.section == chapter && game_.navigation.sub == level;
   }
   bool inBuild(const RowAt& at) const {
-    return game_.engine.scenes().defined(core::levelHostScene(at.chapter, at.level).scene);
+    return game_.engine.scenes().defined(game_.levels.sceneOf({at.chapter, at.level}));
   }
   bool unlocked(const RowAt& at) const {
     if (!inBuild(at)) return false;
     if (game_.config.build.unlockAllLevels) return true;
-    const std::string key = "unlocked_" + std::to_string(at.chapter) + "_" + std::to_string(at.level);
-    return core::isTrue(game_.fileHandler.getValue(key, false));
+    return game_.progress.reached({at.chapter, at.level});
   }
   Color labelColour(const RowAt& at) const {
     if (isCurrent(at.chapter, at.level)) return Color::rgb(255, 37, 8);

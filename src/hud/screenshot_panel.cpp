@@ -27,13 +27,6 @@ constexpr int kRepeatsPerSecond = 99;  // later shots of one second: "_01" to "_
 constexpr float kLargestSide = 10000;  // points; a name that says more is not ours
 const Color kAccentRed = Color::rgb(255, 37, 8);
 
-// Levels whose shot, while their puzzle layer is in place, is a picture of
-// their own rather than the layer itself; it flashes over the level meanwhile.
-struct OwnShot {
-  int section, sub;
-  const char* picture;
-};
-constexpr OwnShot kOwnShots[] = {{3, 6, "images/3_6/screenshot.png"}};
 constexpr float kOwnShotWidth = 384, kOwnShotHeight = 658, kOwnShotFlashMs = 110;
 
 bool digits(std::string_view s) {
@@ -158,14 +151,15 @@ class ScreenshotPanel {
 
   // ---- taking a shot ----------------------------------------------------------
 
-  const char* ownShotPicture() const {
-    const auto& nav = game_.navigation;
-    for (const OwnShot& o : kOwnShots)
-      if (nav.section == o.section && nav.sub == o.sub) {
-        if (fs::exists(game_.files.resourcePath(o.picture))) return o.picture;
-        game_.log(std::string("screenshots: ") + o.picture + " is missing; saving the puzzle layer");
-      }
-    return nullptr;
+  // A level may have its shot, while its puzzle layer is in place, be a
+  // picture of its own rather than the layer itself; it flashes over the level meanwhile.
+  std::optional<std::string> ownShotPicture() const {
+    const auto& picture = game_.shownTraits().ownScreenshot;
+    if (!picture) return std::nullopt;
+    std::error_code ec;
+    if (fs::exists(game_.files.resourcePath(*picture), ec)) return picture;
+    game_.log("screenshots: " + *picture + " is missing; saving the puzzle layer");
+    return std::nullopt;
   }
 
   void takeShot() {
@@ -177,9 +171,9 @@ class ScreenshotPanel {
     Ref<Group> subject = puzzleInPlace ? game_.puzzleGroup : game_.codeGroup;
     Ref<Group> ownShot;
     if (puzzleInPlace && puzzle)
-      if (const char* picture = ownShotPicture()) {
+      if (auto picture = ownShotPicture()) {
         ownShot = puzzle->group();
-        ownShot->image(picture, kOwnShotWidth, kOwnShotHeight, g.middleX, g.middleY);
+        ownShot->image(*picture, kOwnShotWidth, kOwnShotHeight, g.middleX, g.middleY);
         subject = ownShot;
       }
 

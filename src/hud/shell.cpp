@@ -61,7 +61,7 @@ Shell::~Shell() = default;
 
 float Shell::restY() const { return game_.geometry.bottom - kHudUnit / 2 - ixOffset; }
 
-bool Shell::inFinale() const { return game_.navigation.section == 4 && game_.navigation.sub == 26; }
+bool Shell::inFinale() const { return game_.shownTraits().finale; }
 
 void Shell::makeMembers() {
   const auto& g = game_.geometry;
@@ -145,9 +145,8 @@ void Shell::openDrawer(bool pulseWasOn) {
   mode_ = HudMode::Drawer;
   current_tool.clear();
   if (pulseWasOn) lastTab.reset();
-  const bool firstToolLevel = game_.navigation.section == 1 && game_.navigation.sub == 6;
   Tab tab = Tab::Level;
-  if (lastTab == Tab::Tools || (pulseWasOn && firstToolLevel)) lastTab = tab = Tab::Tools;
+  if (lastTab == Tab::Tools || (pulseWasOn && game_.shownTraits().drawerOpensOnTools)) lastTab = tab = Tab::Tools;
   else if (lastTab) tab = *lastTab;
   const float rise = kDrawerUnits * kHudUnit;
   drawerOpening_ = true;

@@ -37,9 +37,8 @@ void Shell::showKeyboard(float offset, bool toolMode) {
 void Shell::destroyKeyboard() {
   if (keyboard) keyboard->destroy();
   removeCursor();
-  const auto& nav = game_.navigation;
-  if (nav.section == 1 && nav.sub.value_or(0) < 6) {
-    const bool tutorialDone = core::isTrue(game_.fileHandler.getValue("unlocked_1_5", core::Value{}));
+  if (auto last = game_.shownTraits().toolsOnceReached) {
+    const bool tutorialDone = game_.progress.reached(*last);
     tool_arrow_button.button->visible = tool_arrow_button.arrow->visible = tutorialDone;
   }
 }

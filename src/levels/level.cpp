@@ -9,7 +9,26 @@ namespace qv::levels {
 
 bool replacesCodeLayer(int section, int sub) { return section > 1 || sub >= 18; }
 
-bool tutorialDone(core::Game& game) { return core::isTrue(game.fileHandler.getValue("unlocked_1_5", core::Value{})); }
+namespace {
+constexpr core::LevelId kTutorialsLast{1, 5};
+}
+
+bool tutorialDone(core::Game& game) { return game.progress.reached(kTutorialsLast); }
+
+void defineLevelScene(const std::shared_ptr<Kit>& kit, std::function<std::vector<LevelDef>()> make,
+                      std::optional<int> fallback) {
+  const std::vector<LevelDef> levels = make();
+  if (levels.empty()) return;
+  const core::LevelId first{levels.front().section, levels.front().sub};
+  const std::string name = "section" + first.name();
+  for (const LevelDef& def : levels)
+    kit->game.levels.add({.id = {def.section, def.sub},
+                          .scene = name,
+                          .hostId = levels.size() > 1 ? first.name() : "",
+                          .traits = def.traits});
+  kit->game.engine.scenes().define(
+      name, [kit, make = std::move(make), fallback] { return std::make_unique<LevelScene>(*kit, make(), fallback); });
+}
 
 // ---- Level -------------------------------------------------------------------
 
@@ -61,7 +80,8 @@ void LevelScene::addCodeScreen(Ref<Node> target) {
   std::string text = level.codeScreen == content::CodeScreen::own ? level.codeText
                      : chapter                                    ? chapter->standbyCodeText.value_or("")
                                                                   : "";
-  kit_.codeInterface.build(*code_, std::move(target), title, text, current_->codeScreenAtOnce);
+  kit_.codeInterface.build(*code_, std::move(target), title, text,
+                           {.atOnce = current_->codeScreenAtOnce, .red = current_->redCodeScreen});
   puzzle_->toFront();
 }
 
@@ -141,14 +161,9 @@ void LevelScene::setup(const LevelDef& def) {
   g.navigation.section = def.section;
   g.navigation.sub = def.sub;
   if (shell) shell->firstEntry = true;
-  auto& store = g.fileHandler;
-  store.setValue("lastSection", static_cast<double>(def.section));
-  store.setValue("lastSub", static_cast<double>(def.sub));
-  auto unlock = [&](int sub) {
-    store.setValue("unlocked_" + std::to_string(def.section) + "_" + std::to_string(sub), "true");
-  };
-  for (int sub : def.alsoUnlocks) unlock(sub);
-  if (def.storesUnlock) unlock(def.sub);
+  g.progress.setResumePoint({def.section, def.sub});
+  for (int sub : def.alsoUnlocks) g.progress.markReached({def.section, sub});
+  if (def.storesUnlock) g.progress.markReached({def.section, def.sub});
 
   const content::Level& content = entry();
   if (content.title && shell && shell->page_title) {
@@ -210,7 +225,7 @@ void LevelScene::applyMusic(const Music& music) {
 void LevelScene::goToNext(float crossFadeMs) {
   auto& nav = game().navigation;
   int section = nav.section.value_or(1), sub = nav.sub.value_or(0);
-  scenes().go("section" + std::to_string(section) + "_" + std::to_string(sub + 1), Transition::crossFade(crossFadeMs));
+  scenes().go(game().levels.sceneOf({section, sub + 1}), Transition::crossFade(crossFadeMs));
 }
 
 }  // namespace qv::levels

@@ -80,6 +80,8 @@ struct LevelDef {
   bool activeFromSetup = false;          // its delayed steps may start while it still fades in
   bool clearsPuzzle = true;              // false: a hosted level's own build replaces what it needs
   bool codeScreenAtOnce = false;         // its code screen (as its content names it) shows from the start
+  bool redCodeScreen = false;            // ... and is drawn in red instead of green
+  core::LevelTraits traits;              // how the HUD treats it apart from the rest
   // The next step after a right answer; the default goes to the next level's scene in 1000 ms.
   std::function<void(LevelScene&)> next;
   std::function<void(Level&)> build;
@@ -132,6 +134,12 @@ class LevelScene : public Scene {
   std::vector<std::function<void(const Owner&)>> onEnter_;  // steps waiting for the scene to become active
   Ref<Group> puzzle_, code_;
 };
+
+// Defines the scene of a chapter's table that shows the levels `make` gives
+// (made afresh on every visit), named after its first level, and enters each
+// of them in the game's table of levels. `fallback` as for LevelScene.
+void defineLevelScene(const std::shared_ptr<Kit>& kit, std::function<std::vector<LevelDef>()> make,
+                      std::optional<int> fallback = std::nullopt);
 
 // Whether the tutorial has been solved: the stored unlock of 1_5 reads "true".
 bool tutorialDone(core::Game& game);

@@ -25,7 +25,7 @@ struct CodeScreen : ::testing::Test {
     picture = puzzle->image("images/1_18/code.jpg", 384, 658, 160, 240);
   }
   void build(bool first, const std::string& text = "System on standby.") {
-    code.build(*codeLayer, picture, "\xC3\x87 STATION COMMAND STATEMENT ---------", text, first);
+    code.build(*codeLayer, picture, "\xC3\x87 STATION COMMAND STATEMENT ---------", text, {.atOnce = first});
   }
   void pull(float dx) {  // a drag to the left by dx points
     engine.touchCanvas(1, TouchPhase::Began, {200, 240});

@@ -101,8 +101,8 @@ TEST_F(Frame, TheGateGuardsAChapterNotReachedUntilThePlayerGoesOnAnyway) {
   run("wait 1500");
   chapter(3);
   EXPECT_EQ(scene(), "selectLevel");  // the gate, over the menu
-  EXPECT_EQ(file("skip_to_3"), "false");
-  run("tap 160 355");  // its back button
+  EXPECT_EQ(file("skip_to_3"), "");   // reading the gate writes nothing
+  run("tap 160 355");                 // its back button
   run("wait 600");
   EXPECT_EQ(scene(), "selectLevel");
   run("tap 160 195");  // the menu stayed: chapter 3 again

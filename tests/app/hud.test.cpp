@@ -288,6 +288,7 @@ struct Finale : Hud {
   int checks = 0;
   void SetUp() override {
     Hud::SetUp();
+    game.levels.add({.id = {4, 26}, .scene = "section4_26", .traits = {.finale = true}});
     level(4, 26);
     const std::array<std::string, 4> words{"Vane", "north", "Orbit", "still"};
     for (int i = 0; i < 4; ++i) {

@@ -58,6 +58,7 @@ struct LevelList : ::testing::Test {
     for (const char* s : {"section1_1", "section1_5", "section1_6", "section1_7", "section2_10", "section3_7",
                           "section3_8", "section3_9"})
       drive->engine().scenes().define(s, [this] { return std::make_unique<StandIn>(made, drive->game()); });
+    drive->game().levels.add({.id = {3, 8}, .scene = "section3_8", .traits = {.rowsLeadOn = {{7, 9}}}});
     drive->run("wait 1500");
     game().loadHud();
   }

@@ -73,7 +73,7 @@ TEST_F(RatePrompt, APlayerWhoAlwaysPostponesIsAskedAfterEachChapterThenNoMore) {
     int section, sub;  // the navigation state the next chapter is made with
   };
   const Step steps[] = {{1, "images/later.png", "1", "section2_1", 2, 1},
-                        {2, "images/later.png", "2", "section3_1", 2, 26},
+                        {2, "images/later.png", "2", "section3_1", 3, 1},
                         {3, "images/no_thanks.png", "-1", "section4_1", 4, 1}};
   launch();
   for (const Step& s : steps) {

@@ -6,7 +6,8 @@
 
 namespace qv::levels {
 
-void defineChapter1(SceneManager& scenes, const std::shared_ptr<Kit>& kit);
+// Defines the chapter's scenes and enters its levels in the game's table.
+void defineChapter1(const std::shared_ptr<Kit>& kit);
 
 // The levels of the picture family (1_7, 1_14, 1_15, 1_16, 1_18, 1_19, 1_21, 1_23).
 std::vector<LevelDef> pictureLevels();

@@ -63,26 +63,4 @@ std::vector<LevelDef> pictureLevels() {
   };
 }
 
-void defineChapter1(SceneManager& scenes, const std::shared_ptr<Kit>& kit) {
-  std::vector<LevelDef> all;
-  for (auto family :
-       {pictureLevels, zoomableLevels, ringLevels, sequenceLevels, grilleLevels, markerLevels, chapterEndLevels})
-    for (LevelDef& def : family()) all.push_back(std::move(def));
-  for (const LevelDef& def : all) {
-    std::string name = "section1_" + std::to_string(def.sub);
-    scenes.define(name, [kit, def] { return std::make_unique<LevelScene>(*kit, std::vector<LevelDef>{def}); });
-  }
-  // The tutorial: levels 1 to 4 in place in one host, level 5 on its own.
-  std::vector<LevelDef> tutorial = tutorialLevels();
-  LevelDef ringCard = tutorial.back();
-  tutorial.pop_back();
-  scenes.define("section1_1", [kit, tutorial] { return std::make_unique<LevelScene>(*kit, tutorial); });
-  scenes.define("section1_5",
-                [kit, ringCard] { return std::make_unique<LevelScene>(*kit, std::vector<LevelDef>{ringCard}); });
-  scenes.define("section1_8",
-                [kit] { return std::make_unique<LevelScene>(*kit, std::vector<LevelDef>{starChartLevel()}); });
-  scenes.define("section1_9",
-                [kit] { return std::make_unique<LevelScene>(*kit, scrollPageLevels(), scrollPageFallback()); });
-}
-
 }  // namespace qv::levels

@@ -36,6 +36,7 @@ LevelDef tutorialLevel(int sub, HudSet firstPlay, std::function<void(Level&)> bu
   d.hud = firstPlay;
   d.hudOnceTutorialDone = HudSet::InputTools;
   d.music = {.loop = "binaural_1", .fadeInMs = sub < 5 ? 2000 : 250, .onEnter = true};
+  d.traits.toolsOnceReached = core::LevelId{1, 5};
   d.build = std::move(build);
   return d;
 }
@@ -54,7 +55,7 @@ std::vector<LevelDef> tutorialLevels() {
   LevelDef& last = levels.back();
   last.storesUnlock = false;
   last.next = [](LevelScene& scene) {
-    scene.game().fileHandler.setValue("unlocked_1_5", "true");
+    scene.game().progress.markReached({1, 5});
     scene.goToNext(1500);
   };
   return levels;

@@ -31,6 +31,7 @@ std::vector<LevelDef> zoomableLevels() {
   LevelDef tape =
       zoomable(6, HudSet::InputTools, {.loop = "saturn", .restart = true}, {"images/1_6/bg.jpg", {384, 576}});
   tape.alsoUnlocks = {1, 2, 3, 4, 5};
+  tape.traits.drawerOpensOnTools = true;  // it brings the first tool
 
   // The title button's pulse from the star chart ends here, if it still runs.
   LevelDef log = zoomable(12, HudSet::Full, {.loop = "karma", .restart = true}, {"images/1_12/bg.png", {384, 576}});

@@ -78,10 +78,7 @@ void build(Level& level, int chapter) {
       game.navigation.correctAnswer();
       return;
     }
-    if (chapter > 1) {  // the next chapter's first level is the resume point from here on
-      store.setValue("lastSection", static_cast<double>(chapter));
-      store.setValue("lastSub", 1.0);
-    }
+    if (chapter > 1) game.progress.setResumePoint({chapter, 1});  // the next chapter's first level from here on
     game.engine.scenes().go("ask_review", Transition::crossFade(kChangeMs));
   };
 }
@@ -93,6 +90,7 @@ LevelDef chapterEndScreen(int chapter) {
   d.section = chapter;
   d.sub = 26;
   d.hud = HudSet::None;
+  d.traits.finale = chapter == core::kChapters;  // the last chapter's end is the game's
   // Whatever played in the chapter stops; the end's own loop starts afresh and runs on into the prompt.
   d.music = {.loop = "ambient_1", .restart = true};
   d.next = [chapter](LevelScene& scene) {
@@ -103,10 +101,9 @@ LevelDef chapterEndScreen(int chapter) {
       nav.sub = 1;
       nav.section = 2;
     } else {
-      game.fileHandler.setValue("lastSection", static_cast<double>(chapter));
-      game.fileHandler.setValue("lastSub", 1.0);
+      game.progress.setResumePoint({chapter, 1});
     }
-    scene.scenes().go("section" + std::to_string(chapter + 1) + "_1", Transition::crossFade(kChangeMs));
+    scene.scenes().go(game.levels.sceneOf({chapter + 1, 1}), Transition::crossFade(kChangeMs));
   };
   d.build = [chapter](Level& level) { build(level, chapter); };
   return d;
