@@ -47,18 +47,9 @@ void start(core::Game& game, const StartOptions& options) {
   };
   game.fonts = core::FontRoles::forPlatform(services.device().platformName);
   game.navigation.correctAnswer = [] {};
-  auto library = loadLibrary(game, kChaptersWithLevels);
-  hud::install(
-      game,
-      [library](int section, int sub) {
-        const content::Level* level = library->level(section, sub);
-        return level ? content::acceptedForms(*level) : std::vector<std::string>{};
-      },
-      [library](int section, int sub) {
-        const content::Level* level = library->level(section, sub);
-        return level ? level->hint : std::string();
-      });
-  levels::defineChapter1(std::make_shared<levels::Kit>(game, library));
+  game.content = loadLibrary(game, kChaptersWithLevels);
+  hud::install(game);
+  levels::defineChapter1(std::make_shared<levels::Kit>(game));
   engine.scenes().go("splash", Transition::fade(100));
 }
 

@@ -66,6 +66,11 @@ void Game::applySoundVolume(double percent) {
     engine.mixer().setVolume(ch, static_cast<float>(percent / 100.0));
 }
 
+const content::Level* Game::shownContent() const {
+  const LevelId id = shownLevel();
+  return content ? content->level(id.chapter, id.level) : nullptr;
+}
+
 LevelId Game::shownLevel() const { return {navigation.section.value_or(0), navigation.sub.value_or(0)}; }
 
 bool Game::levelExists(int section, int level) const {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "config.hpp"
+#include "content/chapter.hpp"
 #include "engine/engine.hpp"
 #include "levels_table.hpp"
 #include "progress.hpp"
@@ -69,6 +70,10 @@ class Game {
   Progress progress{fileHandler};
   Navigation navigation;
   LevelsTable levels;  // filled by the chapters' tables
+  // Every chapter's content as read at start: answers, hints, titles, clues.
+  std::shared_ptr<const content::Library> content = std::make_shared<content::Library>();
+  // The content entry of the level navigation names, if there is one.
+  const content::Level* shownContent() const;
   Config config;
   StoreLinks links;
   ScreenGeometry geometry;

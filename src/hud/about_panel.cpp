@@ -52,8 +52,7 @@ struct Layout {
 // One about panel on show. Its buttons share it, so it lives as long as they do.
 class AboutPanel : public std::enable_shared_from_this<AboutPanel> {
  public:
-  AboutPanel(Shell& shell, HintTable hints)
-      : shell_(shell), game_(shell.game()), hints_(std::move(hints)), credits_(game_.fileHandler) {}
+  explicit AboutPanel(Shell& shell) : shell_(shell), game_(shell.game()), credits_(game_.fileHandler) {}
 
   void build(float slide) {
     const auto& g = game_.geometry;
@@ -305,8 +304,7 @@ class AboutPanel : public std::enable_shared_from_this<AboutPanel> {
   void showHint(size_t credit, bool think) {
     const auto& g = game_.geometry;
     backing(at_.left + at_.width / 2, at_.promoMid(), at_.width, at_.promoHeight, kMist, "hint_cover");
-    const auto& nav = game_.navigation;
-    const std::string sentence = nav.section && nav.sub && hints_ ? hints_(*nav.section, *nav.sub) : std::string();
+    const std::string sentence = game_.shownContent() ? game_.shownContent()->hint : std::string();
     const TextStyle style{
         .font = game_.fonts.PrintChar21, .size = 7, .width = g.width - 3 * kUnit, .align = Align::Left};
     const float cx = at_.left + at_.width / 2, cy = at_.promoTop + 5 * kUnit * 0.36f;
@@ -411,7 +409,6 @@ class AboutPanel : public std::enable_shared_from_this<AboutPanel> {
 
   Shell& shell_;
   core::Game& game_;
-  HintTable hints_;
   HintCredits credits_;
   Layout at_{};
   std::vector<Ref<Node>> made_;  // what the open slide moves
@@ -428,10 +425,8 @@ class AboutPanel : public std::enable_shared_from_this<AboutPanel> {
 
 }  // namespace
 
-void registerAboutPanel(Shell& shell, HintTable hints) {
-  shell.panels[Tab::About] = [&shell, hints = std::move(hints)](float slide) {
-    std::make_shared<AboutPanel>(shell, hints)->build(slide);
-  };
+void registerAboutPanel(Shell& shell) {
+  shell.panels[Tab::About] = [&shell](float slide) { std::make_shared<AboutPanel>(shell)->build(slide); };
 }
 
 }  // namespace qv::hud

@@ -8,6 +8,6 @@
 namespace qv::hud {
 
 // Registers the about panel under Tab::About; `hints` gives each level's hint.
-void registerAboutPanel(Shell& shell, HintTable hints);
+void registerAboutPanel(Shell& shell);
 
 }  // namespace qv::hud

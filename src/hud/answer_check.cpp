@@ -59,9 +59,8 @@ void Shell::keyboardForDrawer() {
 }
 
 void Shell::verifyAnswer() {
-  const auto& nav = game_.navigation;
-  const std::vector<std::string> forms =
-      answers_ && nav.section && nav.sub ? answers_(*nav.section, *nav.sub) : std::vector<std::string>{};
+  const content::Level* level = game_.shownContent();
+  const std::vector<std::string> forms = level ? content::acceptedForms(*level) : std::vector<std::string>{};
   if (isAccepted(text->text(), forms)) {
     acceptAnswer();
     return;

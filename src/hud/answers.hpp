@@ -6,14 +6,6 @@
 
 namespace qv::hud {
 
-// The accepted forms of a level's typed answer, in lower case; empty for a
-// level that is not solved by typing. Content fills it; tests pass their own.
-using AnswerTable = std::function<std::vector<std::string>(int section, int sub)>;
-
-// A level's hint sentence, which the about panel's distress button shows;
-// empty where the level has none. Content fills it, like the answers.
-using HintTable = std::function<std::string(int section, int sub)>;
-
 // A-Z become a-z; nothing else changes.
 std::string lowerAscii(std::string text);
 

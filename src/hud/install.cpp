@@ -6,13 +6,13 @@
 
 namespace qv::hud {
 
-void install(core::Game& game, AnswerTable answers, HintTable hints) {
-  game.loadHud = [&game, answers = std::move(answers), hints = std::move(hints)] {
+void install(core::Game& game) {
+  game.loadHud = [&game] {
     if (!game.shell) {
-      game.shell = std::make_shared<Shell>(game, answers);
+      game.shell = std::make_shared<Shell>(game);
       registerToolsPanel(*game.shell);
       registerScreenshotPanel(*game.shell);
-      registerAboutPanel(*game.shell, hints);
+      registerAboutPanel(*game.shell);
     }
   };
   game.hudState = [&game] {

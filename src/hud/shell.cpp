@@ -49,7 +49,7 @@ void BarButton::stopPulse() {
   transition = {};
 }
 
-Shell::Shell(core::Game& game, AnswerTable answers) : game_(game), answers_(std::move(answers)) {
+Shell::Shell(core::Game& game) : game_(game) {
   ixOffset = game_.isX ? 32 : 0;
   makeMembers();
   makeTabColumn(*this);

@@ -82,7 +82,7 @@ using PanelBuilder = std::function<void(float slide)>;
 
 class Shell {
  public:
-  Shell(core::Game& game, AnswerTable answers);
+  explicit Shell(core::Game& game);
   ~Shell();
   Shell(const Shell&) = delete;
   Shell& operator=(const Shell&) = delete;
@@ -158,7 +158,6 @@ class Shell {
   void pulseStep();
 
   core::Game& game_;
-  AnswerTable answers_;
   HudMode mode_ = HudMode::Rest;
   bool titleIn_ = false;
   Ref<TextNode> cursor_;
@@ -170,7 +169,7 @@ class Shell {
 };
 
 // Makes the shell on the first load and installs the game's HUD hooks.
-void install(core::Game& game, AnswerTable answers = {}, HintTable hints = {});
+void install(core::Game& game);
 // The game's shell, once loaded.
 Shell* shellOf(core::Game& game);
 

@@ -68,14 +68,14 @@ const LevelDef* LevelScene::find(int sub) const {
 
 const content::Level& LevelScene::entry() const {
   static const content::Level none;
-  const content::Level* found = current_ ? kit_.library->level(current_->section, current_->sub) : nullptr;
+  const content::Level* found = current_ ? kit_.game.content->level(current_->section, current_->sub) : nullptr;
   return found ? *found : none;
 }
 
 void LevelScene::addCodeScreen(Ref<Node> target) {
   const content::Level& level = entry();
   if (!code_ || level.codeScreen == content::CodeScreen::none) return;
-  const content::Chapter* chapter = kit_.library->chapter(current_->section);
+  const content::Chapter* chapter = game().content->chapter(current_->section);
   std::string title = chapter ? chapter->codeScreenTitle.value_or("") : "";
   std::string text = level.codeScreen == content::CodeScreen::own ? level.codeText
                      : chapter                                    ? chapter->standbyCodeText.value_or("")

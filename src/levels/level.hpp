@@ -30,12 +30,10 @@ struct Music {
 
 // The state the levels share for the whole run.
 struct Kit {
-  explicit Kit(core::Game& g, std::shared_ptr<const content::Library> lib = std::make_shared<content::Library>())
-      : game(g), codeInterface(g), library(std::move(lib)) {}
+  explicit Kit(core::Game& g) : game(g), codeInterface(g) {}
   core::Game& game;
   hud::CodeInterface codeInterface;
-  std::shared_ptr<const content::Library> library;  // every level's content entry
-  TweenHandle blinkTransition;                      // the running blink of the page title
+  TweenHandle blinkTransition;  // the running blink of the page title
 };
 
 class LevelScene;

@@ -37,7 +37,10 @@ struct AboutPanel : ::testing::Test {
     drive.reset();
     drive = std::make_unique<drive::Harness>(drive::Options{.data = data});
     engine().advance(1500);
-    hud::install(game(), {}, [](int s, int l) { return s == 1 && l == 7 ? kHint : std::string(); });
+    auto library = std::make_shared<content::Library>();
+    library->chapters[1].levels.push_back({.number = 7, .hint = kHint});
+    game().content = library;
+    hud::install(game());
     game().loadHud();
     shell = hud::shellOf(game());
     shell->lastTab = hud::Tab::About;

@@ -14,11 +14,13 @@ namespace {
 namespace fs = std::filesystem;
 using hud::HudMode;
 
-// A small answer table: 1_7 takes one word, 1_11 a phrase with or without its spaces.
-std::vector<std::string> answers(int section, int sub) {
-  if (section == 1 && sub == 7) return {"lantern"};
-  if (section == 1 && sub == 11) return {"cold was the mast", "coldwasthemast"};
-  return {};
+// A small content library: 1_7 takes one word, 1_11 a phrase with or without its spaces.
+std::shared_ptr<const content::Library> answers() {
+  auto library = std::make_shared<content::Library>();
+  content::Chapter& chapter = library->chapters[1];
+  chapter.levels.push_back({.number = 7, .answer = "lantern"});
+  chapter.levels.push_back({.number = 11, .forms = {"cold was the mast", "coldwasthemast"}});
+  return library;
 }
 
 struct Hud : ::testing::Test {
@@ -34,7 +36,8 @@ struct Hud : ::testing::Test {
 
   void SetUp() override {
     engine.advance(1500);  // past the splash
-    hud::install(game, answers);
+    game.content = answers();
+    hud::install(game);
     game.loadHud();
     shell = hud::shellOf(game);
     level(1, 7);
