@@ -147,8 +147,9 @@ void Shell::openDrawer(bool pulseWasOn) {
   if (pulseWasOn) lastTab.reset();
   const bool firstToolLevel = game_.navigation.section == 1 && game_.navigation.sub == 6;
   Tab tab = Tab::Level;
-  if (lastTab == Tab::Tools || (pulseWasOn && firstToolLevel)) lastTab = tab = Tab::Tools;
+  if (lastTab == Tab::Tools || (pulseWasOn && firstToolLevel)) tab = Tab::Tools;
   else if (lastTab) tab = *lastTab;
+  lastTab = tab;  // the tab on show, also when none was chosen yet: a tap on it changes nothing
   const float rise = kDrawerUnits * kHudUnit;
   drawerOpening_ = true;
   if (auto builder = panels.find(tab); builder != panels.end()) builder->second(rise);

@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <unistd.h>
 
-#include "drive/harness.hpp"
+#include "driven_game.hpp"
 #include "engine/table_view.hpp"
 #include "hud/level_list.hpp"
 #include "hud/shell.hpp"
@@ -261,20 +262,54 @@ TEST_F(LevelList, OnAnIPadTheLabelsAndTheHouseStandFurtherRight) {
   }
 }
 
-TEST_F(LevelList, TheLevelTabBuildsTheListAnewOnlyWhileNoTabWasChosen) {
+// The tab on show answers a tap with nothing in every drawer of a run: the
+// list stays, scrolled where the player left it.
+TEST_F(LevelList, ATapOnTheShownTabKeepsTheListAsItWasScrolledInEveryDrawer) {
   launch();
-  openAt(1, 6);
-  auto tab = hud::tabMember(shell(), "level_button");
-  Vec2 at{tab->x, tab->y};
-  auto tapTab = [&] { drive->run("tap " + std::to_string(at.x) + " " + std::to_string(at.y)); };
-  Ref<Node> first = listRef();
-  tapTab();
-  Ref<Node> second = listRef();
-  EXPECT_FALSE(first);  // removed, and a new list made in its place
-  EXPECT_TRUE(hud::tabMember(shell(), "level_button_overlay")->visible);
-  EXPECT_FALSE(hud::tabMember(shell(), "tools_button_overlay")->visible);
-  tapTab();
-  EXPECT_TRUE(listRef() == second);
+  game().gotoLevel(1, 7, true);
+  runChecked(*drive, "wait 600");
+  auto tapAt = [this](const Node& n) {
+    runChecked(*drive, "tap " + std::to_string(n.x) + " " + std::to_string(n.y));
+    runChecked(*drive, "wait 600");
+  };
+  auto toggle = [&] { tapAt(*shell().tool_arrow_button.button); };
+  auto tapTab = [&](const char* name) { tapAt(*hud::tabMember(shell(), name)); };
+  struct Case {
+    const char* drawer;
+    std::function<void()> before;
+  };
+  const Case cases[] = {
+      {"the run's first", [] {}},
+      {"after the tools were chosen and then the list",
+       [&] {
+         toggle();
+         tapTab("tools_button");
+         tapTab("level_button");
+         toggle();
+       }},
+      {"after the new-tool pulse",
+       [&] {
+         shell().doPulseRed();
+         runChecked(*drive, "wait 1500");
+       }},
+  };
+  for (const Case& c : cases) {
+    c.before();
+    toggle();
+    ASSERT_EQ(mode(), "drawer") << c.drawer;
+    Ref<Node> shown = listRef();
+    const float opened = list().contentPosition().y;
+    runChecked(*drive, "drag 150 420 150 320 300");
+    runChecked(*drive, "wait 1200");
+    const float scrolled = list().contentPosition().y;
+    ASSERT_LT(scrolled, opened) << c.drawer;
+    tapTab("level_button");
+    EXPECT_TRUE(listRef() == shown) << c.drawer;  // not made anew
+    EXPECT_EQ(list().contentPosition().y, scrolled) << c.drawer;
+    EXPECT_TRUE(hud::tabMember(shell(), "level_button_overlay")->visible) << c.drawer;
+    EXPECT_FALSE(hud::tabMember(shell(), "tools_button_overlay")->visible) << c.drawer;
+    toggle();
+  }
 }
 
 }  // namespace
