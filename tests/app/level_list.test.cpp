@@ -39,6 +39,7 @@ struct StandIn : Scene {
 struct LevelList : ::testing::Test {
   fs::path data;
   std::unique_ptr<drive::Harness> drive;
+  nlohmann::json run(const std::string& line) { return runChecked(*drive, line); }
   std::vector<std::string> made;
 
   void SetUp() override {
@@ -59,7 +60,7 @@ struct LevelList : ::testing::Test {
     for (const char* s : {"section1_1", "section1_5", "section1_6", "section1_7", "section2_10", "section3_7",
                           "section3_8", "section3_9"})
       drive->engine().scenes().define(s, [this] { return std::make_unique<StandIn>(made, drive->game()); });
-    drive->run("wait 1500");
+    run("wait 1500");
     game().loadHud();
   }
   core::Game& game() { return drive->game(); }
@@ -71,9 +72,9 @@ struct LevelList : ::testing::Test {
   // Enters the level and opens the drawer on the list.
   void openAt(int section, int sub) {
     game().gotoLevel(section, sub, true);
-    drive->run("wait 600");
+    run("wait 600");
     shell().showTools();
-    drive->run("wait 600");
+    run("wait 600");
   }
   Ref<Node> listRef() {
     for (auto& o : shell().current_tool)
@@ -91,9 +92,9 @@ struct LevelList : ::testing::Test {
   void tapRow(int chapter, int level, Ref<Node> shown = {}) {
     Vec2 at = rowCentre(indexOf(chapter, level), shown);
     const std::string where = std::to_string(at.x) + " " + std::to_string(at.y);
-    drive->run("down 1 " + where);
-    drive->run("up 1 " + where);
-    drive->run("wait 50");
+    run("down 1 " + where);
+    run("up 1 " + where);
+    run("wait 50");
   }
   Group& row(size_t index) {
     for (auto& child : list().content().children())
@@ -119,10 +120,10 @@ TEST_F(LevelList, RowsShowTheCurrentLevelRedWhatIsOpenWhiteAndTheRestGrey) {
   EXPECT_EQ(colourOf(1, 7), kGrey);
 
   shell().showTools();
-  drive->run("wait 600");
+  run("wait 600");
   game().config.build.unlockAllLevels = true;
   shell().showTools();
-  drive->run("wait 600");
+  run("wait 600");
   EXPECT_EQ(colourOf(1, 7), kWhite);
 }
 
@@ -136,10 +137,10 @@ TEST_F(LevelList, TheListOpensWithTheCurrentLevelSectionRowsBelowTheTop) {
     game().navigation.section = c.section;
     game().navigation.sub = c.sub;
     shell().showTools();
-    drive->run("wait 600");
+    run("wait 600");
     EXPECT_EQ(list().contentPosition().y, -static_cast<float>(c.top) * kUnit) << c.section << "_" << c.sub;
     shell().showTools();
-    drive->run("wait 600");
+    run("wait 600");
   }
 }
 
@@ -151,7 +152,7 @@ TEST_F(LevelList, AReleaseOnAnOpenRowClosesTheDrawerAndJumpsOnlyOnce) {
   Ref<Node> shown = listRef();
   tapRow(1, 5);
   tapRow(1, 7, shown);  // within the row lock, as the list slides away
-  drive->run("wait 1200");
+  run("wait 1200");
   EXPECT_EQ(scene(), "section1_5");
   EXPECT_EQ(game().navigation.sub, 5);
   EXPECT_EQ(mode(), "rest");
@@ -161,7 +162,7 @@ TEST_F(LevelList, TheCurrentLevelsRowClosesTheDrawerAndStaysInTheLevel) {
   launch();
   openAt(1, 6);
   tapRow(1, 6);
-  drive->run("wait 1200");
+  run("wait 1200");
   EXPECT_EQ(scene(), "section1_6");
   EXPECT_EQ(made, (std::vector<std::string>{"section1_6"}));  // not made again
   EXPECT_EQ(mode(), "rest");
@@ -173,12 +174,12 @@ TEST_F(LevelList, ALockedRowDoesNothingAndSwallowsReleasesForHalfASecond) {
   openAt(1, 6);
   tapRow(1, 7);
   tapRow(1, 5);
-  drive->run("wait 100");
+  run("wait 100");
   EXPECT_EQ(scene(), "section1_6");
   EXPECT_EQ(mode(), "drawer");
-  drive->run("wait 400");
+  run("wait 400");
   tapRow(1, 5);
-  drive->run("wait 1200");
+  run("wait 1200");
   EXPECT_EQ(scene(), "section1_5");
 }
 
@@ -189,7 +190,7 @@ TEST_F(LevelList, ARowOfALevelNotInTheBuildSaysSoOnceAndStaysPut) {
   EXPECT_EQ(colourOf(2, 12), kGrey);
   size_t before = drive->console().size();
   tapRow(2, 12);
-  drive->run("wait 600");
+  run("wait 600");
   std::vector<std::string> said(drive->console().begin() + static_cast<long>(before), drive->console().end());
   ASSERT_EQ(said.size(), 1u);
   EXPECT_NE(said[0].find("2_12"), std::string::npos);
@@ -197,9 +198,9 @@ TEST_F(LevelList, ARowOfALevelNotInTheBuildSaysSoOnceAndStaysPut) {
   EXPECT_EQ(mode(), "drawer");
   game().config.build.unlockAllLevels = true;
   shell().showTools();
-  drive->run("wait 600");
+  run("wait 600");
   shell().showTools();
-  drive->run("wait 600");
+  run("wait 600");
   EXPECT_EQ(colourOf(2, 12), kGrey);
 }
 
@@ -209,9 +210,9 @@ TEST_F(LevelList, ATouchThatScrolledTheListJumpsNowhere) {
   openAt(1, 6);
   Vec2 at = rowCentre(indexOf(1, 5));
   float scrolled = list().contentPosition().y;
-  drive->run("drag " + std::to_string(at.x) + " " + std::to_string(at.y) + " " + std::to_string(at.x) + " " +
-             std::to_string(at.y - 90) + " 300");
-  drive->run("wait 1200");
+  run("drag " + std::to_string(at.x) + " " + std::to_string(at.y) + " " + std::to_string(at.x) + " " +
+      std::to_string(at.y - 90) + " 300");
+  run("wait 1200");
   EXPECT_LT(list().contentPosition().y, scrolled);
   EXPECT_EQ(scene(), "section1_6");
   EXPECT_EQ(mode(), "drawer");
@@ -227,7 +228,7 @@ TEST_F(LevelList, FromLevel3_8TheRowOf3_7LeadsOnTo3_9) {
   for (Case c : {Case{8, "section3_9"}, Case{9, "section3_7"}}) {
     openAt(3, c.from);
     tapRow(3, 7);
-    drive->run("wait 1200");
+    run("wait 1200");
     EXPECT_EQ(scene(), c.to) << "from 3_" << c.from;
   }
 }
@@ -236,8 +237,8 @@ TEST_F(LevelList, TheHouseLeavesForTheTitleAndTakesTheHudAway) {
   launch();
   openAt(1, 1);
   Vec2 at{list().x + partOf<ImageNode>(row(0)).x, rowCentre(0).y};
-  drive->run("tap " + std::to_string(at.x) + " " + std::to_string(at.y));
-  drive->run("wait 300");
+  run("tap " + std::to_string(at.x) + " " + std::to_string(at.y));
+  run("wait 300");
   EXPECT_EQ(scene(), "selectLevel");
   EXPECT_FALSE(game().navigation.section);
   EXPECT_FALSE(game().navigation.sub);
@@ -267,10 +268,10 @@ TEST_F(LevelList, OnAnIPadTheLabelsAndTheHouseStandFurtherRight) {
 TEST_F(LevelList, ATapOnTheShownTabKeepsTheListAsItWasScrolledInEveryDrawer) {
   launch();
   game().gotoLevel(1, 7, true);
-  runChecked(*drive, "wait 600");
+  run("wait 600");
   auto tapAt = [this](const Node& n) {
-    runChecked(*drive, "tap " + std::to_string(n.x) + " " + std::to_string(n.y));
-    runChecked(*drive, "wait 600");
+    run("tap " + std::to_string(n.x) + " " + std::to_string(n.y));
+    run("wait 600");
   };
   auto toggle = [&] { tapAt(*shell().tool_arrow_button.button); };
   auto tapTab = [&](const char* name) { tapAt(*hud::tabMember(shell(), name)); };
@@ -290,7 +291,7 @@ TEST_F(LevelList, ATapOnTheShownTabKeepsTheListAsItWasScrolledInEveryDrawer) {
       {"after the new-tool pulse",
        [&] {
          shell().doPulseRed();
-         runChecked(*drive, "wait 1500");
+         run("wait 1500");
        }},
   };
   for (const Case& c : cases) {
@@ -299,8 +300,8 @@ TEST_F(LevelList, ATapOnTheShownTabKeepsTheListAsItWasScrolledInEveryDrawer) {
     ASSERT_EQ(mode(), "drawer") << c.drawer;
     Ref<Node> shown = listRef();
     const float opened = list().contentPosition().y;
-    runChecked(*drive, "drag 150 420 150 320 300");
-    runChecked(*drive, "wait 1200");
+    run("drag 150 420 150 320 300");
+    run("wait 1200");
     const float scrolled = list().contentPosition().y;
     ASSERT_LT(scrolled, opened) << c.drawer;
     tapTab("level_button");
