@@ -3,8 +3,6 @@
 // screen shape the game is made for.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "driven_game.hpp"
