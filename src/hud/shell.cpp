@@ -146,8 +146,9 @@ void Shell::openDrawer(bool pulseWasOn) {
   current_tool.clear();
   if (pulseWasOn) lastTab.reset();
   Tab tab = Tab::Level;
-  if (lastTab == Tab::Tools || (pulseWasOn && game_.shownTraits().drawerOpensOnTools)) lastTab = tab = Tab::Tools;
+  if (lastTab == Tab::Tools || (pulseWasOn && game_.shownTraits().drawerOpensOnTools)) tab = Tab::Tools;
   else if (lastTab) tab = *lastTab;
+  lastTab = tab;  // the tab on show, also when none was chosen yet: a tap on it changes nothing
   const float rise = kDrawerUnits * kHudUnit;
   drawerOpening_ = true;
   if (auto builder = panels.find(tab); builder != panels.end()) builder->second(rise);

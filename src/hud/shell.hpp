@@ -100,8 +100,8 @@ class Shell {
   Final final;
 
   // ---- state ----------------------------------------------------------------
-  bool hudBusy = false;  // the slide lock
-  std::optional<Tab> lastTab;
+  bool hudBusy = false;        // the slide lock
+  std::optional<Tab> lastTab;  // the tab on show, or the one shown last; none before the first drawer
   bool answerKeyboardUp = false;
   bool firstEntry = false;  // set by each level: its first keyboard empties the bar
   std::optional<std::string> savedBarText;

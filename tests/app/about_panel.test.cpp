@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include "drive/harness.hpp"
+#include "driven_game.hpp"
 #include "engine/slider.hpp"
 #include "hud/shell.hpp"
 
@@ -25,6 +25,7 @@ struct AboutPanel : ::testing::Test {
     return fs::path(::mkdtemp(pattern.data()));
   }();
   std::unique_ptr<drive::Harness> drive;
+  nlohmann::json run(const std::string& line) { return runChecked(*drive, line); }
   hud::Shell* shell = nullptr;
 
   void SetUp() override { launch(); }
@@ -49,7 +50,7 @@ struct AboutPanel : ::testing::Test {
   }
   core::Game& game() { return drive->game(); }
   Engine& engine() { return drive->engine(); }
-  void clock(double seconds) { drive->run("clock " + std::to_string(static_cast<long long>(seconds))); }
+  void clock(double seconds) { run("clock " + std::to_string(static_cast<long long>(seconds))); }
   void toggleDrawer() {
     tap(*shell->tool_arrow_button.button);
     engine().advance(600);
@@ -177,7 +178,7 @@ TEST_F(AboutPanel, AHintCutShortByTheDrawerOrARestartShowsWhenThePanelIsBuiltAga
 }
 
 TEST_F(AboutPanel, SlidersSetTheirChannelsAtOnceAndAreStoredWhenReleased) {
-  drive->run("goto 1 7");
+  run("goto 1 7");
   engine().advance(1500);
   ASSERT_TRUE(engine().mixer().isPlaying(core::kLoopChannel));
   toggleDrawer();

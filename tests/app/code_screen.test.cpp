@@ -2,7 +2,7 @@
 // and when the screen shows.
 #include <gtest/gtest.h>
 
-#include "drive/harness.hpp"
+#include "driven_game.hpp"
 #include "hud/code_interface.hpp"
 
 namespace qv {
@@ -10,6 +10,7 @@ namespace {
 
 struct CodeScreen : ::testing::Test {
   drive::Harness drive{drive::Options{}};
+  nlohmann::json run(const std::string& line) { return runChecked(drive, line); }
   core::Game& game = drive.game();
   Engine& engine = drive.engine();
   hud::CodeInterface code{game};
@@ -17,7 +18,7 @@ struct CodeScreen : ::testing::Test {
   Ref<ImageNode> picture;
 
   void SetUp() override {
-    drive.run("wait 200");
+    run("wait 200");
     codeLayer = engine.stage().group();
     puzzle = engine.stage().group();
     game.puzzleGroup = puzzle;
@@ -64,7 +65,7 @@ TEST_F(CodeScreen, ATapOnTheScreenBringsThePictureBackEvenWhileItSlidesAway) {
   engine.touchCanvas(1, TouchPhase::Moved, {100, 240});
   engine.touchCanvas(1, TouchPhase::Ended, {100, 240});
   engine.advance(200);  // still sliding away; the glass lies under the picture's old place
-  drive.run("tap 300 240");
+  run("tap 300 240");
   engine.advance(700);
   EXPECT_FLOAT_EQ(puzzle->x, 0);
 }

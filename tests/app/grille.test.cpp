@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "drive/harness.hpp"
+#include "driven_game.hpp"
 
 namespace qv {
 namespace {
@@ -14,12 +14,13 @@ constexpr Vec2 kStart{160, 240}, kSnap{131, 240};
 
 struct GrilleLevel : ::testing::Test {
   drive::Harness drive{drive::Options{}};
+  nlohmann::json run(const std::string& line) { return runChecked(drive, line); }
   Engine& engine = drive.engine();
 
   void SetUp() override {
-    drive.run("wait 1500");
-    drive.run("goto 1 22");
-    drive.run("wait 1600");
+    run("wait 1500");
+    run("goto 1 22");
+    run("wait 1600");
   }
   Node& card() {
     for (const auto& n : drive.game().puzzleGroup->children())
@@ -82,12 +83,12 @@ TEST_F(GrilleLevel, TheCardKeepsItsTouchesFromThePictureAndRidesWithIt) {
   EXPECT_FLOAT_EQ(puzzle.x, 0);
   ASSERT_FLOAT_EQ(at().x, kSnap.x);
 
-  drive.run("drag 280 440 200 440 200");  // the picture, below the card
-  drive.run("wait 600");
+  run("drag 280 440 200 440 200");  // the picture, below the card
+  run("wait 600");
   EXPECT_LT(puzzle.x, -300);
   EXPECT_LT(card().contentBounds().x + card().contentBounds().w, 0);  // gone aside with it
-  drive.run("tap 160 240");                                           // the code screen sends the picture back
-  drive.run("wait 600");
+  run("tap 160 240");                                                 // the code screen sends the picture back
+  run("wait 600");
   EXPECT_FLOAT_EQ(puzzle.x, 0);
   Rect b = card().contentBounds();
   EXPECT_FLOAT_EQ(b.x + b.w / 2, kSnap.x);
@@ -106,16 +107,15 @@ TEST_F(GrilleLevel, TheCardKeepsItsTouchesFromThePictureAndRidesWithIt) {
 }
 
 TEST_F(GrilleLevel, ComingFrom121TheUranusLoopTakesOverAndTheLetterBlinks) {
-  drive.run("goto 1 21");
-  drive.run("wait 1600");
+  run("goto 1 21");
+  run("wait 1600");
   ASSERT_EQ(drive.engine().mixer().playingFile(2).value_or(""), "sounds/loop_binaural_1.mp3");
   drive.game().navigation.correctAnswer();
-  drive.run("wait 1600");
+  run("wait 1600");
   EXPECT_EQ(drive.engine().scenes().current(), "section1_22");
   EXPECT_EQ(drive.engine().mixer().playingFile(1).value_or(""), "sounds/loop_uranus.mp3");
   EXPECT_FALSE(drive.engine().mixer().playingFile(2));
-  auto state = drive.run("state");
-  EXPECT_NE(state.find("\"title\":\"O\""), std::string::npos) << state;
+  EXPECT_EQ(run("state")["title"], "O");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include <unistd.h>
 
-#include "drive/harness.hpp"
+#include "driven_game.hpp"
 #include "levels/chapter1/picture_level.hpp"
 #include "levels/level.hpp"
 
@@ -36,6 +36,7 @@ fs::path assetsWithLoops() {
 
 struct Levels : ::testing::Test {
   std::unique_ptr<drive::Harness> drive;
+  nlohmann::json run(const std::string& line) { return runChecked(*drive, line); }
   std::unique_ptr<levels::Kit> kit;
   std::vector<std::string> log;
 
@@ -44,7 +45,7 @@ struct Levels : ::testing::Test {
     o.assets = assetsWithLoops();
     drive = std::make_unique<drive::Harness>(o);
     kit = std::make_unique<levels::Kit>(drive->game());
-    drive->run("wait 200");
+    run("wait 200");
   }
   void define(const std::string& scene, std::vector<LevelDef> defs, std::optional<int> fallback = {}) {
     drive->engine().scenes().define(
@@ -75,15 +76,15 @@ TEST_F(Levels, ALevelStoresItsResumePointAndUnlockAndGoesOnByDefault) {
   define("section1_12", {level(12)});
   define("section1_13", {level(13)});
   drive->game().gotoLevel(1, 12, true);
-  drive->run("wait 100");
+  run("wait 100");
   EXPECT_EQ(stored("lastSection"), "1");
   EXPECT_EQ(stored("lastSub"), "12");
   EXPECT_EQ(stored("unlocked_1_12"), "true");
   drive->game().navigation.correctAnswer();
-  drive->run("wait 1100");
+  run("wait 1100");
   EXPECT_EQ(drive->engine().scenes().current(), "section1_13");
   EXPECT_EQ(stored("lastSub"), "13");
-  drive->run("wait 600");  // the new level removes the old one
+  run("wait 600");  // the new level removes the old one
   EXPECT_EQ(drive->engine().scenes().find("section1_12"), nullptr);
 }
 
@@ -92,15 +93,15 @@ TEST_F(Levels, AChannelThatKeepsItsFilePlaysOnAndAChangedOneRestarts) {
   define("section1_13", {level(13, {.loop = "one", .loop2 = "two"})});
   define("section1_14", {level(14, {.loop2 = "two"})});
   drive->game().gotoLevel(1, 12, true);
-  drive->run("wait 1000");
+  run("wait 1000");
   auto clip = drive->game().music.loop;
   drive->game().navigation.correctAnswer();
-  drive->run("wait 1100");
+  run("wait 1100");
   EXPECT_EQ(drive->game().music.loop, clip);  // not reopened: the same stream plays on
   EXPECT_EQ(music(1), "sounds/loop_one.mp3");
   EXPECT_EQ(music(2), "sounds/loop_two.mp3");
   drive->game().navigation.correctAnswer();
-  drive->run("wait 1100");
+  run("wait 1100");
   EXPECT_EQ(music(1), "");
   EXPECT_EQ(music(2), "sounds/loop_two.mp3");
 }
@@ -110,7 +111,7 @@ TEST_F(Levels, AHostShowsTheLevelSubNamesOrItsFallback) {
   drive->game().navigation.section = 1;
   drive->game().navigation.sub = 8;  // the level before arrives with its own number
   drive->engine().scenes().go("section1_9");
-  drive->run("wait 50");
+  run("wait 50");
   EXPECT_EQ(log, (std::vector<std::string>{"build 9"}));
   EXPECT_EQ(drive->game().navigation.sub, 9);
   auto* host = static_cast<LevelScene*>(drive->engine().scenes().find("section1_9"));
@@ -127,10 +128,10 @@ TEST_F(Levels, ADelayedStepOfALevelDoesNothingOnceTheLevelIsLeft) {
   define("section1_13", {slow});
   define("section1_14", {level(14)});
   drive->game().gotoLevel(1, 13, true);
-  drive->run("wait 100");
+  run("wait 100");
   EXPECT_FALSE(drive->engine().scenes().find("section1_13")->entered() && fired);
   drive->game().gotoLevel(1, 14, true);  // left through the level list before the step is due
-  drive->run("wait 1000");
+  run("wait 1000");
   EXPECT_FALSE(fired);
 }
 
@@ -138,10 +139,10 @@ TEST_F(Levels, LevelsFromTheEighteenthMakeTheirOwnCodeLayerUnderThePuzzle) {
   define("section1_17", {level(17)});
   define("section1_18", {level(18)});
   drive->game().gotoLevel(1, 17, true);
-  drive->run("wait 100");
+  run("wait 100");
   auto before = drive->game().codeGroup;
   drive->game().gotoLevel(1, 18, true);
-  drive->run("wait 100");
+  run("wait 100");
   auto& game = drive->game();
   ASSERT_TRUE(game.codeGroup);
   EXPECT_FALSE(game.codeGroup == before);
@@ -175,14 +176,14 @@ TEST_F(Levels, PicturesThatDropInEndExactlyAtTheirPlacesAndTheRingTurnsWithoutAJ
   EXPECT_GE(lowest, 140);
   EXPECT_LE(highest, 200);
   EXPECT_GT(highest - lowest, 40);  // it crawls
-  drive->run("wait 1000");
+  run("wait 1000");
   std::vector<Vec2> landed;
   for (auto& n : drive->game().puzzleGroup->children())
     if (n->width == 31) landed.push_back({n->x - g.middleX, n->y - g.middleY});
   EXPECT_EQ(landed, places);
-  drive->run("wait 17500");  // just before the first turn ends
+  run("wait 17500");  // just before the first turn ends
   float before = ring->rotation;
-  drive->run("wait 1500");  // back to 0 and on again
+  run("wait 1500");  // back to 0 and on again
   EXPECT_GT(before, 300);
   EXPECT_LT(ring->rotation, 60);
   EXPECT_GT(ring->rotation, 0);

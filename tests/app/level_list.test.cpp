@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <unistd.h>
 
-#include "drive/harness.hpp"
+#include "driven_game.hpp"
 #include "engine/table_view.hpp"
 #include "hud/level_list.hpp"
 #include "hud/shell.hpp"
@@ -38,6 +39,7 @@ struct StandIn : Scene {
 struct LevelList : ::testing::Test {
   fs::path data;
   std::unique_ptr<drive::Harness> drive;
+  nlohmann::json run(const std::string& line) { return runChecked(*drive, line); }
   std::vector<std::string> made;
 
   void SetUp() override {
@@ -59,7 +61,7 @@ struct LevelList : ::testing::Test {
                           "section3_8", "section3_9"})
       drive->engine().scenes().define(s, [this] { return std::make_unique<StandIn>(made, drive->game()); });
     drive->game().levels.add({.id = {3, 8}, .scene = "section3_8", .traits = {.rowsLeadOn = {{7, 9}}}});
-    drive->run("wait 1500");
+    run("wait 1500");
     game().loadHud();
   }
   core::Game& game() { return drive->game(); }
@@ -71,9 +73,9 @@ struct LevelList : ::testing::Test {
   // Enters the level and opens the drawer on the list.
   void openAt(int section, int sub) {
     game().gotoLevel(section, sub, true);
-    drive->run("wait 600");
+    run("wait 600");
     shell().showTools();
-    drive->run("wait 600");
+    run("wait 600");
   }
   Ref<Node> listRef() {
     for (auto& o : shell().current_tool)
@@ -91,9 +93,9 @@ struct LevelList : ::testing::Test {
   void tapRow(int chapter, int level, Ref<Node> shown = {}) {
     Vec2 at = rowCentre(indexOf(chapter, level), shown);
     const std::string where = std::to_string(at.x) + " " + std::to_string(at.y);
-    drive->run("down 1 " + where);
-    drive->run("up 1 " + where);
-    drive->run("wait 50");
+    run("down 1 " + where);
+    run("up 1 " + where);
+    run("wait 50");
   }
   Group& row(size_t index) {
     for (auto& child : list().content().children())
@@ -119,10 +121,10 @@ TEST_F(LevelList, RowsShowTheCurrentLevelRedWhatIsOpenWhiteAndTheRestGrey) {
   EXPECT_EQ(colourOf(1, 7), kGrey);
 
   shell().showTools();
-  drive->run("wait 600");
+  run("wait 600");
   game().config.build.unlockAllLevels = true;
   shell().showTools();
-  drive->run("wait 600");
+  run("wait 600");
   EXPECT_EQ(colourOf(1, 7), kWhite);
 }
 
@@ -136,10 +138,10 @@ TEST_F(LevelList, TheListOpensWithTheCurrentLevelSectionRowsBelowTheTop) {
     game().navigation.section = c.section;
     game().navigation.sub = c.sub;
     shell().showTools();
-    drive->run("wait 600");
+    run("wait 600");
     EXPECT_EQ(list().contentPosition().y, -static_cast<float>(c.top) * kUnit) << c.section << "_" << c.sub;
     shell().showTools();
-    drive->run("wait 600");
+    run("wait 600");
   }
 }
 
@@ -151,7 +153,7 @@ TEST_F(LevelList, AReleaseOnAnOpenRowClosesTheDrawerAndJumpsOnlyOnce) {
   Ref<Node> shown = listRef();
   tapRow(1, 5);
   tapRow(1, 7, shown);  // within the row lock, as the list slides away
-  drive->run("wait 1200");
+  run("wait 1200");
   EXPECT_EQ(scene(), "section1_5");
   EXPECT_EQ(game().navigation.sub, 5);
   EXPECT_EQ(mode(), "rest");
@@ -161,7 +163,7 @@ TEST_F(LevelList, TheCurrentLevelsRowClosesTheDrawerAndStaysInTheLevel) {
   launch();
   openAt(1, 6);
   tapRow(1, 6);
-  drive->run("wait 1200");
+  run("wait 1200");
   EXPECT_EQ(scene(), "section1_6");
   EXPECT_EQ(made, (std::vector<std::string>{"section1_6"}));  // not made again
   EXPECT_EQ(mode(), "rest");
@@ -173,12 +175,12 @@ TEST_F(LevelList, ALockedRowDoesNothingAndSwallowsReleasesForHalfASecond) {
   openAt(1, 6);
   tapRow(1, 7);
   tapRow(1, 5);
-  drive->run("wait 100");
+  run("wait 100");
   EXPECT_EQ(scene(), "section1_6");
   EXPECT_EQ(mode(), "drawer");
-  drive->run("wait 400");
+  run("wait 400");
   tapRow(1, 5);
-  drive->run("wait 1200");
+  run("wait 1200");
   EXPECT_EQ(scene(), "section1_5");
 }
 
@@ -189,7 +191,7 @@ TEST_F(LevelList, ARowOfALevelNotInTheBuildSaysSoOnceAndStaysPut) {
   EXPECT_EQ(colourOf(2, 12), kGrey);
   size_t before = drive->console().size();
   tapRow(2, 12);
-  drive->run("wait 600");
+  run("wait 600");
   std::vector<std::string> said(drive->console().begin() + static_cast<long>(before), drive->console().end());
   ASSERT_EQ(said.size(), 1u);
   EXPECT_NE(said[0].find("2_12"), std::string::npos);
@@ -197,9 +199,9 @@ TEST_F(LevelList, ARowOfALevelNotInTheBuildSaysSoOnceAndStaysPut) {
   EXPECT_EQ(mode(), "drawer");
   game().config.build.unlockAllLevels = true;
   shell().showTools();
-  drive->run("wait 600");
+  run("wait 600");
   shell().showTools();
-  drive->run("wait 600");
+  run("wait 600");
   EXPECT_EQ(colourOf(2, 12), kGrey);
 }
 
@@ -209,9 +211,9 @@ TEST_F(LevelList, ATouchThatScrolledTheListJumpsNowhere) {
   openAt(1, 6);
   Vec2 at = rowCentre(indexOf(1, 5));
   float scrolled = list().contentPosition().y;
-  drive->run("drag " + std::to_string(at.x) + " " + std::to_string(at.y) + " " + std::to_string(at.x) + " " +
-             std::to_string(at.y - 90) + " 300");
-  drive->run("wait 1200");
+  run("drag " + std::to_string(at.x) + " " + std::to_string(at.y) + " " + std::to_string(at.x) + " " +
+      std::to_string(at.y - 90) + " 300");
+  run("wait 1200");
   EXPECT_LT(list().contentPosition().y, scrolled);
   EXPECT_EQ(scene(), "section1_6");
   EXPECT_EQ(mode(), "drawer");
@@ -227,7 +229,7 @@ TEST_F(LevelList, FromLevel3_8TheRowOf3_7LeadsOnTo3_9) {
   for (Case c : {Case{8, "section3_9"}, Case{9, "section3_7"}}) {
     openAt(3, c.from);
     tapRow(3, 7);
-    drive->run("wait 1200");
+    run("wait 1200");
     EXPECT_EQ(scene(), c.to) << "from 3_" << c.from;
   }
 }
@@ -236,8 +238,8 @@ TEST_F(LevelList, TheHouseLeavesForTheTitleAndTakesTheHudAway) {
   launch();
   openAt(1, 1);
   Vec2 at{list().x + partOf<ImageNode>(row(0)).x, rowCentre(0).y};
-  drive->run("tap " + std::to_string(at.x) + " " + std::to_string(at.y));
-  drive->run("wait 300");
+  run("tap " + std::to_string(at.x) + " " + std::to_string(at.y));
+  run("wait 300");
   EXPECT_EQ(scene(), "selectLevel");
   EXPECT_FALSE(game().navigation.section);
   EXPECT_FALSE(game().navigation.sub);
@@ -262,20 +264,54 @@ TEST_F(LevelList, OnAnIPadTheLabelsAndTheHouseStandFurtherRight) {
   }
 }
 
-TEST_F(LevelList, TheLevelTabBuildsTheListAnewOnlyWhileNoTabWasChosen) {
+// The tab on show answers a tap with nothing in every drawer of a run: the
+// list stays, scrolled where the player left it.
+TEST_F(LevelList, ATapOnTheShownTabKeepsTheListAsItWasScrolledInEveryDrawer) {
   launch();
-  openAt(1, 6);
-  auto tab = hud::tabMember(shell(), "level_button");
-  Vec2 at{tab->x, tab->y};
-  auto tapTab = [&] { drive->run("tap " + std::to_string(at.x) + " " + std::to_string(at.y)); };
-  Ref<Node> first = listRef();
-  tapTab();
-  Ref<Node> second = listRef();
-  EXPECT_FALSE(first);  // removed, and a new list made in its place
-  EXPECT_TRUE(hud::tabMember(shell(), "level_button_overlay")->visible);
-  EXPECT_FALSE(hud::tabMember(shell(), "tools_button_overlay")->visible);
-  tapTab();
-  EXPECT_TRUE(listRef() == second);
+  game().gotoLevel(1, 7, true);
+  run("wait 600");
+  auto tapAt = [this](const Node& n) {
+    run("tap " + std::to_string(n.x) + " " + std::to_string(n.y));
+    run("wait 600");
+  };
+  auto toggle = [&] { tapAt(*shell().tool_arrow_button.button); };
+  auto tapTab = [&](const char* name) { tapAt(*hud::tabMember(shell(), name)); };
+  struct Case {
+    const char* drawer;
+    std::function<void()> before;
+  };
+  const Case cases[] = {
+      {"the run's first", [] {}},
+      {"after the tools were chosen and then the list",
+       [&] {
+         toggle();
+         tapTab("tools_button");
+         tapTab("level_button");
+         toggle();
+       }},
+      {"after the new-tool pulse",
+       [&] {
+         shell().doPulseRed();
+         run("wait 1500");
+       }},
+  };
+  for (const Case& c : cases) {
+    c.before();
+    toggle();
+    ASSERT_EQ(mode(), "drawer") << c.drawer;
+    Ref<Node> shown = listRef();
+    const float opened = list().contentPosition().y;
+    run("drag 150 420 150 320 300");
+    run("wait 1200");
+    const float scrolled = list().contentPosition().y;
+    ASSERT_LT(scrolled, opened) << c.drawer;
+    tapTab("level_button");
+    EXPECT_TRUE(listRef() == shown) << c.drawer;  // not made anew
+    EXPECT_EQ(list().contentPosition().y, scrolled) << c.drawer;
+    EXPECT_TRUE(hud::tabMember(shell(), "level_button_overlay")->visible) << c.drawer;
+    EXPECT_FALSE(hud::tabMember(shell(), "tools_button_overlay")->visible) << c.drawer;
+    toggle();
+  }
 }
 
 }  // namespace

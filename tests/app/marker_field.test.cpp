@@ -3,7 +3,7 @@
 // entry of the field's other member, and the two marker sheets.
 #include <gtest/gtest.h>
 
-#include "drive/harness.hpp"
+#include "driven_game.hpp"
 #include "hud/sheet_data.hpp"
 #include "levels/families/marker_field.hpp"
 
@@ -13,10 +13,11 @@ using levels::MarkerKind;
 
 struct MarkerBoard : ::testing::Test {
   drive::Harness drive{drive::Options{}};
+  nlohmann::json run(const std::string& line) { return runChecked(drive, line); }
   Engine& engine = drive.engine();
   std::unique_ptr<levels::Kit> kit;
 
-  void SetUp() override { drive.run("wait 1500"); }
+  void SetUp() override { run("wait 1500"); }
   // The puzzle layer's markers that show `image`, in table order.
   std::vector<Node*> shown(const std::string& image) {
     std::vector<Node*> out;
@@ -36,8 +37,8 @@ struct MarkerBoard : ::testing::Test {
 };
 
 TEST_F(MarkerBoard, TheBoardLaysOutItsTableAboutTheMiddle) {
-  drive.run("goto 1 24");
-  drive.run("wait 100");
+  run("goto 1 24");
+  run("wait 100");
   auto dots = shown("images/2_1/circle_solid.png");
   ASSERT_EQ(dots.size(), 9u);
   ASSERT_EQ(rings().size(), 2u);
@@ -68,8 +69,8 @@ TEST_F(MarkerBoard, TheRingsBounceHoweverTheLevelIsEntered) {
       {"from 1_23 by its cross-fade", [&] { drive.game().navigation.correctAnswer(); }, 1000},
   };
   for (const Way& way : ways) {
-    drive.run("goto 1 23");
-    drive.run("wait 1600");
+    run("goto 1 23");
+    run("wait 1600");
     way.enter();
     const double made = engine.timers().now();
     auto until = [&](double ms) { engine.advance(made + ms - engine.timers().now()); };
@@ -95,10 +96,10 @@ TEST_F(MarkerBoard, ALeftLevelsRingsFinishTheirLegAndStop) {
   define("section1_12", 12, {.rows = {{MarkerKind::Ring, 0, 0, 0}}});
   engine.scenes().define("elsewhere", [] { return std::make_unique<Scene>(); });
   drive.game().gotoLevel(1, 12, true);
-  drive.run("wait 1750");  // 1000 ms into its first leg
+  run("wait 1750");  // 1000 ms into its first leg
   Ref<Node> ring = rings().at(0)->ref();
   engine.scenes().go("elsewhere", Transition::crossFade(3000));
-  drive.run("wait 2500");
+  run("wait 2500");
   ASSERT_TRUE(ring);
   EXPECT_FLOAT_EQ(ring->x, 187);    // the leg under way has finished
   EXPECT_FALSE(ring->hasTweens());  // and no other has begun
@@ -107,15 +108,15 @@ TEST_F(MarkerBoard, ALeftLevelsRingsFinishTheirLegAndStop) {
 TEST_F(MarkerBoard, ASlidingFieldArrivesWithItsPictureAndItsRingsSetOffFromTheirPlaces) {
   define("section1_12", 12, {.rows = {{MarkerKind::Dot, 50, 0}, {MarkerKind::Ring, 0, 20, 0}}, .slideIn = true});
   drive.game().gotoLevel(1, 12, true);
-  drive.run("wait 20");
+  run("wait 20");
   Node* dot = shown("images/2_1/circle_solid.png").at(0);
   Node* ring = rings().at(0);
   EXPECT_LT(dot->x, 0);  // still far to the left of its place
-  drive.run("wait 740");
+  run("wait 740");
   EXPECT_NEAR(dot->x, 110, 0.01);
   EXPECT_NEAR(ring->x, 160, 0.5);
   EXPECT_FLOAT_EQ(ring->y, 220);
-  drive.run("wait 2000");
+  run("wait 2000");
   EXPECT_NEAR(ring->x, 187, 0.5);
 }
 

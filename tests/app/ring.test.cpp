@@ -2,7 +2,7 @@
 // way on once all five agree.
 #include <gtest/gtest.h>
 
-#include "drive/harness.hpp"
+#include "driven_game.hpp"
 #include "levels/families/ring_of_bands.hpp"
 
 namespace qv {
@@ -23,13 +23,14 @@ TEST(BandRing, EightStepsMakeATurnAndTheBandsAgreeOnlyAtOneStep) {
 
 struct RingLevel : ::testing::Test {
   drive::Harness drive{drive::Options{}};
+  nlohmann::json run(const std::string& line) { return runChecked(drive, line); }
   core::Game& game = drive.game();
   int solved = 0;
 
   void SetUp() override {
-    drive.run("wait 300");
-    drive.run("goto 1 13");
-    drive.run("wait 1600");
+    run("wait 300");
+    run("goto 1 13");
+    run("wait 1600");
     ASSERT_EQ(drive.engine().scenes().current(), "section1_13");
     auto next = game.navigation.correctAnswer;
     game.navigation.correctAnswer = [this, next] {
@@ -41,8 +42,8 @@ struct RingLevel : ::testing::Test {
   // A tap `radius` points right of the pivot, and the time for its turn.
   void tapAt(float radius, float waitMs = 250) {
     Vec2 p = pivot();
-    drive.run("tap " + std::to_string(p.x + radius) + " " + std::to_string(p.y));
-    drive.run("wait " + std::to_string(static_cast<int>(waitMs)));
+    run("tap " + std::to_string(p.x + radius) + " " + std::to_string(p.y));
+    run("wait " + std::to_string(static_cast<int>(waitMs)));
   }
   std::vector<float> rotations() {
     std::vector<float> out(5);
@@ -90,17 +91,17 @@ TEST_F(RingLevel, TheTapThatAlignsAllFiveLeadsOnHalfASecondAfterItsTurnAndLaterT
   tapAt(kBand[0], 400);  // solved: no more turns; 450 ms since the turn ended
   EXPECT_EQ(rotations()[0], 90);
   EXPECT_EQ(solved, 0);
-  drive.run("wait 100");
+  run("wait 100");
   EXPECT_EQ(solved, 1);
-  drive.run("wait 1500");
+  run("wait 1500");
   EXPECT_EQ(drive.engine().scenes().current(), "section1_14");
 }
 
 TEST_F(RingLevel, LeavingThroughTheLevelListBeforeTheDelayEndsKeepsTheWinFromRunning) {
   alignAllBut(*this, 4);
   tapAt(kBand[4], 300);
-  drive.run("goto 1 7");
-  drive.run("wait 2000");
+  run("goto 1 7");
+  run("wait 2000");
   EXPECT_EQ(solved, 0);
   EXPECT_EQ(drive.engine().scenes().current(), "section1_7");
 }

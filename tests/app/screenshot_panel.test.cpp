@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include "drive/harness.hpp"
+#include "driven_game.hpp"
 #include "engine/scroll_view.hpp"
 #include "hud/screenshot_panel.hpp"
 #include "hud/shell.hpp"
@@ -40,7 +40,7 @@ struct ScreenshotPanel : ::testing::Test {
     drive.reset();
     fs::remove_all(data);
   }
-  void run(const std::string& line) { ASSERT_EQ(drive->run(line).find("error"), std::string::npos) << line; }
+  nlohmann::json run(const std::string& line) { return runChecked(*drive, line); }
   void tapAt(Vec2 at) { run("tap " + std::to_string(at.x) + " " + std::to_string(at.y)); }
   void tap(const Node& n) {
     Rect b = n.contentBounds();
@@ -77,7 +77,7 @@ struct ScreenshotPanel : ::testing::Test {
     return {};
   }
   // The visible leaves, as the driver lists them.
-  std::string objects() { return drive->run("objects"); }
+  std::string objects() { return run("objects").dump(); }
 };
 
 // The mean of each colour over a block of rows and columns of a picture.

@@ -2,7 +2,7 @@
 // instrument wall (1_17) and the night round (1_25) as a player presses them.
 #include <gtest/gtest.h>
 
-#include "drive/harness.hpp"
+#include "driven_game.hpp"
 #include "levels/families/sequence_lock.hpp"
 
 namespace qv {
@@ -50,13 +50,14 @@ TEST(SequenceLockRule, PressesAgainstTheExpectedOrder) {
 
 struct LockLevel : ::testing::Test {
   drive::Harness drive{drive::Options{}};
+  nlohmann::json run(const std::string& line) { return runChecked(drive, line); }
   core::Game& game = drive.game();
   int solved = 0;
 
-  void SetUp() override { drive.run("wait 300"); }  // the splash loads the sounds
+  void SetUp() override { run("wait 300"); }  // the splash loads the sounds
   void enter(int sub) {
-    drive.run("goto 1 " + std::to_string(sub));
-    drive.run("wait 1600");
+    run("goto 1 " + std::to_string(sub));
+    run("wait 1600");
     ASSERT_EQ(drive.engine().scenes().current(), "section1_" + std::to_string(sub));
     auto next = game.navigation.correctAnswer;
     game.navigation.correctAnswer = [this, next] {
@@ -67,8 +68,8 @@ struct LockLevel : ::testing::Test {
   }
   void tap(Vec2 offset, int waitMs = 100) {
     Vec2 p{game.geometry.middleX + offset.x, game.geometry.middleY + offset.y};
-    drive.run("tap " + std::to_string(p.x) + " " + std::to_string(p.y));
-    drive.run("wait " + std::to_string(waitMs));
+    run("tap " + std::to_string(p.x) + " " + std::to_string(p.y));
+    run("wait " + std::to_string(waitMs));
   }
   std::vector<std::string> beeps() {
     std::vector<std::string> out;
@@ -109,7 +110,7 @@ TEST_F(LockLevel, TheWholeRoundLeadsOnAtOnceAndOnlyOnce) {
   EXPECT_EQ(solved, 1);
   tap(kZones[4], 100);  // during the cross-fade
   EXPECT_EQ(solved, 1);
-  drive.run("wait 1200");
+  run("wait 1200");
   EXPECT_EQ(drive.engine().scenes().current(), "section1_18");
 }
 
@@ -127,7 +128,7 @@ TEST_F(LockLevel, APressDipsItsMarkerAndFlashesTheZonesColourAtTheMarkersSize) {
     EXPECT_EQ(now[0]->path, e.image);
     EXPECT_EQ(now[0]->width, e.size);
     EXPECT_NEAR(now[0]->x, game.geometry.middleX + kZones[e.zone].x, 0.5);
-    drive.run("wait 450");
+    run("wait 450");
     EXPECT_TRUE(flashes().empty());  // faded and gone
   }
   Node* marker = nullptr;
@@ -136,7 +137,7 @@ TEST_F(LockLevel, APressDipsItsMarkerAndFlashesTheZonesColourAtTheMarkersSize) {
   ASSERT_NE(marker, nullptr);
   tap(kZones[0], 0);
   EXPECT_LT(marker->alpha, 0.6);  // zone 1's marker has dipped
-  drive.run("wait 450");
+  run("wait 450");
   EXPECT_FLOAT_EQ(marker->alpha, 1);
   EXPECT_FLOAT_EQ(marker->xScale, 1);
 }
@@ -144,8 +145,8 @@ TEST_F(LockLevel, APressDipsItsMarkerAndFlashesTheZonesColourAtTheMarkersSize) {
 const std::map<std::string, Vec2> kCompass = {{"e", {65, -15}}, {"s", {0, 50}}, {"w", {-65, -15}}, {"n", {0, -80}}};
 
 TEST_F(LockLevel, TheRoundCanBeWalkedWhileTheButtonsGrowAndFlashesGoldAtTheirFullSize) {
-  drive.run("goto 1 25");
-  drive.run("wait 1010");  // the cross-fade ends; the buttons are still growing
+  run("goto 1 25");
+  run("wait 1010");  // the cross-fade ends; the buttons are still growing
   auto next = game.navigation.correctAnswer;
   game.navigation.correctAnswer = [this, next] {
     ++solved;
@@ -164,9 +165,9 @@ TEST_F(LockLevel, TheRoundCanBeWalkedWhileTheButtonsGrowAndFlashesGoldAtTheirFul
 TEST_F(LockLevel, TheButtonsGoWithThePictureToTheCodeScreenAndBack) {
   enter(25);
   auto& g = game.geometry;
-  drive.run("drag " + std::to_string(g.middleX + 120) + " " + std::to_string(g.middleY + 150) + " " +
-            std::to_string(g.middleX + 40) + " " + std::to_string(g.middleY + 150) + " 200");
-  drive.run("wait 600");
+  run("drag " + std::to_string(g.middleX + 120) + " " + std::to_string(g.middleY + 150) + " " +
+      std::to_string(g.middleX + 40) + " " + std::to_string(g.middleY + 150) + " 200");
+  run("wait 600");
   EXPECT_LT(game.puzzleGroup->x, -g.width / 2);
   tap(kCompass.at("n"));  // the code screen lies there now
   EXPECT_TRUE(beeps().empty());
@@ -179,8 +180,8 @@ TEST_F(LockLevel, TheButtonsGoWithThePictureToTheCodeScreenAndBack) {
 TEST_F(LockLevel, ARevisitStartsTheRoundAfresh) {
   enter(25);
   tap(kCompass.at("n"));
-  drive.run("goto 1 23");
-  drive.run("wait 600");
+  run("goto 1 23");
+  run("wait 600");
   enter(25);
   tap(kCompass.at("e"));  // the second leg would be right had the first been kept
   EXPECT_EQ(beeps(), (std::vector<std::string>{"wrong"}));

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "drive/harness.hpp"
+#include "driven_game.hpp"
 #include "hud/shell.hpp"
 #include "levels/families/scramble_reveal.hpp"
 #include "levels/families/sequence_lock.hpp"
@@ -44,10 +44,7 @@ struct Tutorial : ::testing::Test {
     drive = std::make_unique<drive::Harness>(drive::Options{.data = data});
     run("wait 1500");
   }
-  json run(const std::string& line) {
-    std::string answer = drive->run(line);
-    return answer.empty() ? json::object() : json::parse(answer);
-  }
+  json run(const std::string& line) { return runChecked(*drive, line); }
   json state() { return run("state"); }
   std::vector<std::string> effects() { return state()["effects"].get<std::vector<std::string>>(); }
   bool played(const std::vector<std::string>& list, const std::string& name) {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <fstream>
 
-#include "drive/harness.hpp"
+#include "driven_game.hpp"
 #include "hud/shell.hpp"
 #include "levels/families/zoomable_picture.hpp"
 
@@ -111,7 +111,7 @@ struct ZoomLevel : ::testing::Test {
     run("goto 1 " + level);
     run("wait 1600");
   }
-  void run(const std::string& line) { ASSERT_EQ(drive->run(line).find("error"), std::string::npos) << line; }
+  nlohmann::json run(const std::string& line) { return runChecked(*drive, line); }
   Node* named(const std::string& name) const {
     for (auto& n : drive->game().puzzleGroup->children())
       if (n->name == name) return n.get();

@@ -2,6 +2,8 @@
 // that has gone, and removing things from inside their own callbacks is safe.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/scene.hpp"
 #include "engine/stage.hpp"
 #include "engine/timers.hpp"
@@ -30,6 +32,37 @@ TEST(Tween, ReadsStartValuesWhenItsDelayEnds) {
   EXPECT_NEAR(box->x, 75, 2);
   for (int i = 0; i < 4; ++i) stage.update(kStep);
   EXPECT_FLOAT_EQ(box->x, 100);
+}
+
+// What happens to the property while the delay runs is where the tween starts:
+// a direct change after the first frame, or another tween's move.
+TEST(Tween, StartsFromWhatThePropertyBecameDuringItsDelay) {
+  struct Case {
+    const char* name;
+    std::function<void(ShapeNode&, int frame)> meanwhile;
+  };
+  const Case cases[] = {
+      {"set on the third frame",
+       [](ShapeNode& box, int frame) {
+         if (frame == 3) box.x = 50;
+       }},
+      {"moved by another tween",
+       [](ShapeNode& box, int frame) {
+         if (frame == 1) box.tween({.x = 50, .time = 50});
+       }},
+  };
+  for (const Case& c : cases) {
+    Stage stage;
+    auto box = stage.rect(0, 0, 10, 10, {});
+    box->tween({.x = 100, .time = 100, .delay = 100});
+    for (int frame = 1; frame <= 9; ++frame) {  // 150 ms: half-way after the delay
+      stage.update(kStep);
+      c.meanwhile(*box, frame);
+    }
+    EXPECT_NEAR(box->x, 75, 2) << c.name;
+    for (int i = 0; i < 4; ++i) stage.update(kStep);
+    EXPECT_FLOAT_EQ(box->x, 100) << c.name;
+  }
 }
 
 TEST(Tween, TwoOnOnePropertyBothRunAndTheLaterWritesLast) {
@@ -168,6 +201,26 @@ TEST_F(SceneFixture, ARemovedSceneIsMadeAnewAndItsTimersEnd) {
   scenes.go("a");
   scenes.apply();
   EXPECT_EQ(log, "b.exit a.create a.enter ");
+}
+
+TEST_F(SceneFixture, TimersWhileShownEndAtExitAndThoseWhileAliveRunOn) {
+  scenes.go("a");
+  scenes.apply();
+  Scene* a = scenes.find("a");
+  std::string fired;
+  timers.after(200, a->whileShown(), [&] { fired += "shown "; });
+  timers.after(200, a->whileAlive(), [&] { fired += "alive "; });
+  scenes.go("b");
+  scenes.apply();  // a exits, and stays
+  EXPECT_FALSE(a->shown());
+  run(20);
+  EXPECT_EQ(fired, "alive ");
+  scenes.go("a");
+  scenes.apply();
+  ASSERT_EQ(scenes.find("a"), a);  // the same scene, shown again
+  timers.after(100, a->whileShown(), [&] { fired += "again "; });
+  run(10);
+  EXPECT_EQ(fired, "alive again ");
 }
 
 TEST_F(SceneFixture, ASceneMayChangeSceneAndRemoveItselfFromItsOwnTimer) {

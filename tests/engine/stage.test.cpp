@@ -135,6 +135,34 @@ TEST(Stage, TapsReportDoubleTapsOnlyWhenCloseInTimeAndPlace) {
   EXPECT_EQ(taps.size(), 4u);
 }
 
+TEST(Stage, AFingerThatWandersMoreThanTwelvePointsFromWhereItWentDownIsNoTap) {
+  struct Case {
+    const char* name;
+    Vec2 wander, lift;  // from a finger put down at (100, 100)
+    bool taps;
+  };
+  const Case cases[] = {
+      {"lifted 11.5 along", {111.5f, 100}, {111.5f, 100}, true},
+      {"lifted 12.5 along", {112.5f, 100}, {112.5f, 100}, false},
+      {"lifted 8 and 8 across: 11.3", {108, 108}, {108, 108}, true},
+      {"lifted 9 and 9 across: 12.7", {109, 109}, {109, 109}, false},
+      {"out 12.5 and back", {100, 112.5f}, {100, 100}, false},
+  };
+  Stage stage;
+  int taps = 0;
+  auto box = stage.rect(100, 100, 200, 200, {});
+  box->onTap = [&](const TapEvent&) { return ++taps, true; };
+  double at = 0;
+  for (const Case& c : cases) {
+    taps = 0;
+    at += 1000;  // no double taps
+    stage.touch(1, TouchPhase::Began, {100, 100}, at);
+    stage.touch(1, TouchPhase::Moved, c.wander, at + 20);
+    stage.touch(1, TouchPhase::Ended, c.lift, at + 40);
+    EXPECT_EQ(taps, c.taps ? 1 : 0) << c.name;
+  }
+}
+
 TEST(Stage, AClippedGroupTakesNoTouchesOutsideItsWindow) {
   Stage stage;
   auto window = stage.group();

@@ -272,6 +272,15 @@ struct Harness::Impl {
     s["music"] = music;
     s["effects"] = effectsSince;
     s["opened"] = openedSince;
+    // The part of the canvas the screen shows, to a thousandth of a point, and
+    // the pixels a point takes, to a millionth: the geometry's float sums say no more.
+    const ScreenGeometry g = engine->geometry();
+    auto rounded = [](float v, double steps) { return std::round(double(v) * steps) / steps + 0.0; };  // + 0.0: no -0
+    s["screen"] = {{"left", rounded(g.left, 1e3)},
+                   {"top", rounded(g.top, 1e3)},
+                   {"right", rounded(g.right, 1e3)},
+                   {"bottom", rounded(g.bottom, 1e3)},
+                   {"pixelsPerPoint", rounded(engine->viewport().contentScale, 1e6)}};
     return s;
   }
 
