@@ -155,6 +155,26 @@ TEST_F(ScreenshotPanel, AShotIsSavedListedComparedAndDeleted) {
   EXPECT_TRUE(thumbs().empty());
 }
 
+// A level whose table names a picture of its own is saved as that picture, not as its layer.
+TEST_F(ScreenshotPanel, ALevelWithAShotOfItsOwnSavesThatPicture) {
+  const fs::path other = data / "other.png";
+  run("goto 1 14");
+  run("wait 1500");
+  run("shot " + other.string());
+  run("goto 1 7");
+  run("wait 1500");
+  game.levels.add({.id = {1, 7}, .scene = "section1_7", .traits = {.ownScreenshot = "images/1_14/bg.jpg"}});
+  openPanel();
+  shoot();
+  run("wait 150");
+  ASSERT_EQ(shotsOnDisk().size(), 1u);
+  auto saved = platform::loadImage(data / shotsOnDisk()[0]);
+  auto expected = platform::loadImage(other);
+  ASSERT_TRUE(saved && expected);
+  auto shotMean = meanColour(*saved, 100, 300, 440, 400), otherMean = meanColour(*expected, 100, 300, 440, 400);
+  for (int c = 0; c < 3; ++c) EXPECT_NEAR(shotMean[c], otherMean[c], 6) << "channel " << c;
+}
+
 TEST_F(ScreenshotPanel, TheGalleryShowsTheSixteenNewestAndADeletionBringsTheSeventeenthBack) {
   openPanel();
   for (int i = 0; i < 17; ++i) {
