@@ -58,7 +58,7 @@ struct CodeInterface::Look {
   }
 };
 
-void CodeInterface::build(Group& group, Ref<Node> target, const std::string& title, const std::string& text,
+void CodeInterface::build(Group& group, const Ref<Node>& target, const std::string& title, const std::string& text,
                           bool first) {
   const auto& nav = game_.navigation;
   const Look look = Look::of(nav.section == 3 && nav.sub == 12);
@@ -110,7 +110,7 @@ void CodeInterface::build(Group& group, Ref<Node> target, const std::string& tit
   glass->onRelease = [this] { codePress(); };
   keep(glass);
 
-  for (Ref<Node> n :
+  for (const Ref<Node>& n :
        std::initializer_list<Ref<Node>>{glass, scan2, scan1, bodySteady, bodyBlink, bottomBar, upperDash, upperCopy,
                                         bottomCopy, glyphRow, lowerDash, topBar, topCopy, titleText, interlacing})
     n->toFront();

@@ -15,7 +15,7 @@ class CodeInterface {
 
   // Draws the code screen into `group` (the level's code layer, under the
   // puzzle layer) and makes `target` draggable. `first` shows it at once.
-  void build(Group& group, Ref<Node> target, const std::string& title, const std::string& text, bool first);
+  void build(Group& group, const Ref<Node>& target, const std::string& title, const std::string& text, bool first);
   // The touch listener of the drag target.
   bool drag(const TouchEvent& e);
   // Slides the picture back over the code screen.
