@@ -27,7 +27,7 @@ namespace {
 constexpr int kChaptersWithLevels = 1;
 
 // The levels' shared state, fed from the content.
-std::shared_ptr<levels::Kit> makeKit(core::Game& game, std::shared_ptr<const Library> library) {
+std::shared_ptr<levels::Kit> makeKit(core::Game& game, const std::shared_ptr<const Library>& library) {
   auto kit = std::make_shared<levels::Kit>(game);
   kit->title = [library](int s, int l) {
     const content::Level* level = library->level(s, l);
