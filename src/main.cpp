@@ -90,10 +90,10 @@ int main() {
   double owed = 0;
   while (running) {
     window.poll([&](const qv::InputEvent& e) {
-      if (std::holds_alternative<qv::QuitInput>(e)) running = false;
-      else if (std::holds_alternative<qv::FullscreenToggleInput>(e)) window.setFullscreen(!window.fullscreen());
+      if (std::holds_alternative<qv::FullscreenToggleInput>(e)) window.setFullscreen(!window.fullscreen());
       else if (auto* s = std::get_if<qv::SuspendInput>(&e)) suspended = s->suspended;
-      else if (!engine.handle(e)) running = false;  // a back key the game leaves to the system
+      // A quit, or a back key that the game leaves to the system.
+      else if (std::holds_alternative<qv::QuitInput>(e) || !engine.handle(e)) running = false;
     });
     auto now = clock::now();
     owed += std::chrono::duration<double, std::milli>(now - last).count();

@@ -15,7 +15,7 @@ void showNotice(core::Game& game, const std::string& text) {
   plate->strokeWidth = 1;
   plate->toBack();
   notice->alpha = 0;
-  Ref<Group> keep = notice;
+  const Ref<Group>& keep = notice;
   notice->tween({.alpha = 1, .time = 200, .onComplete = [keep] {
                    if (keep)
                      keep->tween({.alpha = 0, .time = 400, .delay = 1800, .onComplete = [keep] {

@@ -44,7 +44,7 @@ class Promotion : public Scene {
                                         .onRelease = [this] { downloadPressed(); }});
     download->name = "download";
     auto back = backButton(view(), kCenterX, layout::kSettingsY, [this] { backPressed(); });
-    for (Ref<Node> n : std::array<Ref<Node>, 3>{copy, download, back}) {
+    for (const Ref<Node>& n : std::array<Ref<Node>, 3>{copy, download, back}) {
       n->alpha = 0;
       n->tween({.alpha = 1, .time = 1500, .delay = 500, .easing = Easing::OutBack});
     }

@@ -42,7 +42,7 @@ class SelectLevel : public Scene {
     game_.computeGeometry();
     game_.stopLoop(core::kLoopChannel);
     game_.stopLoop(core::kLoop2Channel);
-    for (Ref<Node> n : {Ref<Node>(start_), Ref<Node>(settings_), Ref<Node>(promoOuter_), Ref<Node>(promoInner_)})
+    for (const Ref<Node>& n : {Ref<Node>(start_), Ref<Node>(settings_), Ref<Node>(promoOuter_), Ref<Node>(promoInner_)})
       if (n) n->tween(TweenSpec{.time = 1200, .delay = 200, .easing = Easing::OutBack}.scale(1));
     if (loading_) loading_->tween({.alpha = 1, .time = 1200, .delay = 200});
     if (the_) theFade_ = the_->tween({.alpha = 1, .time = 3000, .delay = 1500});
@@ -180,8 +180,8 @@ class SelectLevel : public Scene {
   std::vector<Ref<Node>> titleElements() const {
     std::vector<Ref<Node>> all;
     for (auto& l : logo_) all.push_back(l);
-    for (Ref<Node> n : {Ref<Node>(background_), Ref<Node>(loading_), Ref<Node>(the_), Ref<Node>(settings_),
-                        Ref<Node>(promoOuter_), Ref<Node>(promoInner_), Ref<Node>(start_)})
+    for (const Ref<Node>& n : {Ref<Node>(background_), Ref<Node>(loading_), Ref<Node>(the_), Ref<Node>(settings_),
+                               Ref<Node>(promoOuter_), Ref<Node>(promoInner_), Ref<Node>(start_)})
       all.push_back(n);
     return all;
   }
@@ -194,8 +194,8 @@ class SelectLevel : public Scene {
 
   void titleFadeIn() {
     if (background_) background_->tween({.alpha = 1, .time = 500});
-    for (Ref<Node> n : {Ref<Node>(loading_), Ref<Node>(the_), Ref<Node>(settings_), Ref<Node>(promoOuter_),
-                        Ref<Node>(promoInner_), Ref<Node>(start_)})
+    for (const Ref<Node>& n : {Ref<Node>(loading_), Ref<Node>(the_), Ref<Node>(settings_), Ref<Node>(promoOuter_),
+                               Ref<Node>(promoInner_), Ref<Node>(start_)})
       if (n) n->tween(TweenSpec{.alpha = 1, .time = 500}.scale(1));
     if (logo_[3]) logo_[3]->tween({.alpha = 1, .time = 500});
     idleSpin();
@@ -262,7 +262,7 @@ class SelectLevel : public Scene {
     red->onTouch = swallow;
     prompt->image("images/continue.png", 70, 70, kCenterX, kGateMarkY);
     prompt->image("images/continue_text.png", 300, 140, kCenterX, kGateTextY);
-    Ref<Group> weak = prompt;
+    const Ref<Group>& weak = prompt;
     backButton(*prompt, kCenterX, kSettingsY, [this, weak] {
       game_.playEffect("effect_clickBack");
       closePrompt(weak);
@@ -288,8 +288,7 @@ class SelectLevel : public Scene {
 
   static void closePrompt(const Ref<Group>& prompt) {
     if (!prompt) return;
-    Ref<Group> keep = prompt;
-    prompt->tween({.alpha = 0, .time = 500, .onComplete = [keep] {
+    prompt->tween({.alpha = 0, .time = 500, .onComplete = [keep = prompt] {
                      if (keep) keep->removeSelf();
                    }});
   }

@@ -115,7 +115,8 @@ void TitleOverlays::settingsOverlay() {
                                                                       {"rate", &TitleOverlays::rateOverlay},
                                                                       {"more", &TitleOverlays::moreOverlay}};
   for (int i = 0; i < 3; ++i) {
-    auto [what, page] = doors[i];
+    const char* what = doors[i].first;
+    const auto page = doors[i].second;
     std::string image = std::string("images/btn") + what + ".png";
     auto b = pushButton(*overlay, {.image = image,
                                    .pressed = image,
@@ -134,7 +135,7 @@ void TitleOverlays::settingsOverlay() {
     child->alpha = 0;
     child->tween({.alpha = 1, .time = 500, .delay = 500});
   }
-  Ref<Group> weak = overlay;
+  const Ref<Group>& weak = overlay;
   auto back = pushButton(*overlay, {.image = "images/back_black.png",
                                     .pressed = "images/back_red.png",
                                     .x = kCenterX,
@@ -218,7 +219,7 @@ void TitleOverlays::fadeIn(Group& overlay) {
 // The back button of a page over the settings: it fades the page out (the
 // parts in `quick` in 10 ms, the rest in 500 ms) and lets it go 500 ms later;
 // the settings overlay under it stays as it was.
-Ref<PushButton> TitleOverlays::pageBack(const Ref<Group>& page, std::vector<Ref<Node>> quick) {
+Ref<PushButton> TitleOverlays::pageBack(const Ref<Group>& page, const std::vector<Ref<Node>>& quick) {
   auto back = backButton(*page, kCenterX, kSettingsY, {});
   Ref<PushButton> self = back;
   back->onRelease = [this, page, self, quick] {
@@ -265,7 +266,8 @@ void TitleOverlays::creditsOverlay() {
   const std::pair<const char*, std::string> pages[2] = {{"images/attributions.png", game_.config.web.credits()},
                                                         {"images/privacy_policy.png", game_.config.web.privacy()}};
   for (int i = 0; i < 2; ++i) {
-    auto [image, link] = pages[i];
+    const char* image = pages[i].first;
+    const std::string& link = pages[i].second;
     links[i] =
         pushButton(*overlay, {.image = image,
                               .pressed = image,
@@ -279,12 +281,12 @@ void TitleOverlays::creditsOverlay() {
   }
   auto back = pageBack(overlay, {gradient, heading, thanks});
 
-  for (Ref<Node> n :
+  for (const Ref<Node>& n :
        {Ref<Node>(blocker), Ref<Node>(back), Ref<Node>(links[0]), Ref<Node>(links[1]), Ref<Node>(notice)}) {
     n->alpha = 0;
     fadeTo(n, 1, 500);
   }
-  for (Ref<Node> n : {Ref<Node>(gradient), Ref<Node>(heading), Ref<Node>(thanks)}) {
+  for (const Ref<Node>& n : {Ref<Node>(gradient), Ref<Node>(heading), Ref<Node>(thanks)}) {
     n->alpha = 0;
     fadeTo(n, 1, 200, 300);
   }
@@ -355,7 +357,8 @@ void TitleOverlays::moreOverlay() {
   const std::pair<const char*, std::string> banners[2] = {{"vorlasse", game_.links.vorlasseLink},
                                                           {"brenlow", game_.links.companionLink}};
   for (int i = 0; i < 2; ++i) {
-    auto [what, link] = banners[i];
+    const char* what = banners[i].first;
+    const std::string& link = banners[i].second;
     std::string image = std::string("images/dl_") + what + ".png";
     pushButton(*overlay, {.image = image,
                           .pressed = image,

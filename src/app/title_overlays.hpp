@@ -30,7 +30,7 @@ class TitleOverlays {
   Ref<Group> layer(const std::string& name);
   void volumeSlider(Group& into, const std::string& sheet, const std::string& key, float y, bool music);
   void fadeIn(Group& overlay);
-  Ref<PushButton> pageBack(const Ref<Group>& page, std::vector<Ref<Node>> quick = {});
+  Ref<PushButton> pageBack(const Ref<Group>& page, const std::vector<Ref<Node>>& quick = {});
   void open(const std::string& link, const std::string& what);
   void socialPage();
   void writeToUs();

@@ -4,14 +4,14 @@
 
 namespace qv {
 
-PushButton::PushButton(ButtonImage normal, ButtonImage pressed) {
+PushButton::PushButton(const ButtonImage& normal, const ButtonImage& pressed) {
   normalImage_ = image(normal.path, normal.width, normal.height);
   pressedImage_ = image(pressed.path, pressed.width, pressed.height);
   show(false);
   onTouch = [this](const TouchEvent& e) { return handle(e); };
 }
 
-Ref<TextNode> PushButton::setLabel(std::string caption, std::string font, float size, Color color) {
+Ref<TextNode> PushButton::setLabel(const std::string& caption, std::string font, float size, Color color) {
   if (label_) label_->removeSelf();
   TextStyle style;
   style.font = std::move(font);

@@ -18,10 +18,10 @@ struct ButtonImage {
 
 class PushButton : public Group {
  public:
-  PushButton(ButtonImage normal, ButtonImage pressed);
+  PushButton(const ButtonImage& normal, const ButtonImage& pressed);
 
   // A line of text centred over both pictures; calling it again replaces it.
-  Ref<TextNode> setLabel(std::string caption, std::string font, float size, Color color);
+  Ref<TextNode> setLabel(const std::string& caption, std::string font, float size, Color color);
 
   // A touch that began on the button fires onPress at once, and onRelease
   // when it ends inside the button. Ending outside, or being cancelled, fires nothing.

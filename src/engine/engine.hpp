@@ -117,7 +117,6 @@ class Engine {
     std::function<void()> fn;
   };
   std::vector<FrameListener> frameListeners_;
-  size_t samplesOwed_ = 0;
 };
 
 }  // namespace qv

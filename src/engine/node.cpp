@@ -209,10 +209,7 @@ void Node::collect(std::vector<DrawItem>&, const Affine&, float) const {}
 // ---- Group ----------------------------------------------------------------
 
 void Group::adopt(const NodePtr& child) {
-  if (child->parent_) {
-    auto keep = child;
-    child->parent_->remove(child.get());
-  }
+  if (child->parent_) child->parent_->remove(child.get());  // the caller's pointer keeps it alive
   child->parent_ = this;
   children_.push_back(child);
   child->attach(stage());

@@ -105,7 +105,7 @@ void SceneManager::start(const std::string& name, Transition t) {
     finish(incoming, outgoing);
     return;
   }
-  std::string inName = name;
+  const std::string& inName = name;  // each callback below keeps a copy
   auto done = [this, inName] {
     finishNow_ = nullptr;
     Scene* s = find(inName);

@@ -19,7 +19,7 @@ void collectUnder(const Node& n, Vec2 pos, bool taps, std::vector<Ref<Node>>& ou
 }
 }  // namespace
 
-Stage::Stage(TextEngine* text) : text_(text) { Node::attach(this); }
+Stage::Stage(TextEngine* text) : text_(text) { Group::attach(this); }
 
 void Stage::setFocus(Node* node, long id) {
   if (node) focus_[id] = node->weak_from_this();

@@ -177,7 +177,9 @@ class AboutPanel : public std::enable_shared_from_this<AboutPanel> {
     auto rowY = [&](int row) { return at_.promoTop + rowHeight * (static_cast<float>(row) + 0.5f); };
     const float iconX = at_.left + 16 + 26, copyX = iconX + 26 + 8 + 700 / 4.2f / 2;
     auto self = shared_from_this();
-    auto opener = [self](std::string url, std::string what) { return [self, url, what] { self->open(url, what); }; };
+    auto opener = [self](const std::string& url, const std::string& what) {
+      return [self, url, what] { self->open(url, what); };
+    };
     const std::string& vorlasse = game_.links.vorlasseLink;
     shrinking("images/vorlasse_icon.png", 52, 52, 51, 51, iconX, rowY(0), opener(vorlasse, "the other game"));
     shrinking("images/copy_vorlasse.png", 700 / 4.2f, 268 / 4.2f, 700 / 4.2f, 268 / 4.2f, copyX, rowY(0),

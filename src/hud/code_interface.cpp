@@ -58,7 +58,7 @@ struct CodeInterface::Look {
   }
 };
 
-void CodeInterface::build(Group& group, Ref<Node> target, const std::string& title, const std::string& text,
+void CodeInterface::build(Group& group, const Ref<Node>& target, const std::string& title, const std::string& text,
                           Style style) {
   const Look look = Look::of(style.red);
   const auto& g = game_.geometry;
@@ -109,7 +109,7 @@ void CodeInterface::build(Group& group, Ref<Node> target, const std::string& tit
   glass->onRelease = [this] { codePress(); };
   keep(glass);
 
-  for (Ref<Node> n :
+  for (const Ref<Node>& n :
        std::initializer_list<Ref<Node>>{glass, scan2, scan1, bodySteady, bodyBlink, bottomBar, upperDash, upperCopy,
                                         bottomCopy, glyphRow, lowerDash, topBar, topCopy, titleText, interlacing})
     n->toFront();

@@ -200,7 +200,7 @@ std::string shiftBack(std::string_view text, std::string_view keyText) {
   const int back = static_cast<int>(std::fmod(key, 26.0));  // from -25 to 25: a negative key moves forward
   std::string out(text);
   for (char& c : out) {
-    const char base = c >= 'a' && c <= 'z' ? 'a' : c >= 'A' && c <= 'Z' ? 'A' : 0;
+    const char base = c >= 'a' && c <= 'z' ? 'a' : c >= 'A' && c <= 'Z' ? 'A' : '\0';
     if (base) c = static_cast<char>(base + (c - base + 26 - back) % 26);
   }
   return out;

@@ -122,7 +122,7 @@ void Keyboard::destroy() {
 }
 
 Ref<PushButton> Keyboard::key(int row, int column) const {
-  const size_t i = static_cast<size_t>(row * kKeyColumns + column);
+  const size_t i = static_cast<size_t>(row) * kKeyColumns + static_cast<size_t>(column);
   return i < keys_.size() ? keys_[i].button : Ref<PushButton>();
 }
 

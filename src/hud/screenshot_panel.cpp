@@ -69,7 +69,9 @@ std::optional<std::string> screenshotFile(double seconds, float width, float hei
   const std::string time = "ss" + std::to_string(static_cast<long long>(std::floor(seconds)));
   const std::string size = "-" + core::textForm(double(width)) + "-" + core::textForm(double(height)) + "-.jpg";
   for (int n = 0; n <= kRepeatsPerSecond; ++n) {
-    std::string name = time + (n ? repeatMark(n) : "") + size;
+    std::string name = time;
+    if (n) name += repeatMark(n);
+    name += size;
     if (!taken(name)) return name;
   }
   return std::nullopt;
@@ -233,7 +235,8 @@ class ScreenshotPanel {
       if (!readable(file)) continue;
       const ShotSize size = *screenshotSize(file);
       const float scale = (w / 2) / size.width, scaledHeight = size.height * scale;
-      const float column = float(shown % 2), row = float(shown / 2);
+      const size_t rowIndex = shown / 2;  // two to a row
+      const float column = float(shown % 2), row = float(rowIndex);
       auto thumb = view->content().image(pathOf(file), size.width, size.height, w / 4 * (2 * column + 1),
                                          scaledHeight / 2 * (2 * row + 1));
       thumb->setScale(scale);

@@ -10,7 +10,7 @@ namespace qv::hud {
 namespace {
 
 constexpr float kSlideMs = 500;
-constexpr int kKeyboardUnits = 5, kDrawerUnits = 8;
+constexpr int kDrawerUnits = 8;
 
 // "images/sprites/<folder>/<n>.png" for n = 1 to count, each `repeats` times:
 // a flip-book shows one entry a display frame.
@@ -234,7 +234,7 @@ void Shell::toggleTitle() {
   const bool editsBar = cursor_ && keyboardTarget == Target::Bar;
   titleIn_ = !titleIn_;
   titleSlides_.clear();
-  auto slideTo = [this](Ref<Node> n, float x) { titleSlides_.push_back(n->tween(slideX(x))); };
+  auto slideTo = [this](const Ref<Node>& n, float x) { titleSlides_.push_back(n->tween(slideX(x))); };
   if (titleIn_) {
     if (editsBar) slideTo(cursor_, cursor_->x + g.width);
     const float x = g.right - 1.5f * kHudUnit + 8;

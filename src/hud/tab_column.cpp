@@ -41,7 +41,7 @@ void makeTabColumn(Shell& shell) {
   Stage& stage = game.engine.stage();
   const float x = game.geometry.right - kHudUnit / 2;
   const float barY = shell.restY();
-  auto keep = [&shell](Ref<Node> node, std::string name) {
+  auto keep = [&shell](const Ref<Node>& node, std::string name) {
     node->name = std::move(name);
     shell.tools.push_back({node, node->y});
   };

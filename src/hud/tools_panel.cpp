@@ -236,7 +236,7 @@ class ToolsPanel {
     return it == memory.end() ? fallback : it->second;
   }
 
-  void keep(Ref<Node> piece) {
+  void keep(const Ref<Node>& piece) {
     screen_.push_back(piece);
     shell_.addToPanel(piece);
   }

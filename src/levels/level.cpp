@@ -80,7 +80,7 @@ void LevelScene::addCodeScreen(Ref<Node> target) {
   std::string text = level.codeScreen == content::CodeScreen::own ? level.codeText
                      : chapter                                    ? chapter->standbyCodeText.value_or("")
                                                                   : "";
-  kit_.codeInterface.build(*code_, std::move(target), title, text,
+  kit_.codeInterface.build(*code_, target, title, text,
                            {.atOnce = current_->codeScreenAtOnce, .red = current_->redCodeScreen});
   puzzle_->toFront();
 }

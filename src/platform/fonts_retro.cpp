@@ -57,7 +57,7 @@ class Parser {
   void row(std::string_view text) {
     if (!open_) fail("a row before the first glyph header");
     if (rows_ == 0) {
-      if (text.size() != kCellColumns && text.size() != 2 * kCellColumns)
+      if (text.size() != kCellColumns && text.size() != size_t{2} * kCellColumns)
         fail(hex(current_) + " is " + std::to_string(text.size()) + " pixels wide; a glyph is 8 or 16");
       glyph_.cells = static_cast<int>(text.size()) / kCellColumns;
     } else if (static_cast<int>(text.size()) != glyph_.columns()) {

@@ -40,7 +40,7 @@ float gradientNoise(float x, float y, int period, uint32_t salt) {
 }  // namespace
 
 GlTexture makeNoiseTexture() {
-  std::vector<float> sum(kSide * kSide);
+  std::vector<float> sum(size_t{kSide} * kSide);
   for (int y = 0; y < kSide; ++y)
     for (int x = 0; x < kSide; ++x) {
       float value = 0, amplitude = 1;

@@ -19,6 +19,8 @@ template <class... F>
 struct Overloaded : F... {
   using F::operator()...;
 };
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 // Everything that changes an item drawn once (a blur, a blend of two pictures), as a cache key.
 std::string offscreenKey(const DrawItem& item, float radius, float scale) {

@@ -71,7 +71,7 @@ void buildPage(Level& l, Host& host, const PageLook& look, const std::function<v
 // the level is still the one on show. A pass redraws the rows in and around
 // the window; the page looks the same and keeps its frame rate.
 void flickerThenSettle(Level& l, const std::shared_ptr<Host>& host, int sub, float settleStepMs,
-                       std::function<void(ScrollPage&, int row)> settle) {
+                       const std::function<void(ScrollPage&, int row)>& settle) {
   LevelScene* scene = &l.scene();
   core::Game* game = &l.game();
   auto onShow = [scene, game, sub] {

@@ -100,7 +100,7 @@ void showCursor(Level& l) {
 }
 
 // The title button's red arrow fades in and out while the level is active.
-void titleArrowPulse(core::Game& game, Owner active) {
+void titleArrowPulse(core::Game& game, const Owner& active) {
   hud::Shell* shell = hud::shellOf(game);
   if (!shell || !shell->basic_arrow_button.red) return;
   auto red = shell->basic_arrow_button.red;

@@ -4,6 +4,7 @@
 // terminal, and each hands over to the next in place.
 #include <array>
 #include <cctype>
+#include <utility>
 
 #include "engine/button.hpp"
 #include "hud/shell.hpp"
@@ -40,7 +41,7 @@ float barAside(const core::Game& game) { return game.geometry.right + barSize(ga
 void grow(const Ref<Node>& n, float from, float alpha, TweenSpec to) {
   n->setScale(from);
   n->alpha = alpha;
-  n->tween(to);
+  n->tween(std::move(to));
 }
 
 }  // namespace
@@ -164,7 +165,7 @@ void twoCircles(Level& level) {
     if (state->numerals.front() && state->numerals.front()->visible) state->watch.end();
   });
 
-  auto press = [s, scene, &game](const std::string& symbol, Ref<Node> circle) {
+  auto press = [s, scene, &game](const std::string& symbol, const Ref<Node>& circle) {
     switch (s->lock.press(symbol)) {
       case SequenceLock::Outcome::Right:
         game.playEffect("effect_button_beep_A");

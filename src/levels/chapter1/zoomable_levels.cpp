@@ -9,7 +9,7 @@
 namespace qv::levels {
 namespace {
 
-LevelDef zoomable(int sub, HudSet hud, Music music, ZoomablePicture picture) {
+LevelDef zoomable(int sub, HudSet hud, Music music, const ZoomablePicture& picture) {
   LevelDef d;
   d.section = 1;
   d.sub = sub;

@@ -8,7 +8,7 @@ namespace {
 constexpr float kDotBlinkMs = 4000, kSlideMs = 750;
 constexpr float kMarkerSize = 5, kArrowScale = 0.5f, kTriangleScale = 0.6f;
 
-Ref<Node> animatedSprite(Group& layer, const core::SheetModule& sheet, SpriteSequence seq, float scale) {
+Ref<Node> animatedSprite(Group& layer, const core::SheetModule& sheet, const SpriteSequence& seq, float scale) {
   Ref<Sprite> s = layer.sprite(sheet.getSheet());
   s->addSequence(seq);
   s->setSequence(seq.name);
