@@ -72,7 +72,7 @@ const content::Level& LevelScene::entry() const {
   return found ? *found : none;
 }
 
-void LevelScene::addCodeScreen(Ref<Node> target) {
+void LevelScene::addCodeScreen(const Ref<Node>& target) {
   const content::Level& level = entry();
   if (!code_ || level.codeScreen == content::CodeScreen::none) return;
   const content::Chapter* chapter = game().content->chapter(current_->section);

@@ -118,7 +118,7 @@ class LevelScene : public Scene {
   const LevelDef* find(int sub) const;
   const content::Level& entry() const;
   void setup(const LevelDef& def);
-  void addCodeScreen(Ref<Node> target);
+  void addCodeScreen(const Ref<Node>& target);
   void applyHudSet(HudSet set);
   void applyMusic(const Music& music);
   void newLayers();
