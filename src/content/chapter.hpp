@@ -1,6 +1,6 @@
 #pragma once
 // The typed form of one content file, content/chapter<N>.toml: per level its title, answers,
-// hint, code-screen text and the clue data that the level and its pictures are built from.
+// hint, code-screen text, and the clue data and layout that the level and its pictures are built from.
 #include <map>
 #include <optional>
 #include <string>
@@ -21,6 +21,85 @@ struct Clue {
   std::string check;                          // which decoding proves that the clue gives the answer
 };
 
+// A place from the screen's middle in points, x to the right and y down; or a size, across and down.
+struct Point {
+  double x = 0, y = 0;
+  bool operator==(const Point&) const = default;
+};
+
+// Where a level's puzzle and its pictures put things: the level lays its puzzle out from these
+// numbers and the picture builder draws to them, so the two cannot drift apart. Each part belongs
+// to the one kind of level that reads it.
+struct Layout {
+  // The card of sums: its picture's size, and each ring's place from the card's middle.
+  struct Card {
+    Point size;
+    std::vector<Point> rings;
+  };
+
+  // A star chart: its picture's size and middle, and the stars it marks, in the order they are
+  // marked, each with where its label stands beside it, if it has one.
+  enum class Label { none, right, left, below };
+  struct StarMark {
+    Point at;
+    Label label = Label::none;
+  };
+  struct Chart {
+    Point size, centre;
+    std::vector<StarMark> marks;
+  };
+
+  // A ring of bands, innermost first. A band's size is in its picture's own units: the outermost
+  // band is `side` points across and sets the scale. It starts `start` eighths of a turn round.
+  struct Band {
+    double size = 0;
+    int start = 0;
+  };
+  struct Rings {
+    Point centre;
+    double side = 0;
+    std::vector<Band> bands;
+  };
+
+  // A hidden tap zone, and so the instrument that the picture draws over it.
+  struct Zone {
+    Point at, size;
+  };
+
+  // The site plan: where the building bays and the lengths of cable come to rest, and their pictures' sizes.
+  struct Plan {
+    Point bay, cable;
+    std::vector<Point> bays, cables;
+  };
+
+  // A grille: the card's size and the place where it catches.
+  struct Grille {
+    Point size, snap;
+  };
+
+  // A marker field: each marker at its place, turned clockwise by `turn` degrees. A ring swings
+  // `ringTravel` points from its place and back: to the right when unturned, else down.
+  enum class MarkerKind { dot, ring, arrow, triangle };
+  struct Marker {
+    MarkerKind kind = MarkerKind::dot;
+    Point at;
+    double turn = 0;
+  };
+  struct Field {
+    double ringTravel = 0;
+    std::vector<Marker> markers;
+  };
+
+  std::optional<double> aside;  // the background stands this far right of the middle (left when negative)
+  std::optional<Card> card;
+  std::optional<Chart> chart;
+  std::optional<Rings> rings;
+  std::vector<Zone> zones;
+  std::optional<Plan> plan;
+  std::optional<Grille> grille;
+  std::optional<Field> field;
+};
+
 struct Level {
   int number = 0;
   std::optional<std::string> title;   // none: the previous title stays
@@ -33,6 +112,7 @@ struct Level {
   std::string story;     // the letter of a chapter's end
   std::string design;    // the puzzle's note, never shown
   Clue clue;
+  Layout layout;
 };
 
 // Every text that solves the level when typed, in lower case; empty for a level won in its scene.

@@ -30,4 +30,8 @@ inline std::string quoted(const std::string& text) { return "\"" + text + "\""; 
 // The clue checks of one level (clues.cpp).
 void checkClue(const Level& level, Faults& faults);
 
+struct LayoutRule;
+// The layout checks of one level (layout.cpp); `rule` names the part it reads, if any.
+void checkLayout(const Level& level, const LayoutRule* rule, Faults& faults);
+
 }  // namespace qv::content

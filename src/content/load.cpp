@@ -83,6 +83,172 @@ class Reader {
     return c;
   }
 
+  // --- the layout: numbers and places, each part a table of its own --------------------------
+
+  static std::optional<double> numberOf(const toml::node* node) {
+    if (node && (node->is_integer() || node->is_floating_point())) return node->value<double>();
+    return std::nullopt;
+  }
+  static std::optional<Point> pointOf(const toml::node* node) {
+    const toml::array* pair = node ? node->as_array() : nullptr;
+    if (!pair || pair->size() != 2) return std::nullopt;
+    auto x = numberOf(pair->get(0)), y = numberOf(pair->get(1));
+    if (!x || !y) return std::nullopt;
+    return Point{*x, *y};
+  }
+
+  // A fault for each of `keys` that `table` lacks.
+  void needs(const toml::table& table, std::initializer_list<std::string_view> keys, const std::string& where) {
+    for (std::string_view key : keys)
+      if (!table.contains(key)) fault(where, "has no \"" + std::string(key) + "\"");
+  }
+
+  std::optional<double> number(const toml::table& table, std::string_view key, const std::string& where) {
+    const toml::node* node = table.get(key);
+    if (!node) return std::nullopt;
+    if (auto n = numberOf(node)) return n;
+    fault(where, "\"" + std::string(key) + "\" must be a number");
+    return std::nullopt;
+  }
+  Point point(const toml::table& table, std::string_view key, const std::string& where) {
+    const toml::node* node = table.get(key);
+    if (!node) return {};
+    if (auto p = pointOf(node)) return *p;
+    fault(where, "\"" + std::string(key) + "\" must be two numbers, [x, y]");
+    return {};
+  }
+  std::vector<Point> points(const toml::table& table, std::string_view key, const std::string& where) {
+    std::vector<Point> out;
+    const toml::node* node = table.get(key);
+    if (!node) return out;
+    const toml::array* array = node->as_array();
+    bool allPoints = array != nullptr;
+    if (array) {
+      for (const toml::node& item : *array) {
+        if (auto p = pointOf(&item)) out.push_back(*p);
+        else allPoints = false;
+      }
+    }
+    if (!allPoints) fault(where, "\"" + std::string(key) + "\" must be a list of [x, y] places");
+    return out;
+  }
+  // The tables of a list such as `marks = [{ at = [1, 2] }, ...]`.
+  std::vector<const toml::table*> tables(const toml::table& table, std::string_view key, const std::string& where) {
+    std::vector<const toml::table*> out;
+    const toml::node* node = table.get(key);
+    if (!node) return out;
+    const toml::array* array = node->as_array();
+    bool allTables = array != nullptr;
+    if (array) {
+      for (const toml::node& item : *array) {
+        if (const toml::table* t = item.as_table()) out.push_back(t);
+        else allTables = false;
+      }
+    }
+    if (!allTables) fault(where, "\"" + std::string(key) + "\" must be a list of tables");
+    return out;
+  }
+  const toml::table* part(const toml::table& layout, std::string_view key, const std::string& where) {
+    const toml::node* node = layout.get(key);
+    if (!node) return nullptr;
+    if (const toml::table* t = node->as_table()) return t;
+    fault(where, "\"" + std::string(key) + "\" must be a table");
+    return nullptr;
+  }
+
+  Layout::Chart chart(const toml::table& table, const std::string& where) {
+    onlyKnown(table, {"size", "centre", "marks"}, where);
+    needs(table, {"size", "centre", "marks"}, where);
+    Layout::Chart c{point(table, "size", where), point(table, "centre", where), {}};
+    const auto marks = tables(table, "marks", where);
+    for (size_t i = 0; i < marks.size(); ++i) {
+      const std::string at = where + ", mark " + std::to_string(i + 1);
+      onlyKnown(*marks[i], {"at", "label"}, at);
+      needs(*marks[i], {"at"}, at);
+      Layout::StarMark mark{point(*marks[i], "at", at)};
+      if (auto label = text(*marks[i], "label", at)) {
+        if (*label == "right") mark.label = Layout::Label::right;
+        else if (*label == "left") mark.label = Layout::Label::left;
+        else if (*label == "below") mark.label = Layout::Label::below;
+        else fault(at, "\"label\" must be \"right\", \"left\" or \"below\", not \"" + *label + "\"");
+      }
+      c.marks.push_back(mark);
+    }
+    return c;
+  }
+
+  Layout::Rings rings(const toml::table& table, const std::string& where) {
+    onlyKnown(table, {"centre", "side", "bands"}, where);
+    needs(table, {"centre", "side", "bands"}, where);
+    Layout::Rings r{point(table, "centre", where), number(table, "side", where).value_or(0), {}};
+    const auto bands = tables(table, "bands", where);
+    for (size_t i = 0; i < bands.size(); ++i) {
+      const std::string at = where + ", band " + std::to_string(i + 1);
+      onlyKnown(*bands[i], {"size", "start"}, at);
+      needs(*bands[i], {"size", "start"}, at);
+      r.bands.push_back({number(*bands[i], "size", at).value_or(0), integer(*bands[i], "start", at).value_or(0)});
+    }
+    return r;
+  }
+
+  Layout::Field field(const toml::table& table, const std::string& where) {
+    onlyKnown(table, {"ringTravel", "markers"}, where);
+    needs(table, {"ringTravel", "markers"}, where);
+    Layout::Field f{number(table, "ringTravel", where).value_or(0), {}};
+    const auto markers = tables(table, "markers", where);
+    for (size_t i = 0; i < markers.size(); ++i) {
+      const std::string at = where + ", marker " + std::to_string(i + 1);
+      onlyKnown(*markers[i], {"kind", "at", "turn"}, at);
+      needs(*markers[i], {"kind", "at"}, at);
+      Layout::Marker m{.at = point(*markers[i], "at", at), .turn = number(*markers[i], "turn", at).value_or(0)};
+      if (auto kind = text(*markers[i], "kind", at)) {
+        if (*kind == "dot") m.kind = Layout::MarkerKind::dot;
+        else if (*kind == "ring") m.kind = Layout::MarkerKind::ring;
+        else if (*kind == "arrow") m.kind = Layout::MarkerKind::arrow;
+        else if (*kind == "triangle") m.kind = Layout::MarkerKind::triangle;
+        else fault(at, "\"kind\" must be \"dot\", \"ring\", \"arrow\" or \"triangle\", not \"" + *kind + "\"");
+      }
+      f.markers.push_back(m);
+    }
+    return f;
+  }
+
+  Layout layout(const toml::table& table, const std::string& where) {
+    onlyKnown(table, {"aside", "card", "chart", "rings", "zones", "plan", "grille", "field"}, where);
+    Layout l;
+    l.aside = number(table, "aside", where);
+    if (const toml::table* t = part(table, "card", where)) {
+      const std::string at = where + ".card";
+      onlyKnown(*t, {"size", "rings"}, at);
+      needs(*t, {"size", "rings"}, at);
+      l.card = Layout::Card{point(*t, "size", at), points(*t, "rings", at)};
+    }
+    if (const toml::table* t = part(table, "chart", where)) l.chart = chart(*t, where + ".chart");
+    if (const toml::table* t = part(table, "rings", where)) l.rings = rings(*t, where + ".rings");
+    const auto zones = tables(table, "zones", where);
+    for (size_t i = 0; i < zones.size(); ++i) {
+      const std::string at = where + ", zone " + std::to_string(i + 1);
+      onlyKnown(*zones[i], {"at", "size"}, at);
+      needs(*zones[i], {"at", "size"}, at);
+      l.zones.push_back({point(*zones[i], "at", at), point(*zones[i], "size", at)});
+    }
+    if (const toml::table* t = part(table, "plan", where)) {
+      const std::string at = where + ".plan";
+      onlyKnown(*t, {"bay", "bays", "cable", "cables"}, at);
+      needs(*t, {"bay", "bays", "cable", "cables"}, at);
+      l.plan =
+          Layout::Plan{point(*t, "bay", at), point(*t, "cable", at), points(*t, "bays", at), points(*t, "cables", at)};
+    }
+    if (const toml::table* t = part(table, "grille", where)) {
+      const std::string at = where + ".grille";
+      onlyKnown(*t, {"size", "snap"}, at);
+      needs(*t, {"size", "snap"}, at);
+      l.grille = Layout::Grille{point(*t, "size", at), point(*t, "snap", at)};
+    }
+    if (const toml::table* t = part(table, "field", where)) l.field = field(*t, where + ".field");
+    return l;
+  }
+
   std::optional<Level> level(const toml::table& table, size_t index) {
     auto number = integer(table, "level", "level entry " + std::to_string(index + 1));
     if (!number) {
@@ -90,10 +256,10 @@ class Reader {
       return std::nullopt;
     }
     const std::string where = "level " + std::to_string(chapter_) + "_" + std::to_string(*number);
-    onlyKnown(
-        table,
-        {"level", "title", "blinks", "answer", "forms", "hint", "codeScreen", "codeText", "story", "design", "clue"},
-        where);
+    onlyKnown(table,
+              {"level", "title", "blinks", "answer", "forms", "hint", "codeScreen", "codeText", "story", "design",
+               "clue", "layout"},
+              where);
     Level l;
     l.number = *number;
     l.title = text(table, "title", where);
@@ -112,6 +278,10 @@ class Reader {
     if (const toml::node* node = table.get("clue")) {
       if (const toml::table* clueTable = node->as_table()) l.clue = clue(*clueTable, where + ", clue");
       else fault(where, "\"clue\" must be a table");
+    }
+    if (const toml::node* node = table.get("layout")) {
+      if (const toml::table* layoutTable = node->as_table()) l.layout = layout(*layoutTable, where + ", layout");
+      else fault(where, "\"layout\" must be a table");
     }
     return l;
   }

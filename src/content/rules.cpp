@@ -17,6 +17,10 @@ ChapterRules chapter1() {
   r.codeScreens = screens;
   r.ownTextLines = {{18, 22}, {21, 25}};
   r.fixedTexts = {{1, {{"header", 17}, {"question", 20}, {"caption", 20}}}};
+  // The card has four sums, the wall five instruments, and the board a chalk letter for each of its 17 markers.
+  r.layouts = {{5, {LayoutPart::card, 4}},   {8, {LayoutPart::chart}},     {13, {LayoutPart::rings}},
+               {17, {LayoutPart::zones, 5}}, {18, {LayoutPart::aside}},    {21, {LayoutPart::plan}},
+               {22, {LayoutPart::grille}},   {24, {LayoutPart::field, 17}}};
   return r;
 }
 

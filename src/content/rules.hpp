@@ -29,6 +29,17 @@ struct FixedFormsRule {
   int words = 0;
 };
 
+// The part of a level's layout that its puzzle and pictures are built from (Layout's members),
+// and, where the pictures are drawn for a fixed number of them, how many places it holds.
+enum class LayoutPart { aside, card, chart, rings, zones, plan, grille, field };
+struct LayoutRule {
+  LayoutPart part;
+  size_t places = 0;  // 0: as many as the content gives
+};
+
+// The least screen, in points: every screen shows at least this much round its middle.
+inline constexpr double leastScreenWidth = 320, leastScreenHeight = 480;
+
 struct ChapterRules {
   size_t wordLength = 0;
   std::vector<int> wordLevels;          // their titles are the word's letters, in this order
@@ -40,6 +51,8 @@ struct ChapterRules {
   std::map<int, size_t> ownTextLines;
   // Fixed lines a level draws, by clue text name, with their lengths in characters.
   std::map<int, std::map<std::string, size_t>> fixedTexts;
+  // The levels that read a part of their layout; no other level has one.
+  std::map<int, LayoutRule> layouts;
 };
 
 // The rules of chapter 1 to 4; none for any other number.

@@ -253,6 +253,8 @@ std::vector<std::string> validateChapter(const Chapter& chapter) {
     checkStory(level, faults);
     checkFixedTexts(level, *rules, faults);
     checkClue(level, faults);
+    auto layout = rules->layouts.find(level.number);
+    checkLayout(level, layout == rules->layouts.end() ? nullptr : &layout->second, faults);
   }
   checkNeighbours(chapter, faults);
   return faults.take();

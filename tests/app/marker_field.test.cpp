@@ -120,6 +120,14 @@ TEST_F(MarkerBoard, ASlidingFieldArrivesWithItsPictureAndItsRingsSetOffFromTheir
   EXPECT_NEAR(ring->x, 187, 0.5);
 }
 
+TEST_F(MarkerBoard, ARingSwingsAsFarAsItsFieldSays) {
+  define("section1_12", 12, {.rows = {{MarkerKind::Ring, 0, 0, 0}, {MarkerKind::Ring, 0, 0, 90}}, .ringTravel = 40});
+  drive.game().gotoLevel(1, 12, true);
+  drive.run("wait 2750");  // to the end of the first leg
+  EXPECT_NEAR(rings().at(0)->x, 200, 1);
+  EXPECT_NEAR(rings().at(1)->y, 280, 1);
+}
+
 TEST(MarkerSheets, FramesAreFoundByNameAndLineUpInOneCell) {
   const auto& arrow = hud::arrowSheet();
   EXPECT_EQ(arrow.getFrameIndex("3"), 3);

@@ -49,6 +49,22 @@ Chapter soundChapter() {
     levels[n - 1].blinks = true;
   }
   levels[25].story = "The vane turned —\u00A0again.";
+  // The layouts that the levels reading one need, each as plain as its checks allow.
+  using L = Layout;
+  levels[4].answer = "1010";
+  levels[4].layout.card = L::Card{{300, 350}, {{0, -100}, {100, 0}, {50, 20}, {0, 100}}};
+  levels[7].clue.labels = {"(Q)=17", "( )=22"};
+  levels[7].layout.chart =
+      L::Chart{{300, 480}, {0, -30}, {{{-70, -210}, L::Label::right}, {{90, -40}, L::Label::left}, {{20, -90}}}};
+  levels[12].layout.rings = L::Rings{{0, -25}, 321, {{192, 2}, {404, 7}}};
+  levels[16].layout.zones.assign(5, L::Zone{{83, -162}, {157, 135}});
+  levels[17].layout.aside = -50;
+  levels[20].layout.plan = L::Plan{{31, 39}, {1, 14}, {{-15, -72}}, {{-45, -202}}};
+  levels[21].layout.grille = L::Grille{{148, 172}, {-29, 0}};
+  L::Field field{27, {}};
+  for (int i = 0; i < 17; ++i)
+    field.markers.push_back({i == 9 ? L::MarkerKind::ring : L::MarkerKind::dot, {-80.0 + 10 * i, 50}});
+  levels[23].layout.field = field;
   return c;
 }
 
@@ -245,6 +261,83 @@ TEST(ValidateChapter, CluesMustDecodeToTheirAnswers) {
        "fixture.toml, level 1_16: the shift is 26; it must be 1 to 25"},
       {"unknown check", [](Chapter& c) { level(c, 5).clue.check = "sums"; },
        "fixture.toml, level 1_5: there is no clue check called \"sums\""},
+  };
+  for (const Fault& f : faults) expectOnly(f);
+}
+
+TEST(ValidateChapter, EachLevelHasTheLayoutPartItReadsAndNoOther) {
+  const Fault faults[] = {
+      {"missing", [](Chapter& c) { level(c, 22).layout.grille.reset(); },
+       "fixture.toml, level 1_22: its layout needs \"grille\": its puzzle and its pictures are built from it"},
+      {"on a level that reads none", [](Chapter& c) { level(c, 7).layout.grille = level(c, 22).layout.grille; },
+       "fixture.toml, level 1_7: its layout has \"grille\", which this level does not read"},
+      {"beside its own", [](Chapter& c) { level(c, 21).layout.aside = 20; },
+       "fixture.toml, level 1_21: its layout has \"aside\", which this level does not read"},
+      {"fewer places than pictures", [](Chapter& c) { level(c, 17).layout.zones.pop_back(); },
+       "fixture.toml, level 1_17: its layout's \"zones\" holds 4 places; its pictures are drawn for 5"},
+      {"more places than pictures",
+       [](Chapter& c) {
+         level(c, 24).layout.field->markers.push_back({Layout::MarkerKind::dot, {0, 0}});
+       },
+       "fixture.toml, level 1_24: its layout's \"field\" holds 18 places; its pictures are drawn for 17"},
+  };
+  for (const Fault& f : faults) expectOnly(f);
+}
+
+TEST(ValidateChapter, LayoutsFitTheirPicturesAndTheLeastScreen) {
+  const Fault faults[] = {
+      {"grille off the screen",
+       [](Chapter& c) {
+         level(c, 22).layout.grille->snap = {100, 0};
+       },
+       "fixture.toml, level 1_22: its layout's \"grille\": the card, caught at (100, 0), does not lie wholly on the "
+       "least screen"},
+      {"grille of no size",
+       [](Chapter& c) {
+         level(c, 22).layout.grille->size = {0, 172};
+       },
+       "fixture.toml, level 1_22: its layout's \"grille\": the size (0, 172) must be more than nothing both ways"},
+      {"zone of no size",
+       [](Chapter& c) {
+         level(c, 17).layout.zones[2].size = {106, -1};
+       },
+       "fixture.toml, level 1_17: its layout's \"zones\": the size of zone 3 (106, -1) must be more than nothing "
+       "both ways"},
+      {"star off the screen",
+       [](Chapter& c) {
+         level(c, 8).layout.chart->marks[2].at = {0, -250.5};
+       },
+       "fixture.toml, level 1_8: its layout's \"chart\": mark 3 at (0, -250.5) lies off the least screen, 320 x 480 "
+       "round its middle"},
+      {"a label too many", [](Chapter& c) { level(c, 8).layout.chart->marks[2].label = Layout::Label::below; },
+       "fixture.toml, level 1_8: its layout's \"chart\": 3 marks have a label, but the clue has 2 labels"},
+      {"ring off the card",
+       [](Chapter& c) {
+         level(c, 5).layout.card->rings[1] = {151, 0};
+       },
+       "fixture.toml, level 1_5: its layout's \"card\": ring 2 at (151, 0) lies off the card"},
+      {"a digit short", [](Chapter& c) { level(c, 5).answer = "101"; },
+       "fixture.toml, level 1_5: its layout's \"card\": 4 rings for an answer of 3 digits; each ring sets one"},
+      {"bands alike", [](Chapter& c) { level(c, 13).layout.rings->bands[1].start = 2; },
+       "fixture.toml, level 1_13: its layout's \"rings\": the bands all start at the same turn, so the card is whole "
+       "before it is touched"},
+      {"band inside out", [](Chapter& c) { level(c, 13).layout.rings->bands[1].size = 192; },
+       "fixture.toml, level 1_13: its layout's \"rings\": band 2 is 192 across; each band is larger than the one "
+       "inside it"},
+      {"band past a turn", [](Chapter& c) { level(c, 13).layout.rings->bands[0].start = 8; },
+       "fixture.toml, level 1_13: its layout's \"rings\": band 1 starts 8 eighths round; it needs 0 to 7"},
+      {"ring swings off",
+       [](Chapter& c) {
+         level(c, 24).layout.field->markers[9].at = {150, 0};
+       },
+       "fixture.toml, level 1_24: its layout's \"field\": marker 10 swings to (177, 0), off the least screen"},
+      {"ring that stays", [](Chapter& c) { level(c, 24).layout.field->ringTravel = 0; },
+       "fixture.toml, level 1_24: its layout's \"field\": ringTravel is 0; a ring needs room to swing"},
+      {"plan without cables", [](Chapter& c) { level(c, 21).layout.plan->cables.clear(); },
+       "fixture.toml, level 1_21: its layout's \"plan\": there is no cable"},
+      {"picture far aside", [](Chapter& c) { level(c, 18).layout.aside = -200; },
+       "fixture.toml, level 1_18: its layout's \"aside\": -200 points takes the picture off the screen; at most 160 "
+       "either way"},
   };
   for (const Fault& f : faults) expectOnly(f);
 }

@@ -2,8 +2,8 @@
 
 #include <map>
 #include <mutex>
-#include <stdexcept>
-#include <string>
+
+#include "content/load.hpp"
 
 namespace art::content {
 
@@ -18,19 +18,20 @@ std::filesystem::path& chosenFolder() {
   return folder;
 }
 
-// Each chapter file is parsed once, however many pictures read it.
-const toml::table& chapterFile(int chapter) {
+// Each chapter file is read once, however many pictures draw from it.
+const qv::content::Chapter& chapterFile(int chapter) {
   static std::mutex mutex;
-  static std::map<int, toml::table> parsed;
+  static std::map<std::filesystem::path, qv::content::Chapter> read;
   std::lock_guard lock(mutex);
-  if (auto found = parsed.find(chapter); found != parsed.end()) return found->second;
-  std::filesystem::path file = folder() / ("chapter" + std::to_string(chapter) + ".toml");
-  try {
-    return parsed.emplace(chapter, toml::parse_file(file.string())).first->second;
-  } catch (const toml::parse_error& error) {
-    throw std::runtime_error(file.string() + ":" + std::to_string(error.source().begin.line) + ": " +
-                             std::string(error.description()));
+  const std::filesystem::path file = folder() / ("chapter" + std::to_string(chapter) + ".toml");
+  if (auto found = read.find(file); found != read.end()) return found->second;
+  qv::content::Loaded loaded = qv::content::loadChapter(file, file.string());
+  if (!loaded.faults.empty() || !loaded.chapter) {
+    std::string all;
+    for (const std::string& fault : loaded.faults) all += "\n  " + fault;
+    throw std::runtime_error(file.string() + " is damaged; no picture is drawn from it:" + all);
   }
+  return read.emplace(file, std::move(*loaded.chapter)).first->second;
 }
 
 }  // namespace
@@ -38,18 +39,9 @@ const toml::table& chapterFile(int chapter) {
 void setFolder(std::filesystem::path folder) { chosenFolder() = std::move(folder); }
 const std::filesystem::path& folder() { return chosenFolder(); }
 
-const toml::table& level(int chapter, int number) {
-  if (const toml::array* levels = chapterFile(chapter)["level"].as_array())
-    for (const toml::node& entry : *levels)
-      if (const toml::table* table = entry.as_table())
-        if ((*table)["level"].value<int64_t>() == number) return *table;
+const qv::content::Level& level(int chapter, int number) {
+  if (const qv::content::Level* found = chapterFile(chapter).level(number)) return *found;
   throw std::runtime_error("chapter" + std::to_string(chapter) + ".toml has no level " + std::to_string(number));
-}
-
-std::string text(const toml::table& level, std::string_view key) {
-  if (std::optional<std::string> value = level.at_path(key).value<std::string>()) return *value;
-  throw std::runtime_error("level " + std::to_string(level["level"].value_or<int64_t>(0)) + " has no text \"" +
-                           std::string(key) + "\"");
 }
 
 }  // namespace art::content

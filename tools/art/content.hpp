@@ -1,9 +1,13 @@
 #pragma once
-// The game's content files, read while the pictures are built: a level's clue
-// is computed from its answer and clue data, never typed into a picture.
+// The game's content files, read into their typed form the way the game reads them, while the
+// pictures are built: a level's clue is computed from its answer, clue data and layout, never
+// typed into a picture.
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
 
-#include <toml++/toml.h>
+#include "content/chapter.hpp"
 
 namespace art::content {
 
@@ -11,12 +15,15 @@ namespace art::content {
 void setFolder(std::filesystem::path folder);
 const std::filesystem::path& folder();
 
-// The [[level]] entry of `chapter` whose `level` is `number`. Throws, naming
-// the file, when it cannot be read or has no such level.
-const toml::table& level(int chapter, int number);
+// The entry of level `number` of `chapter`, whose file is read and validated once. Throws, with
+// every fault of the file, when it is damaged, and when it has no such level.
+const qv::content::Level& level(int chapter, int number);
 
-// The string at `key` of a level entry (e.g. "answer" or "clue.words");
-// throws, naming the level and the key, when it is missing or not a string.
-std::string text(const toml::table& level, std::string_view key);
+// What a picture needs of an entry: `part`, or a throw naming the level and `what` it lacks.
+template <typename T>
+const T& needed(const std::optional<T>& part, const qv::content::Level& level, const std::string& what) {
+  if (!part) throw std::runtime_error("level " + std::to_string(level.number) + " has no " + what);
+  return *part;
+}
 
 }  // namespace art::content

@@ -36,8 +36,8 @@ std::string upper(std::string word) {
 }
 
 // The answer as capital letters A to Z; anything else in it is a content fault.
-std::string letters(const toml::table& level) {
-  std::string word = upper(art::content::text(level, "answer"));
+std::string letters(const qv::content::Level& level) {
+  std::string word = upper(art::content::needed(level.answer, level, "answer"));
   for (char c : word)
     if (c < 'A' || c > 'Z') throw std::runtime_error("the answer \"" + word + "\" must be letters only");
   return word;
@@ -127,7 +127,7 @@ std::string scratches(Point centre, double width, double height, unsigned seed) 
 }
 
 art::Recipe vaneCard() {
-  const toml::table& level = art::content::level(kChapter, 7);
+  const qv::content::Level& level = art::content::level(kChapter, 7);
   std::string missing = letters(level);
   auto gone = std::find_if(kQuarters.begin(), kQuarters.end(), [&](const Quarter& q) { return q.name == missing; });
   if (gone == kQuarters.end())
@@ -215,17 +215,15 @@ struct Night {
 
 // The week around the night the title names; the vane read something else on
 // every other night.
-std::vector<Night> week(const toml::table& level) {
-  std::string title = art::content::text(level, "title");
+std::vector<Night> week(const qv::content::Level& level) {
+  const std::string& title = art::content::needed(level.title, level, "title");
   std::smatch date;
   if (!std::regex_search(title, date, std::regex(R"((\d{1,2})\.(\d{1,2}))")))
     throw std::runtime_error("level 14's title \"" + title + "\" names no day.month");
   int day = std::stoi(date[1]), month = std::stoi(date[2]);
   int bearing = -1;
-  if (const toml::array* forms = level["forms"].as_array())
-    for (const toml::node& form : *forms)
-      if (auto digits = form.value<std::string>(); digits && std::regex_match(*digits, std::regex(R"(\d{1,3})")))
-        bearing = std::stoi(*digits);
+  for (const std::string& form : level.forms)
+    if (std::regex_match(form, std::regex(R"(\d{1,3})"))) bearing = std::stoi(form);
   if (bearing < 1 || bearing > 359 || day < 4 || day > 27 || month < 1 || month > 12)
     throw std::runtime_error("level 14 needs a bearing of 1 to 359 in its forms and a date in its title");
 
@@ -396,8 +394,8 @@ std::string spokes(Point centre, double inner, double outer, double turn) {
 }
 
 art::Recipe cipherDisc() {
-  const toml::table& level = art::content::level(kChapter, 16);
-  int shift = static_cast<int>(level.at_path("clue.shift").value_or<int64_t>(0));
+  const qv::content::Level& level = art::content::level(kChapter, 16);
+  int shift = level.clue.shift.value_or(0);
   if (shift < 1 || shift > 25) throw std::runtime_error("level 16 needs a clue.shift of 1 to 25");
   std::string card = shifted(letters(level), shift);
 

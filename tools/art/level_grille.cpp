@@ -21,11 +21,17 @@ using namespace art::svg;
 constexpr double kWidth = 384, kHeight = 658;
 constexpr Point kMiddle{kWidth / 2, kHeight / 2};
 
-// The card, and where it catches: 29 points left of the screen's middle, as
-// the level has it.
-constexpr double kCardWidth = 148, kCardHeight = 172;
-constexpr Point kSnap{kMiddle.x - 29, kMiddle.y};
-constexpr Point kCardCorner{kSnap.x - kCardWidth / 2, kSnap.y - kCardHeight / 2};
+// The card, and its top left corner where it catches, as the level lays them out.
+struct Card {
+  double width, height;
+  Point corner;
+};
+Card card() {
+  const qv::content::Level& level = art::content::level(1, 22);
+  const qv::content::Layout::Grille& grille = art::content::needed(level.layout.grille, level, "layout.grille");
+  const Point snap{kMiddle.x + grille.snap.x, kMiddle.y + grille.snap.y};
+  return {grille.size.x, grille.size.y, {snap.x - grille.size.x / 2, snap.y - grille.size.y / 2}};
+}
 // The card's printed heading takes its top strip; no hole is punched there.
 constexpr double kCardHeading = 17, kCardMargin = 9;
 
@@ -112,6 +118,7 @@ struct Cell {
 // row, clear of it, or on a row below. The wanted column swings from side to
 // side, so the holes lie scattered over the card rather than down one edge.
 std::vector<Cell> punch(const std::vector<std::string>& lines, std::string_view answer) {
+  const auto [kCardWidth, kCardHeight, kCardCorner] = card();
   const double left = kCardCorner.x + kCardMargin + kHoleWidth / 2;
   const double right = kCardCorner.x + kCardWidth - kCardMargin - kHoleWidth / 2;
   const double top = kCardCorner.y + kCardHeading + kHoleHeight / 2;
@@ -149,7 +156,10 @@ std::string lowered(std::string s) {
   return s;
 }
 
-std::string answer() { return lowered(art::content::text(art::content::level(1, 22), "answer")); }
+std::string answer() {
+  const qv::content::Level& level = art::content::level(1, 22);
+  return lowered(art::content::needed(level.answer, level, "answer"));
+}
 
 // One typed line, each letter in its own cell of the grid.
 std::string typedLine(const std::string& line, double y) {
@@ -161,6 +171,7 @@ std::string typedLine(const std::string& line, double y) {
 }
 
 art::Recipe reportPage() {
+  const auto [kCardWidth, kCardHeight, kCardCorner] = card();
   const std::vector<std::string> lines = typedLines();
   punch(lines, answer());  // the page is made only if the card can be punched on it
 
@@ -216,6 +227,7 @@ art::Recipe reportPage() {
 // The reading card: stiff buff board with a printed heading and nine small
 // windows cut through it.
 art::Recipe readingCard() {
+  const auto [kCardWidth, kCardHeight, kCardCorner] = card();
   const std::vector<Cell> holes = punch(typedLines(), answer());
   std::string cut;
   for (Cell c : holes) {

@@ -41,57 +41,37 @@ art::Recipe openMarker() {
 constexpr double kWidth = 384, kHeight = 658;
 constexpr Point kMiddle{kWidth / 2, kHeight / 2};
 
-// The level's placement table, as the level lays it out: each marker at the
-// screen's middle less (dx, dy), turned clockwise by its rotation.
-enum class Kind { Dot, Ring, Arrow, Triangle };
-struct Row {
-  Kind kind;
-  double dx, dy, rotation;
-};
-constexpr std::array<Row, 17> kRows{{
-    {Kind::Dot, 135, 106, 0},
-    {Kind::Dot, 123, -113, 0},
-    {Kind::Dot, 4, -188, 0},
-    {Kind::Dot, -27, -15, 0},
-    {Kind::Dot, -143, 17, 0},
-    {Kind::Dot, -63, -96, 0},
-    {Kind::Dot, -119, -196, 0},
-    {Kind::Dot, -15, 79, 0},
-    {Kind::Dot, -82.5, 97.5, 0},
-    {Kind::Ring, 139, -119, 90},
-    {Kind::Ring, -104, 199, 0},
-    {Kind::Arrow, 41, -109, 0},
-    {Kind::Arrow, -63, -116, -90},
-    {Kind::Arrow, -97.65, -41, -90},
-    {Kind::Arrow, 70, 34, 90},
-    {Kind::Triangle, 106.1, -89, 0},
-    {Kind::Triangle, 1.8, 186, 0},
-}};
-// A ring travels 27 points from its place: to the right when unturned, else down.
-constexpr double kRingTravel = 27;
+// The level's markers, as the content lays them out: each at its place from
+// the screen's middle, turned clockwise by its turn.
+using Marker = qv::content::Layout::Marker;
+using Kind = qv::content::Layout::MarkerKind;
+const qv::content::Layout::Field& board() {
+  const qv::content::Level& level = art::content::level(1, 24);
+  return art::content::needed(level.layout.field, level, "layout.field");
+}
 
-Point place(const Row& row) { return {kMiddle.x - row.dx, kMiddle.y - row.dy}; }
+Point place(const Marker& m) { return {kMiddle.x + m.at.x, kMiddle.y + m.at.y}; }
 
 // Where each marker's chalk letter stands. An arrow's lies just ahead of its
-// head; a ring's just beyond the far end of its travel, where it swings onto
-// it; a star's or a hut's beside it.
-Point letterPlace(const Row& row) {
-  Point at = place(row);
-  switch (row.kind) {
-    case Kind::Arrow:
-      if (row.rotation == 0) return {at.x + 13, at.y};
-      return {at.x, at.y + (row.rotation > 0 ? 13 : -12)};
-    case Kind::Ring:
-      if (row.rotation == 0) return {at.x + kRingTravel + 10, at.y};
-      return {at.x, at.y + kRingTravel + 11};
+// head; a ring's just beyond the far end of its travel (to the right when
+// unturned, else down), where it swings onto it; a star's or a hut's beside it.
+Point letterPlace(const Marker& m) {
+  Point at = place(m);
+  switch (m.kind) {
+    case Kind::arrow:
+      if (m.turn == 0) return {at.x + 13, at.y};
+      return {at.x, at.y + (m.turn > 0 ? 13 : -12)};
+    case Kind::ring:
+      if (m.turn == 0) return {at.x + board().ringTravel + 10, at.y};
+      return {at.x, at.y + board().ringTravel + 11};
     default:
       break;
   }
   // Up and to the right; to the left near the board's right edge, or where an
   // arrow's letter stands close by, so that no arrow seems to point at it.
   auto crowded = [&](Point p) {
-    for (const Row& other : kRows)
-      if (other.kind == Kind::Arrow && std::hypot(letterPlace(other).x - p.x, letterPlace(other).y - p.y) < 20)
+    for (const Marker& other : board().markers)
+      if (other.kind == Kind::arrow && std::hypot(letterPlace(other).x - p.x, letterPlace(other).y - p.y) < 20)
         return true;
     return false;
   };
@@ -118,11 +98,17 @@ std::string chalkLetter(char letter, Point at, double size) {
 
 // The letters every marker carries, computed from the answer.
 std::string letters() {
-  std::string answer = art::content::text(art::content::level(1, 24), "answer");
+  const qv::content::Level& level = art::content::level(1, 24);
+  const std::string& answer = art::content::needed(level.answer, level, "answer");
+  const std::vector<Marker>& markers = board().markers;
   if (answer.size() != kReadRows.size())
     throw std::runtime_error("level 24's answer must have one letter for each of its " +
                              std::to_string(kReadRows.size()) + " read markers");
-  std::array<char, kRows.size()> letterOf{};
+  if (markers.size() != kIdleLetters.size() + kReadRows.size())
+    throw std::runtime_error("level 24's board has a letter for each of " +
+                             std::to_string(kIdleLetters.size() + kReadRows.size()) + " markers, not " +
+                             std::to_string(markers.size()));
+  std::vector<char> letterOf(markers.size());
   for (std::size_t i = 0; i < kReadRows.size(); ++i)
     letterOf[kReadRows[i]] = static_cast<char>(std::tolower(static_cast<unsigned char>(answer[i])));
   std::size_t idle = 0;
@@ -130,10 +116,10 @@ std::string letters() {
     if (!c) c = kIdleLetters.at(idle++);
   // The read letters must stand left to right in the answer's order.
   for (std::size_t i = 1; i < kReadRows.size(); ++i)
-    if (letterPlace(kRows[kReadRows[i]]).x <= letterPlace(kRows[kReadRows[i - 1]]).x)
+    if (letterPlace(markers[kReadRows[i]]).x <= letterPlace(markers[kReadRows[i - 1]]).x)
       throw std::runtime_error("level 24's read letters do not stand left to right");
   std::string out;
-  for (std::size_t i = 0; i < kRows.size(); ++i) out += chalkLetter(letterOf[i], letterPlace(kRows[i]), 16);
+  for (std::size_t i = 0; i < markers.size(); ++i) out += chalkLetter(letterOf[i], letterPlace(markers[i]), 16);
   return out;
 }
 

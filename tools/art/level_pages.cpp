@@ -4,12 +4,12 @@
 //
 // The star chart is 303.2 x 477.1 points, centred 30 points above the screen's
 // middle; the stars the level marks are drawn where its marks fall, from the
-// level's own table, so that each mark lands on a star of the plate.
+// chart as the content lays it out, so that each mark lands on a star of the plate.
 #include <cmath>
 #include <numbers>
 #include <random>
 
-#include "../../src/levels/chapter1/star_marks.hpp"
+#include "content.hpp"
 #include "pictures.hpp"
 #include "svg.hpp"
 
@@ -17,14 +17,18 @@ namespace {
 
 using namespace art::svg;
 
-constexpr double kChartWidth = qv::levels::kStarChartWidth, kChartHeight = qv::levels::kStarChartHeight;
 constexpr double kPageWidth = 384, kPageHeight = 658;
 constexpr Rgb kChartInk{62, 58, 66};      // the plate's printing ink
 constexpr Rgb kChartLine{150, 146, 150};  // its fine grid
 
+const qv::content::Layout::Chart& chart() {
+  const qv::content::Level& level = art::content::level(1, 8);
+  return art::content::needed(level.layout.chart, level, "layout.chart");
+}
+
 // Where a mark of the level lies on the chart picture.
-Point onChart(const qv::levels::StarMark& m) {
-  return {kChartWidth / 2 - m.dx, kChartHeight / 2 + qv::levels::kStarChartRaise - m.dy};
+Point onChart(const qv::content::Layout::StarMark& m) {
+  return {chart().size.x / 2 - chart().centre.x + m.at.x, chart().size.y / 2 - chart().centre.y + m.at.y};
 }
 
 std::string circle(Point c, double r, std::string_view attributes) {
@@ -45,7 +49,8 @@ std::string printedStar(Point at, double magnitude) {
 // faint band of the galaxy, and stars printed by brightness. No figures on
 // the plate, so that nothing competes with the labels; its name stands below.
 art::Recipe starChart() {
-  constexpr double left = 5, top = 26, right = kChartWidth - 5, bottom = 424;
+  const double kChartWidth = chart().size.x, kChartHeight = chart().size.y;
+  const double left = 5, top = 26, right = kChartWidth - 5, bottom = 424;
   const Point pole{kChartWidth / 2, 760};
   std::string defs = cat("<clipPath id=\"plate\"><rect x=\"", left, "\" y=\"", top, "\" width=\"", right - left,
                          "\" height=\"", bottom - top, "\"/></clipPath>",
@@ -73,7 +78,7 @@ art::Recipe starChart() {
   // The marked stars are among the plate's brighter ones.
   std::mt19937 rng(88);
   std::uniform_real_distribution<double> unit(0, 1);
-  for (const auto& m : qv::levels::kStarMarks) stars += printedStar(onChart(m), 0.32 + 0.2 * unit(rng));
+  for (const auto& m : chart().marks) stars += printedStar(onChart(m), 0.32 + 0.2 * unit(rng));
 
   const std::string ink = cat("fill=\"none\" stroke=\"", css(kChartInk), "\"");
   std::string frame = cat("<rect x=\"", left, "\" y=\"", top, "\" width=\"", right - left, "\" height=\"", bottom - top,

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "content.hpp"
 #include "pictures.hpp"
 #include "svg.hpp"
 
@@ -16,9 +17,17 @@ namespace {
 using namespace art::svg;
 
 constexpr double kWidth = 384, kHeight = 658;
-// What the level draws each ring at: the outermost ring's 1034 units are 321 points.
-constexpr std::array<double, 5> kBaseSizes{192, 404, 614, 826, 1034};
-double side(std::size_t ring) { return kBaseSizes[ring] * 320 / 1034 + 1; }
+// The rings as the level lays them out, innermost first; the outermost is `side` points across.
+const qv::content::Layout::Rings& rings() {
+  const qv::content::Level& level = art::content::level(1, 13);
+  return art::content::needed(level.layout.rings, level, "layout.rings");
+}
+// What the level draws each ring at.
+double side(std::size_t ring) {
+  const auto& bands = rings().bands;
+  return bands.at(ring).size * (rings().side - 1) / bands.back().size + 1;
+}
+std::size_t outermost() { return rings().bands.size() - 1; }
 double outerRadius(std::size_t ring) { return side(ring) / 2; }
 double innerRadius(std::size_t ring) { return ring == 0 ? 0 : outerRadius(ring - 1); }
 constexpr double kCut = 0.6;  // half the saw's kerf between two rings
@@ -68,7 +77,7 @@ std::string blade(double degrees, double length, double width, bool north) {
 
 // The whole card, pivot at (0, 0): plate, rings and degrees, names, the rose and the cap.
 std::string card() {
-  const double rim = outerRadius(4);
+  const double rim = outerRadius(outermost());
   std::string out = cat("<g transform=\"translate(", -rim, " ", -rim, ")\"><rect width=\"", 2 * rim, "\" height=\"",
                         2 * rim, "\" fill=\"#000\" filter=\"url(#brass)\"/></g>", circle(rim, "fill=\"url(#lit)\""));
   std::string lines;
@@ -129,7 +138,7 @@ art::Recipe ring(std::size_t index) {
 
 // The desk under the card: wood in the lamp's pool, and the card's shadow.
 art::Recipe desk() {
-  const Point pivot{kWidth / 2, kHeight / 2 - 25};
+  const Point pivot{kWidth / 2 + rings().centre.x, kHeight / 2 + rings().centre.y};
   std::string defs = cat(woodFilter("wood", {30, 17, 11}, {86, 52, 32}, 113), grainFilter("grain", 0.08, 114),
                          vignette("edge", {4, 2, 1}, 0.85),
                          "<radialGradient id=\"lamp\" cx=\"0.3\" cy=\"0.22\" r=\"0.8\">"
@@ -142,10 +151,10 @@ art::Recipe desk() {
       cat("<g filter=\"url(#grain)\"><rect width=\"", kWidth, "\" height=\"", kHeight, "\" filter=\"url(#wood)\"/>",
           "<rect width=\"", kWidth, "\" height=\"", kHeight, "\" fill=\"url(#lamp)\"/>",
           // The card's shadow, and darker under it, where the cuts show through.
-          "<circle cx=\"", pivot.x + 4, "\" cy=\"", pivot.y + 8, "\" r=\"", outerRadius(4),
+          "<circle cx=\"", pivot.x + 4, "\" cy=\"", pivot.y + 8, "\" r=\"", outerRadius(outermost()),
           "\" fill=\"rgb(6,3,2)\" opacity=\"0.75\" filter=\"url(#shadow)\"/>", "<circle cx=\"", pivot.x, "\" cy=\"",
-          pivot.y, "\" r=\"", outerRadius(4) - 1, "\" fill=\"rgb(12,7,4)\"/>", "<rect width=\"", kWidth, "\" height=\"",
-          kHeight, "\" fill=\"url(#edge)\"/></g>");
+          pivot.y, "\" r=\"", outerRadius(outermost()) - 1, "\" fill=\"rgb(12,7,4)\"/>", "<rect width=\"", kWidth,
+          "\" height=\"", kHeight, "\" fill=\"url(#edge)\"/></g>");
   return art::picture("images/1_13/bg.jpg", kWidth, kHeight, document(kWidth, kHeight, defs, body), art::Format::Jpeg);
 }
 
@@ -153,6 +162,6 @@ art::Recipe desk() {
 
 std::vector<art::Recipe> levelPicturesRing() {
   std::vector<art::Recipe> all{desk()};
-  for (std::size_t i = 0; i < kBaseSizes.size(); ++i) all.push_back(ring(i));
+  for (std::size_t i = 0; i < rings().bands.size(); ++i) all.push_back(ring(i));
   return all;
 }

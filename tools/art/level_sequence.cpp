@@ -3,11 +3,14 @@
 // and the flat circle the compass buttons are made of (1_25).
 //
 // The photograph is 384 x 658 points; the level places its zones at offsets
-// from the screen's middle, which is (192, 329) here.
+// from the screen's middle, which is (192, 329) here, and each instrument is
+// drawn over its own zone, as the content lays the zones out.
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
+#include "content.hpp"
 #include "pictures.hpp"
 #include "svg.hpp"
 
@@ -18,6 +21,16 @@ using namespace art::svg;
 constexpr double kWidth = 384, kHeight = 658;
 constexpr Point kMiddle{kWidth / 2, kHeight / 2};
 Point fromMiddle(double dx, double dy) { return {kMiddle.x + dx, kMiddle.y + dy}; }
+
+// The wall's zones in the order of the round, one instrument over each.
+using Zone = qv::content::Layout::Zone;
+const std::vector<Zone>& zones() {
+  const std::vector<Zone>& all = art::content::level(1, 17).layout.zones;
+  if (all.size() != 5) throw std::runtime_error("level 17's wall has five instruments, one for each of five zones");
+  return all;
+}
+// A point on the zone's upright middle line, `dy` below its middle.
+Point inZone(const Zone& zone, double dy) { return fromMiddle(zone.at.x, zone.at.y + dy); }
 
 constexpr Rgb kEngraved{58, 40, 18};
 constexpr Rgb kBlack{18, 16, 15};
@@ -74,8 +87,8 @@ std::string glass(Point c, double r) {
 }
 
 // Zone 1: the aneroid barometer.
-std::string barometer() {
-  Point c = fromMiddle(83, -166);
+std::string barometer(const Zone& zone) {
+  Point c = inZone(zone, -4);
   double r = 44;
   std::string out = roundFace(c, r) + dialTicks(c, r - 4, -135, 135, 6.75, 5, 0.7);
   const std::array<const char*, 3> words{"RAIN", "CHANGE", "FAIR"};
@@ -84,12 +97,12 @@ std::string barometer() {
     out += text(words[i], {at.x, at.y + 2.5}, faces::garamond, 6, cat("fill=\"", css(kBlack), "\""), "middle", 0.8);
   }
   out += needle(c, r - 8, 28, kBlack) + glass(c, r);
-  return out + plate("BAROMETER", fromMiddle(83, -104), 96);
+  return out + plate("BAROMETER", inZone(zone, 58), 96);
 }
 
 // Zone 2: the thermometer on its board, the column half way up.
-std::string thermometer() {
-  Point top = fromMiddle(83, 26);
+std::string thermometer(const Zone& zone) {
+  Point top = inZone(zone, -82);
   const double w = 46, h = 150;
   std::string out = rectAt(top.x - w / 2, top.y, w, h,
                            "rx=\"4\" fill=\"url(#boxwood)\" stroke=\"rgb(70,48,24)\" stroke-width=\"0.8\"");
@@ -107,12 +120,12 @@ std::string thermometer() {
   out += rectAt(top.x - 1.3, top.y + 80, 2.6, h - 90, "fill=\"rgb(190,30,20)\"");
   out += circleAt({top.x, top.y + h - 12}, 6, "fill=\"rgb(190,30,20)\" stroke=\"rgb(120,20,12)\" stroke-width=\"0.6\"");
   out += rectAt(top.x - 1.8, top.y + 9, 1.2, h - 30, "fill=\"#fff\" opacity=\"0.7\"");
-  return out + plate("THERMOMETER", fromMiddle(83, 186), 106);
+  return out + plate("THERMOMETER", inZone(zone, 78), 106);
 }
 
 // Zone 3: the rain gauge: a copper can with its measuring glass on a shelf.
-std::string rainGauge() {
-  Point base = fromMiddle(-60, 192);
+std::string rainGauge(const Zone& zone) {
+  Point base = inZone(zone, 17);
   std::string out = rectAt(base.x - 44, base.y, 88, 6, "fill=\"rgb(60,44,30)\"");
   out += cat("<path d=\"M", base.x - 40, " ", base.y - 70,
              "h40l-4 70h-32z\" fill=\"url(#copper)\" stroke=\"rgb(80,40,20)\" stroke-width=\"0.8\"/>", "<ellipse cx=\"",
@@ -128,21 +141,21 @@ std::string rainGauge() {
       rectAt(base.x + 9, base.y - 22, 20, 21.5, "fill=\"rgb(120,160,180)\" opacity=\"0.55\""), "<path d=\"", grads,
       "\" stroke=\"rgb(30,40,44)\" stroke-width=\"0.6\"/>",
       rectAt(base.x + 10, base.y - 62, 2, 58, "fill=\"#fff\" opacity=\"0.6\""));
-  return out + plate("RAIN GAUGE", fromMiddle(-60, 104), 96);
+  return out + plate("RAIN GAUGE", inZone(zone, -71), 96);
 }
 
 // Zone 4: the station clock.
-std::string stationClock() {
-  Point c = fromMiddle(-60, -45);
+std::string stationClock(const Zone& zone) {
+  Point c = inZone(zone, -7);
   double r = 27;
   std::string out = roundFace(c, r) + dialTicks(c, r - 2, 0, 354, 6, 5, 0.6);
   out += needle(c, r - 8, 300, kBlack) + needle(c, r - 4, 12, kBlack) + glass(c, r);
-  return out + plate("CLOCK", fromMiddle(-60, -3), 70);
+  return out + plate("CLOCK", inZone(zone, 35), 70);
 }
 
 // Zone 5: the wind dial: a half round of bearings, its pointer on the vane.
-std::string windDial() {
-  Point c = fromMiddle(83, -14);
+std::string windDial(const Zone& zone) {
+  Point c = inZone(zone, 24);
   double r = 58;
   std::string face = cat("M", c.x - r, " ", c.y, "A", r, " ", r, " 0 0 1 ", c.x + r, " ", c.y, "Z");
   std::string out = cat("<path d=\"M", c.x - r - 5, " ", c.y + 3, "A", r + 5, " ", r + 5, " 0 0 1 ", c.x + r + 5, " ",
@@ -156,7 +169,7 @@ std::string windDial() {
     out += text(marks[i], {at.x, at.y + 3}, faces::garamond, 7.5, cat("fill=\"", css(kBlack), "\""), "middle");
   }
   out += needle(c, r - 10, 40, {150, 30, 20}) + glass({c.x, c.y - 10}, r * 0.7);
-  return out + plate("WIND DIAL", fromMiddle(83, 0), 90);
+  return out + plate("WIND DIAL", inZone(zone, 38), 90);
 }
 
 // A hard shadow to the lower right: the flash stands by the camera, a little up and left.
@@ -212,8 +225,10 @@ art::Recipe instrumentWall() {
           text("VEYLE RIDGE", {sign.x, sign.y - 8}, faces::garamond, 11, "fill=\"rgb(14,73,98)\"", "middle", 1.5),
           "<path d=\"M", sign.x - 30, " ", sign.y, "h60\" stroke=\"rgb(14,73,98)\" stroke-width=\"0.8\"/>",
           text("INSTRUMENTS", {sign.x, sign.y + 14}, faces::garamond, 8.5, "fill=\"rgb(14,73,98)\"", "middle", 1.8));
-  std::string items = withShadow(conduit) + withShadow(enamel) + withShadow(barometer()) + withShadow(thermometer()) +
-                      withShadow(rainGauge()) + withShadow(stationClock()) + withShadow(windDial());
+  const std::vector<Zone>& zone = zones();
+  std::string items = withShadow(conduit) + withShadow(enamel) + withShadow(barometer(zone[0])) +
+                      withShadow(thermometer(zone[1])) + withShadow(rainGauge(zone[2])) +
+                      withShadow(stationClock(zone[3])) + withShadow(windDial(zone[4]));
   std::string body =
       cat("<g filter=\"url(#grain)\">", wall, items, rectAt(0, 0, kWidth, kHeight, "fill=\"url(#flash)\""), "</g>");
   return art::picture("images/1_17/bg.png", kWidth, kHeight, document(kWidth, kHeight, defs, body));

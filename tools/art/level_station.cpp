@@ -68,13 +68,12 @@ std::string italic(std::string_view content, Point at, double size, Rgb colour, 
 
 // --- 1_18: the reply slip ------------------------------------------------------------
 
-// The picture stands 50 points left of the middle, so the screen's middle is
-// at x = 242 here and its right edge shows the code screen behind.
-constexpr double kSlipCentre = kMiddle.x + 50;
-
 art::Recipe replySlip() {
-  const toml::table& level = art::content::level(1, 18);
-  std::string heading = art::content::text(level, "title");
+  const qv::content::Level& level = art::content::level(1, 18);
+  const std::string& heading = art::content::needed(level.title, level, "title");
+  // The picture stands aside as the level lays it out, 50 points left of the middle, so the
+  // screen's middle is at x = 242 here and its right edge shows the code screen behind.
+  const double kSlipCentre = kMiddle.x - art::content::needed(level.layout.aside, level, "layout.aside");
 
   std::string defs, body = desk(defs, 18);
   const double left = kSlipCentre - 112, top = 168, w = 224, h = 318;
@@ -178,8 +177,8 @@ std::string tornStrip(std::string& defs, double left, double right, double top, 
 }
 
 art::Recipe stripChart() {
-  const toml::table& level = art::content::level(1, 19);
-  std::string answer = art::content::text(level, "answer");
+  const qv::content::Level& level = art::content::level(1, 19);
+  const std::string& answer = art::content::needed(level.answer, level, "answer");
   std::vector<Span> spans = carrier(answer);
   int units = 0;
   for (const Span& span : spans) units += span.units;
@@ -234,33 +233,19 @@ art::Recipe stripChart() {
 
 // --- 1_21: the site plan --------------------------------------------------------------
 
-// Where the level drops its building bays and its three lengths of cable.
-constexpr double kBayWidth = 31, kBayHeight = 39;
-constexpr std::array<Point, 16> kBays{{{-15, -72},
-                                       {43, 120},
-                                       {43, 46},
-                                       {43, 7},
-                                       {-15, 7},
-                                       {-45, 45},
-                                       {-45, 6},
-                                       {-45, -33},
-                                       {-15, -111},
-                                       {31, -137},
-                                       {31, -176},
-                                       {15, -111},
-                                       {-45, -72},
-                                       {15, -72},
-                                       {-74, -113},
-                                       {-75, -33}}};
-constexpr std::array<Point, 3> kCableGaps{{{-45, -202}, {-45, 78}, {43, -25}}};
-constexpr double kCableGap = 14;
-// Bays stand 30 apart across and 39 down: a bay's roof is 30 wide, and the
+// Where the level drops its building bays and its lengths of cable, and their pictures' sizes.
+const qv::content::Layout::Plan& plan() {
+  const qv::content::Level& level = art::content::level(1, 21);
+  return art::content::needed(level.layout.plan, level, "layout.plan");
+}
+// Bays stand 30 apart across and a bay's height down: a bay's roof is 30 wide, and the
 // last point of its picture is the shadow it casts on its neighbour.
-constexpr double kRoofWidth = 30, kRoofHeight = kBayHeight;
+constexpr double kRoofWidth = 30;
 
 // One bay of a building seen from above: a pitched slate roof, ridge down the
 // middle, with its shadow. Bays dropped side by side make the long roofs.
 art::Recipe buildingBay() {
+  const double kBayWidth = plan().bay.x, kBayHeight = plan().bay.y, kRoofHeight = kBayHeight;
   const Rgb lit = mix(palette::stone, palette::mist, 0.25), shade = mix(palette::stone, kInk, 0.45);
   std::string defs;
   std::string body = rect(kRoofWidth, 0, 1, kRoofHeight, "fill=\"#000\" opacity=\"0.35\"");
@@ -276,8 +261,10 @@ art::Recipe buildingBay() {
 }
 
 art::Recipe cableLength() {
-  return art::picture("images/1_21/line.png", 1, kCableGap,
-                      document(1, kCableGap, "", rect(0, 0, 1, kCableGap, cat("fill=\"", css(kInk), "\""))));
+  const double kCableWidth = plan().cable.x, kCableGap = plan().cable.y;
+  return art::picture(
+      "images/1_21/line.png", kCableWidth, kCableGap,
+      document(kCableWidth, kCableGap, "", rect(0, 0, kCableWidth, kCableGap, cat("fill=\"", css(kInk), "\""))));
 }
 
 // The ridge's contours, falling from the summit beyond the top left.
@@ -298,16 +285,15 @@ std::string contours() {
 // in straight legs, one per press of the level's sequence, each with a chevron
 // that shows the way she walked.
 std::string nightRound() {
-  const toml::table& level = art::content::level(1, 25);
-  const toml::array* sequence = level.at_path("clue.sequence").as_array();
+  const std::vector<std::string>& sequence = art::content::level(1, 25).clue.sequence;
   // How far each leg runs, in plan points: the round keeps to the paths between the buildings.
   constexpr std::array<double, 6> kLegs{34, 113, 285, 159, 24, 43};
-  if (!sequence || sequence->size() != kLegs.size())
+  if (sequence.size() != kLegs.size())
     throw std::runtime_error("level 25's round needs a clue.sequence of " + std::to_string(kLegs.size()) + " legs");
   Point at{144, 446}, start = at;
   std::string path = cat("M ", at.x, " ", at.y), chevrons;
   for (std::size_t i = 0; i < kLegs.size(); ++i) {
-    std::string way = (*sequence)[i].value_or(std::string());
+    const std::string& way = sequence[i];
     Point step = way == "n"   ? Point{0, -1}
                  : way == "s" ? Point{0, 1}
                  : way == "e" ? Point{1, 0}
@@ -337,6 +323,9 @@ std::string nightRound() {
 
 // The plan, and over it what a level pencils on it.
 art::Recipe sitePlan(std::string path, std::string_view pencilled) {
+  const qv::content::Layout::Plan& layout = plan();
+  const double kBayWidth = layout.bay.x, kBayHeight = layout.bay.y, kRoofHeight = kBayHeight;
+  const double kCableGap = layout.cable.y;
   std::string defs, body = desk(defs, 21);
   body += sheet(defs, 22, 36, kWidth - 44, kHeight - 70, kPaper, 211);
   body += contours();
@@ -356,25 +345,33 @@ art::Recipe sitePlan(std::string path, std::string_view pencilled) {
               "patternTransform=\"rotate(45)\"><rect width=\"4\" height=\"4\" fill=\"", css(mix(kPaper, kInk, 0.08)),
               "\"/><line x1=\"0\" y1=\"0\" x2=\"0\" y2=\"4\" stroke=\"", ink,
               "\" stroke-width=\"0.5\" opacity=\"0.5\"/></pattern>");
-  for (Point bay : kBays) {
+  for (const qv::content::Point& bay : layout.bays) {
     Point c = fromMiddle(bay.x, bay.y);
     plan += rect(c.x - kBayWidth / 2, c.y - kBayHeight / 2, kRoofWidth, kRoofHeight,
                  cat("fill=\"url(#hatch)\" stroke=\"", ink, "\" stroke-width=\"0.5\""));
   }
-  // The cables between the mast and the buildings, each missing one length.
+  // The cables between the mast and the buildings, each missing the length that the level
+  // drops into its gap: down from the mast to the station house and on to the gate, and from
+  // the aerial hut to the stores.
   const Point mast = fromMiddle(-45, -226);
   struct Run {
-    double x, from, to;
+    double from, to;
   };
-  const std::array<Run, 3> runs{
-      {{mast.x, mast.y + 6, fromMiddle(0, -72 - kBayHeight / 2).y},
-       {mast.x, fromMiddle(0, 45 + kBayHeight / 2).y, 446},
-       {fromMiddle(43, 0).x, fromMiddle(0, -137 + kBayHeight / 2).y, fromMiddle(0, 7 - kBayHeight / 2).y}}};
+  const std::array<Run, 3> runs{{{mast.y + 6, fromMiddle(0, -72 - kBayHeight / 2).y},
+                                 {fromMiddle(0, 45 + kBayHeight / 2).y, 446},
+                                 {fromMiddle(0, -137 + kBayHeight / 2).y, fromMiddle(0, 7 - kBayHeight / 2).y}}};
+  if (layout.cables.size() != runs.size())
+    throw std::runtime_error("level 21's plan draws " + std::to_string(runs.size()) +
+                             " cables, each missing a length; " + "its layout gives " +
+                             std::to_string(layout.cables.size()));
   std::string cable;
   for (std::size_t i = 0; i < runs.size(); ++i) {
-    double gap = fromMiddle(0, kCableGaps[i].y).y;
-    cable += rect(runs[i].x - 0.5, runs[i].from, 1, gap - kCableGap / 2 - runs[i].from, "");
-    cable += rect(runs[i].x - 0.5, gap + kCableGap / 2, 1, runs[i].to - gap - kCableGap / 2, "");
+    const Point gapAt = fromMiddle(layout.cables[i].x, layout.cables[i].y);
+    const double x = gapAt.x, gap = gapAt.y;
+    if (gap - kCableGap / 2 < runs[i].from || gap + kCableGap / 2 > runs[i].to)
+      throw std::runtime_error("level 21's cable length " + std::to_string(i + 1) + " falls outside its cable");
+    cable += rect(x - 0.5, runs[i].from, 1, gap - kCableGap / 2 - runs[i].from, "");
+    cable += rect(x - 0.5, gap + kCableGap / 2, 1, runs[i].to - gap - kCableGap / 2, "");
   }
   // Drawn crisp, outside the ink filter, so that the dropped lengths join them exactly.
   std::string crisp = cat("<g fill=\"", ink, "\">", cable, "</g>");
@@ -420,8 +417,8 @@ constexpr Point kHub{kStamp / 2, kStamp / 2};
 // mirrored, so that it reads clockwise only on the paper. A star marks where
 // the word begins.
 art::Recipe stampFace() {
-  const toml::table& level = art::content::level(1, 23);
-  std::string word = art::content::text(level, "answer");
+  const qv::content::Level& level = art::content::level(1, 23);
+  std::string word = art::content::needed(level.answer, level, "answer");
   for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 
   const Rgb rubber{150, 72, 48}, inked{40, 28, 44};

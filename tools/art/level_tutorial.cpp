@@ -164,14 +164,12 @@ art::Recipe slidingBar() {
 // the upper circle and below it when it is the lower one. The marks come from
 // the level's sequence, so the picture and the lock cannot disagree.
 std::vector<art::Recipe> numerals() {
-  const toml::table& level = art::content::level(1, 3);
-  const toml::array* sequence = level["clue"]["sequence"].as_array();
-  if (!sequence || sequence->size() != 6)
-    throw std::runtime_error("chapter 1, level 3: clue.sequence needs six presses");
+  const std::vector<std::string>& sequence = art::content::level(1, 3).clue.sequence;
+  if (sequence.size() != 6) throw std::runtime_error("chapter 1, level 3: clue.sequence needs six presses");
   const double w = 12, h = 26;
   std::vector<art::Recipe> out;
-  for (size_t i = 0; i < sequence->size(); ++i) {
-    std::string press = (*sequence)[i].value_or(std::string());
+  for (size_t i = 0; i < sequence.size(); ++i) {
+    const std::string& press = sequence[i];
     if (press != "upper" && press != "lower")
       throw std::runtime_error("chapter 1, level 3: a press is \"upper\" or \"lower\", not \"" + press + "\"");
     bool upper = press == "upper";
@@ -187,19 +185,22 @@ std::vector<art::Recipe> numerals() {
 
 // --- 1_5: the card of sums ---------------------------------------------------------------
 
-// Offsets of the four rings from the card's middle, as the level places them.
-constexpr std::array<Point, 4> kRingAt{{{19.33, -114.2}, {105.31, -22.48}, {57.92, 23.15}, {-19.35, 115}}};
 constexpr std::array<const char*, 4> kSums{
     "4 \xe2\x88\x92 3 =", "2 \xc3\x97 0 =", "6 \xc3\xb7 6 =", "9 \xe2\x88\x92 9 ="};
-constexpr double kCardW = 300, kCardH = 350;
 constexpr Rgb kPaper{226, 228, 224};
 
 // The card: a pale middle between two bands of steel, each sum written in
-// front of the place where its ring sits. `results` inks the answers in.
+// front of the place where its ring sits, as the level lays the card out.
+// `results` inks the answers in.
 art::Recipe sumCard(std::string path, bool results) {
-  const toml::table& level = art::content::level(1, 5);
-  std::string answer = art::content::text(level, "answer");
+  const qv::content::Level& level = art::content::level(1, 5);
+  const std::string& answer = art::content::needed(level.answer, level, "answer");
   if (answer.size() != 4) throw std::runtime_error("chapter 1, level 5: the answer needs four digits");
+  const qv::content::Layout::Card& card = art::content::needed(level.layout.card, level, "layout.card");
+  const double kCardW = card.size.x, kCardH = card.size.y;
+  const std::vector<qv::content::Point>& kRingAt = card.rings;
+  if (kRingAt.size() != kSums.size())
+    throw std::runtime_error("chapter 1, level 5: the card needs a ring for each sum");
   const Point mid{kCardW / 2, kCardH / 2};
   std::string defs = cat(
       "<linearGradient id=\"paper\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\"><stop offset=\"0\" stop-color=\"", css(kPaper),

@@ -115,8 +115,8 @@ std::string tornEdge(std::mt19937& rng, double x0, double x1, double y, bool for
 }
 
 art::Recipe punchedTape() {
-  const toml::table& level = art::content::level(kChapter, 6);
-  const auto rows = tapeRows(art::content::text(level, "answer"));
+  const qv::content::Level& level = art::content::level(kChapter, 6);
+  const auto rows = tapeRows(art::content::needed(level.answer, level, "answer"));
   constexpr double w = 384, h = 576;
   constexpr double pitch = 11.5, margin = 12, tapeW = 8 * pitch + 2 * margin;
   constexpr double top = 70, bottom = 520, left = w / 2 - tapeW / 2;
@@ -219,14 +219,12 @@ std::string penGlyph(const Glyph& g, Point topLeft, double cell) {
 }
 
 art::Recipe nightLog() {
-  const toml::table& level = art::content::level(kChapter, 12);
-  const toml::table* legend = level.at_path("clue.legend").as_table();
-  if (!legend) throw std::runtime_error("level 12 has no clue.legend");
+  const std::map<std::string, std::string>& legend = art::content::level(kChapter, 12).clue.legend;
+  if (legend.empty()) throw std::runtime_error("level 12 has no clue.legend");
   std::map<char, char32_t> markOf;  // letter -> mark
   std::vector<std::pair<char32_t, char>> key;
-  for (auto&& [mark, letter] : *legend) {
-    std::u32string m = decode(mark.str());
-    std::string l = letter.value_or(std::string());
+  for (const auto& [mark, l] : legend) {
+    std::u32string m = decode(mark);
     if (m.size() != 1 || l.size() != 1 || !retroGlyphs().count(m[0]))
       throw std::runtime_error("level 12's legend must map single marks of the retro face to single letters");
     markOf[l[0]] = m[0];
@@ -296,8 +294,8 @@ struct Place {
 };
 
 art::Recipe valleyMap() {
-  const toml::table& level = art::content::level(kChapter, 20);
-  if (art::content::text(level, "answer") != "mirror")
+  const qv::content::Level& level = art::content::level(kChapter, 20);
+  if (art::content::needed(level.answer, level, "answer") != "mirror")
     throw std::runtime_error("level 20's map names its answer's tarn; the answer is no longer \"mirror\"");
   constexpr double w = 384, h = 568;
   constexpr Point tarn{236, 330};  // where the three bearings meet

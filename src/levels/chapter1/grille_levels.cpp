@@ -2,12 +2,9 @@
 // its nine holes spell the answer, which the answer check takes.
 #include "chapter1.hpp"
 #include "levels/families/grille.hpp"
+#include "places.hpp"
 
 namespace qv::levels {
-
-// The card's size and where it catches, from the screen's middle; the asset
-// builder punches its holes over the report's letters at this very place.
-constexpr Vec2 kGrilleSize{148, 172}, kGrilleSnap{-29, 0};
 
 std::vector<LevelDef> grilleLevels() {
   LevelDef d;
@@ -17,10 +14,13 @@ std::vector<LevelDef> grilleLevels() {
   d.build = [](Level& l) {
     auto& g = l.game().geometry;
     const Vec2 middle{g.middleX, g.middleY};
-    grille(l, {.image = "images/1_22/grille.png",
-               .size = kGrilleSize,
-               .start = middle,
-               .snap = {middle.x + kGrilleSnap.x, middle.y + kGrilleSnap.y}});
+    // The card's size and where it catches, as the content lays them out; the asset builder
+    // punches its holes over the report's letters at this very place.
+    if (const auto& layout = l.content().layout.grille)
+      grille(l, {.image = "images/1_22/grille.png",
+                 .size = vec(layout->size),
+                 .start = middle,
+                 .snap = middle + vec(layout->snap)});
     l.background("images/1_22/bg.png");
   };
   return {d};

@@ -6,29 +6,22 @@
 namespace qv::levels {
 namespace {
 
-using enum MarkerKind;
-
-// Nine stars, two drifting lights, four bearings and two huts. The asset
-// builder chalks a letter beside each, at these very places.
-const MarkerField kSkyBoard{.rows = {
-                                {Dot, 135, 106},
-                                {Dot, 123, -113},
-                                {Dot, 4, -188},
-                                {Dot, -27, -15},
-                                {Dot, -143, 17},
-                                {Dot, -63, -96},
-                                {Dot, -119, -196},
-                                {Dot, -15, 79},
-                                {Dot, -82.5f, 97.5f},
-                                {Ring, 139, -119, 90},
-                                {Ring, -104, 199, 0},
-                                {Arrow, 41, -109, 0},
-                                {Arrow, -63, -116, -90},
-                                {Arrow, -97.65f, -41, -90},
-                                {Arrow, 70, 34, 90},
-                                {Triangle, 106.1f, -89},
-                                {Triangle, 1.8f, 186},
-                            }};
+// The board's markers as the content lays them out: nine stars, two drifting
+// lights, four bearings and two huts. The asset builder chalks a letter beside
+// each, at these very places.
+MarkerField skyBoard(const content::Layout::Field& layout) {
+  using Kind = content::Layout::MarkerKind;
+  MarkerField field{.ringTravel = static_cast<float>(layout.ringTravel)};
+  for (const content::Layout::Marker& m : layout.markers) {
+    const MarkerKind kind = m.kind == Kind::ring       ? MarkerKind::Ring
+                            : m.kind == Kind::arrow    ? MarkerKind::Arrow
+                            : m.kind == Kind::triangle ? MarkerKind::Triangle
+                                                       : MarkerKind::Dot;
+    // A row stands at the middle less (dx, dy).
+    field.rows.push_back({kind, static_cast<float>(-m.at.x), static_cast<float>(-m.at.y), static_cast<float>(m.turn)});
+  }
+  return field;
+}
 
 }  // namespace
 
@@ -39,7 +32,7 @@ std::vector<LevelDef> markerLevels() {
   d.music = {.loop = "uranus"};
   d.build = [](Level& l) {
     l.background("images/1_24/bg.png");
-    markerField(l, kSkyBoard);
+    if (const auto& layout = l.content().layout.field) markerField(l, skyBoard(*layout));
   };
   return {d};
 }

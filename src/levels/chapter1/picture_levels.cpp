@@ -2,6 +2,7 @@
 // the answer check moves it on.
 #include "chapter1.hpp"
 #include "picture_level.hpp"
+#include "places.hpp"
 
 namespace qv::levels {
 namespace {
@@ -21,12 +22,6 @@ LevelDef shownAtOnce(LevelDef d) {
   return d;
 }
 
-// The sixteen bays and three cable pieces of the site plan, from the screen's middle.
-const std::vector<Vec2> kBays = {{-15, -72}, {43, 120},  {43, 46},    {43, 7},    {-15, 7},   {-45, 45},
-                                 {-45, 6},   {-45, -33}, {-15, -111}, {31, -137}, {31, -176}, {15, -111},
-                                 {-45, -72}, {15, -72},  {-74, -113}, {-75, -33}};
-const std::vector<Vec2> kCables = {{-45, -202}, {-45, 78}, {43, -25}};
-
 }  // namespace
 
 std::vector<LevelDef> pictureLevels() {
@@ -38,8 +33,9 @@ std::vector<LevelDef> pictureLevels() {
       // The first code screen, on show from the start: the slip stands aside, so a strip of green shows at the right.
       shownAtOnce(picture(18, HudSet::Full, {.loop = "glitch_1", .loop2 = "binaural_1", .restart = true},
                           [](Level& l) {
-                            l.background("images/1_18/bg.jpg", -50);
-                            noiseOverlay(l, {.dx = -50});
+                            const float aside = static_cast<float>(l.content().layout.aside.value_or(0));
+                            l.background("images/1_18/bg.jpg", aside);
+                            noiseOverlay(l, {.dx = aside});
                           })),
       picture(19, HudSet::Full, {.loop = "glitch_1", .loop2 = "binaural_1"},
               [](Level& l) {
@@ -49,8 +45,10 @@ std::vector<LevelDef> pictureLevels() {
       // The site plan's buildings fall into place.
       picture(21, HudSet::Full, {.loop2 = "binaural_1"},
               [](Level& l) {
-                dropIn(l, {"images/1_21/cube.png", {31, 39}, kBays});
-                dropIn(l, {"images/1_21/line.png", {1, 14}, kCables});
+                if (const auto& plan = l.content().layout.plan) {
+                  dropIn(l, {"images/1_21/cube.png", vec(plan->bay), vecs(plan->bays)});
+                  dropIn(l, {"images/1_21/line.png", vec(plan->cable), vecs(plan->cables)});
+                }
                 l.background("images/1_21/bg.png");
               }),
       // A stamp's type under its turning roller.

@@ -2,6 +2,7 @@
 // when all five stand at the same turn.
 #include "chapter1.hpp"
 #include "levels/families/ring_of_bands.hpp"
+#include "places.hpp"
 
 namespace qv::levels {
 
@@ -14,14 +15,14 @@ std::vector<LevelDef> ringLevels() {
   card.build = [](Level& l) {
     l.background("images/1_13/bg.jpg");
     core::Game& game = l.game();
-    // Start turns of 90, 315, 180, 45 and 270 degrees, in eighths.
-    ringOfBands(l, {.bands = {{"images/1_13/1.png", 192, 2},
-                              {"images/1_13/2.png", 404, 7},
-                              {"images/1_13/3.png", 614, 4},
-                              {"images/1_13/4.png", 826, 1},
-                              {"images/1_13/5.png", 1034, 6}},
-                    .centre = {0, -25},
-                    .onAligned = [&game] { game.navigation.correctAnswer(); }});
+    // The bands, their sizes and start turns as the content lays them out; band n is images/1_13/n.png.
+    const content::Layout::Rings layout = l.content().layout.rings.value_or(content::Layout::Rings{});
+    RingOfBands ring{.centre = vec(layout.centre), .outerSide = static_cast<float>(layout.side)};
+    ring.onAligned = [&game] { game.navigation.correctAnswer(); };
+    for (size_t i = 0; i < layout.bands.size(); ++i)
+      ring.bands.push_back({"images/1_13/" + std::to_string(i + 1) + ".png", static_cast<float>(layout.bands[i].size),
+                            layout.bands[i].start});
+    ringOfBands(l, ring);
   };
   return {card};
 }

@@ -2,23 +2,24 @@
 // night round (1_17), and the round walked on the site plan (1_25).
 #include "chapter1.hpp"
 #include "levels/families/sequence_lock.hpp"
+#include "places.hpp"
 
 namespace qv::levels {
 namespace {
 
-// A tap zone hidden under the photograph, and the circle that marks it.
-struct Zone {
-  Vec2 size, offset;
+// The circle that marks a tap zone hidden under the photograph, and the one that flashes over a
+// press, zone by zone; the content's layout places and sizes the zones.
+struct ZoneLook {
   const char* marker;
   float diameter;
   const char* flash;
 };
 // The markers shrink from the first zone to the last: 1.6 times 50, 40, 30, 20 and 10.
-const Zone kZones[] = {{{157, 135}, {83, -162}, "white", 80, "blue"},
-                       {{157, 180}, {83, 108}, "white", 64, "blue"},
-                       {{106, 188}, {-60, 175}, "blue", 48, "gold"},
-                       {{106, 90}, {-60, -38}, "white", 32, "orange"},
-                       {{157, 90}, {83, -38}, "gold", 16, "orange"}};
+const ZoneLook kZones[] = {{"white", 80, "blue"},
+                           {"white", 64, "blue"},
+                           {"blue", 48, "gold"},
+                           {"white", 32, "orange"},
+                           {"gold", 16, "orange"}};
 
 std::string circle(const char* colour) { return std::string("images/1_17/circle_") + colour + ".png"; }
 
@@ -27,15 +28,18 @@ void instrumentWall(Level& l) {
   auto& g = l.game().geometry;
   std::vector<LockKey> keys;
   std::vector<std::string> order;
+  const std::vector<content::Layout::Zone>& zones = l.content().layout.zones;
   int number = 1;
-  for (const Zone& z : kZones) {
-    ButtonImage block{"images/blue_block.png", z.size.x, z.size.y};
+  for (size_t i = 0; i < zones.size() && i < std::size(kZones); ++i) {
+    const ZoneLook& z = kZones[i];
+    const Vec2 size = vec(zones[i].size), offset = vec(zones[i].at);
+    ButtonImage block{"images/blue_block.png", size.x, size.y};
     auto zone = l.puzzle().add<PushButton>(block, block);
-    zone->x = g.middleX + z.offset.x;
-    zone->y = g.middleY + z.offset.y;
+    zone->x = g.middleX + offset.x;
+    zone->y = g.middleY + offset.y;
     zone->alpha = 0.5f;
     zone->toBack();  // under the photograph, which lets the touches through
-    auto marker = l.image(circle(z.marker), {z.diameter, z.diameter}, z.offset);
+    auto marker = l.image(circle(z.marker), {z.diameter, z.diameter}, offset);
     std::string symbol = std::to_string(number++);
     keys.push_back({.button = zone, .symbol = symbol, .dip = marker, .flashImage = circle(z.flash)});
     order.push_back(symbol);

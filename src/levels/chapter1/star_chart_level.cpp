@@ -9,7 +9,7 @@
 #include "hud/shell.hpp"
 #include "levels/families/glitch_backdrop.hpp"
 #include "levels/families/scramble_reveal.hpp"
-#include "star_marks.hpp"
+#include "places.hpp"
 
 namespace qv::levels {
 namespace {
@@ -27,27 +27,32 @@ Scramble labelScramble(const std::string& label) {
           .bound = 20};
 }
 
+using Label = content::Layout::Label;
+
 // The chart's state while the scene lasts.
 struct Chart {
-  size_t next = 0;  // the row of kStarMarks marked next
+  size_t next = 0;  // the mark placed next
   Ref<ShapeNode> mark;
+  std::vector<content::Layout::StarMark> marks;
   std::vector<std::string> labels;
 };
 
-Vec2 markAt(const ScreenGeometry& g, const StarMark& m) { return {g.middleX - m.dx, g.middleY - m.dy}; }
+Vec2 markAt(const ScreenGeometry& g, const content::Layout::StarMark& m) {
+  return Vec2{g.middleX, g.middleY} + vec(m.at);
+}
 
 // A label beside its mark, in the scene's own view: above the chart, and not in its screenshot.
-Ref<TextNode> placeLabel(Level& l, Vec2 mark, LabelPlace place) {
+Ref<TextNode> placeLabel(Level& l, Vec2 mark, Label place) {
   TextStyle style{l.game().fonts.PrintChar21, 9};
   auto label = l.scene().view().text("", mark.x, mark.y, style, kLabelColor);
   label->name = "starLabel";
   switch (place) {
-    case LabelPlace::RightAligned:
+    case Label::left:
       label->anchorX = 1;
       label->x = mark.x - 10;
       label->y = mark.y - 2;
       break;
-    case LabelPlace::Lowered:
+    case Label::below:
       label->anchorX = 0;
       label->x = mark.x - 11;
       label->y = mark.y + 13;
@@ -62,22 +67,21 @@ Ref<TextNode> placeLabel(Level& l, Vec2 mark, LabelPlace place) {
 
 // One star after another; the chain ends for good once the level is inactive.
 void placeNextMark(Level& l, const std::shared_ptr<Chart>& chart) {
-  if (!l.active() || chart->next >= kStarMarks.size()) return;
-  const StarMark& row = kStarMarks[chart->next];
+  if (!l.active() || chart->next >= chart->marks.size()) return;
+  const content::Layout::StarMark row = chart->marks[chart->next];
   const Vec2 at = markAt(l.game().geometry, row);
   auto mark = l.puzzle().circle(at.x, at.y, 3, kMarkColor);
   mark->name = "starMark";
   if (chart->mark) chart->mark->removeSelf();
   chart->mark = mark;
-  const bool labelled = row.label != LabelPlace::None;
+  const bool labelled = row.label != Label::none;
   if (labelled) {
-    const size_t nth =
-        static_cast<size_t>(std::count_if(kStarMarks.begin(), kStarMarks.begin() + long(chart->next),
-                                          [](const StarMark& m) { return m.label != LabelPlace::None; }));
+    const size_t nth = static_cast<size_t>(std::count_if(chart->marks.begin(), chart->marks.begin() + long(chart->next),
+                                                         [](const auto& m) { return m.label != Label::none; }));
     const std::string target = nth < chart->labels.size() ? chart->labels[nth] : std::string();
     scrambleReveal(l.game().engine, placeLabel(l, at, row.label), labelScramble(target));
   }
-  if (++chart->next >= kStarMarks.size()) return;
+  if (++chart->next >= chart->marks.size()) return;
   Engine& engine = l.game().engine;
   const float gap = labelled ? float(engine.randomInt(1200, 1400)) : float(engine.randomInt(800, 1000));
   LevelScene* scene = &l.scene();
@@ -89,8 +93,8 @@ void placeNextMark(Level& l, const std::shared_ptr<Chart>& chart) {
 }
 
 // The cursor in the blank of the last label; it blinks for the rest of the scene.
-void showCursor(Level& l) {
-  const Vec2 last = markAt(l.game().geometry, kStarMarks.back());
+void showCursor(Level& l, const content::Layout::StarMark& lastMark) {
+  const Vec2 last = markAt(l.game().geometry, lastMark);
   TextStyle style{l.game().fonts.PrintChar21, 7};
   auto cursor = l.puzzle().text(" _    ", last.x - 18, last.y - 2, style, kMarkColor);
   cursor->name = "starCursor";
@@ -127,16 +131,18 @@ LevelDef starChartLevel() {
   d.build = [chart](Level& l) {
     LevelScene* scene = &l.scene();
     Group* puzzle = &l.puzzle();
-    l.game().engine.timers().after(kCursorMs, scene->whileAlive(), [scene, puzzle] {
+    const content::Layout::Chart layout = l.content().layout.chart.value_or(content::Layout::Chart{});
+    chart->marks = layout.marks;
+    l.game().engine.timers().after(kCursorMs, scene->whileAlive(), [scene, puzzle, chart] {
       Level level(*scene, *puzzle);
-      if (level.active()) showCursor(level);
+      if (level.active() && !chart->marks.empty()) showCursor(level, chart->marks.back());
     });
     if (hud::Shell* shell = hud::shellOf(l.game()); shell && shell->basic_arrow_button.red)
       shell->basic_arrow_button.red->visible = true;
     chart->labels = l.content().clue.labels;
     auto& g = l.game().geometry;
     l.puzzle().rect(g.middleX, g.middleY, 1200, 800, kPaper)->toBack();
-    l.image("images/1_8/stars.png", {kStarChartWidth, kStarChartHeight}, {0, -kStarChartRaise});
+    l.image("images/1_8/stars.png", vec(layout.size), vec(layout.centre));
     l.game().engine.timers().after(kFirstMarkMs, l.whileActive(), [scene, puzzle, chart] {
       Level level(*scene, *puzzle);
       placeNextMark(level, chart);

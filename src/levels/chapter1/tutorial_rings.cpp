@@ -5,6 +5,7 @@
 
 #include "engine/button.hpp"
 #include "picture_level.hpp"
+#include "places.hpp"
 #include "tutorial.hpp"
 
 namespace qv::levels::tutorial {
@@ -13,16 +14,16 @@ namespace {
 constexpr Color kNightColor = Color::rgb(0, 26, 41), kGold = Color::rgb(135, 112, 78);
 constexpr float kLockMs = 400, kWinDelayMs = 1400, kWinMs = 4000;
 
-struct RingPlace {
-  Vec2 offset;  // from the centre of the card
-  Color tint;   // of its digit
+// How each ring looks, in sum order; the content's layout places them on the card.
+struct RingLook {
+  Color tint;  // of its digit
   float fadeDelay, fadeTime;
 };
-const std::array<RingPlace, 4> kRings{{
-    {{19.33f, -114.2f}, kGold, 815, 445},
-    {{105.31f, -22.48f}, kNightColor, 425, 625},  // inside the card's edge
-    {{57.92f, 23.15f}, kNightColor, 645, 540},
-    {{-19.35f, 115}, kGold, 300, 785},
+const std::array<RingLook, 4> kRings{{
+    {kGold, 815, 445},
+    {kNightColor, 425, 625},  // inside the card's edge
+    {kNightColor, 645, 540},
+    {kGold, 300, 785},
 }};
 
 struct RingCard {
@@ -78,15 +79,17 @@ void ringCard(Level& level) {
   auto layer = level.view().group();
   layer->rect(g.middleX, g.middleY, 1200, 800, kNightColor);
   const Vec2 centre{g.middleX, g.middleY - 25};
-  layer->image("images/1_5/numbers.png", 300, 350, centre.x, centre.y);
+  const content::Layout::Card layout = level.content().layout.card.value_or(content::Layout::Card{});
+  const Vec2 size = vec(layout.size);
+  layer->image("images/1_5/numbers.png", size.x, size.y, centre.x, centre.y);
   auto card = std::make_shared<RingCard>();
   card->goal = level.content().answer.value_or("");
-  card->inked = layer->image("images/1_5/numbers2.png", 300, 350, centre.x, centre.y);
+  card->inked = layer->image("images/1_5/numbers2.png", size.x, size.y, centre.x, centre.y);
   card->inked->alpha = 0;
 
   LevelScene* scene = &level.scene();
-  for (size_t i = 0; i < kRings.size(); ++i) {
-    Vec2 at{centre.x + kRings[i].offset.x, centre.y + kRings[i].offset.y};
+  for (size_t i = 0; i < kRings.size() && i < layout.rings.size(); ++i) {
+    Vec2 at = centre + vec(layout.rings[i]);
     auto ring = button(*layer, "images/1_5/ring.png", {38, 38}, at);
     spin(ring, 20000);
     card->rings[i].button = ring;

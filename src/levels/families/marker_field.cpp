@@ -37,19 +37,20 @@ Ref<Node> makeMarker(Group& layer, MarkerKind kind) {
 }
 
 // One leg of a ring, and the next when it ends, for as long as `active` lasts.
-void ringLeg(const Ref<Node>& ring, Vec2 rest, const Owner& active) {
+void ringLeg(const Ref<Node>& ring, Vec2 rest, float travel, const Owner& active) {
   if (!ring || active.expired()) return;
-  Vec2 to = ringLegEnd({ring->x, ring->y}, rest, ring->rotation);
-  ring->tween({.x = to.x, .y = to.y, .time = kRingLegMs, .easing = Easing::OutQuad, .onComplete = [ring, rest, active] {
-                 ringLeg(ring, rest, active);
-               }});
+  Vec2 to = ringLegEnd({ring->x, ring->y}, rest, ring->rotation, travel);
+  ring->tween(
+      {.x = to.x, .y = to.y, .time = kRingLegMs, .easing = Easing::OutQuad, .onComplete = [ring, rest, travel, active] {
+         ringLeg(ring, rest, travel, active);
+       }});
 }
 
 }  // namespace
 
-Vec2 ringLegEnd(Vec2 at, Vec2 rest, float rotation) {
-  if (rotation == 0) return {at.x > rest.x ? at.x - kRingTravel : at.x + kRingTravel, at.y};
-  return {at.x, at.y > rest.y ? at.y - kRingTravel : at.y + kRingTravel};
+Vec2 ringLegEnd(Vec2 at, Vec2 rest, float rotation, float travel) {
+  if (rotation == 0) return {at.x > rest.x ? at.x - travel : at.x + travel, at.y};
+  return {at.x, at.y > rest.y ? at.y - travel : at.y + travel};
 }
 
 std::vector<Ref<Node>> markerField(Level& level, const MarkerField& field) {
@@ -69,8 +70,8 @@ std::vector<Ref<Node>> markerField(Level& level, const MarkerField& field) {
     if (row.kind == MarkerKind::Ring) {
       // A scene that fades in for longer than the wait is not active yet when
       // the first leg falls due: the rings then set off as it becomes active.
-      timers.after(kRingFirstLegMs, m.owner(), [&scene = level.scene(), m, place] {
-        scene.whenActive([m, place](const Owner& active) { ringLeg(m, place, active); });
+      timers.after(kRingFirstLegMs, m.owner(), [&scene = level.scene(), m, place, travel = field.ringTravel] {
+        scene.whenActive([m, place, travel](const Owner& active) { ringLeg(m, place, travel, active); });
       });
     }
     markers.push_back(m);

@@ -18,20 +18,21 @@ struct MarkerRow {
   float dx, dy, rotation = 0;
 };
 
+// How far and how fast a ring travels, and when its first leg falls due.
+inline constexpr float kRingTravel = 27, kRingLegMs = 2000, kRingFirstLegMs = 750;
+
 struct MarkerField {
   std::vector<MarkerRow> rows;
   // The markers arrive from one screen width to the left with the picture
   // instead of standing at their places from the start.
   bool slideIn = false;
+  float ringTravel = kRingTravel;
 };
-
-// How far and how fast a ring travels, and when its first leg falls due.
-inline constexpr float kRingTravel = 27, kRingLegMs = 2000, kRingFirstLegMs = 750;
 
 // Where a ring's next leg takes it from `at`: a ring turned by exactly 0
 // travels along x, any other along y, between its rest place and one
-// kRingTravel to the right of it (or below it).
-Vec2 ringLegEnd(Vec2 at, Vec2 rest, float rotation);
+// `travel` to the right of it (or below it).
+Vec2 ringLegEnd(Vec2 at, Vec2 rest, float rotation, float travel = kRingTravel);
 
 // Lays out the markers of `field` in table order into the puzzle layer, above
 // what is there, and starts their motions. A ring's first leg falls due

@@ -1,4 +1,4 @@
-// The builder's own rules: pixel sizes, the manifest, and sprite sheets.
+// The builder's own rules: pixel sizes, the manifest, sprite sheets, and content it will not draw from.
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <turbojpeg.h>
@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "content.hpp"
 #include "manifest.hpp"
 #include "raster.hpp"
 #include "recipe.hpp"
@@ -94,6 +95,24 @@ TEST(Manifest, DropsDamagedLinesWithAWarning) {
   art::Manifest manifest(file);
   EXPECT_EQ(manifest.warnings().size(), 3u);
   EXPECT_FALSE(manifest.upToDate(recipe, scratch.root));
+}
+
+TEST(Content, ADamagedFileStopsThePicturesWithEveryFault) {
+  Scratch scratch;
+  std::ofstream(scratch.root / "chapter1.toml")
+      << "chapter = 1\nword = \"look\"\n[[level]]\nlevel = 22\nanswer = 7\n[level.layout.grille]\nsize = [148, 172]\n";
+  const fs::path folder = art::content::folder();
+  art::content::setFolder(scratch.root);
+  std::string what;
+  try {
+    art::content::level(1, 22);
+  } catch (const std::runtime_error& e) {
+    what = e.what();
+  }
+  art::content::setFolder(folder);
+  for (const char* fault : {"level 1_22: \"answer\" must be a text", "level 1_22, layout.grille: has no \"snap\"",
+                            "level 1_22: is solved by typing and needs an \"answer\"", "entry 1 is level 22"})
+    EXPECT_NE(what.find(fault), std::string::npos) << fault << " in: " << what;
 }
 
 TEST(Sheet, PacksRowsFromTheTopLeftTwoPixelsApart) {
