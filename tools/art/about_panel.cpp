@@ -5,6 +5,7 @@
 // names are set in Garamond like the station's plates.
 #include "hud_art.hpp"
 #include "pictures.hpp"
+#include "source_svg.hpp"
 
 namespace {
 
@@ -99,12 +100,8 @@ Picture sliderSheet(const Element& glyph) {
 // ---- the social block ---------------------------------------------------------
 
 // A social page's button: its name in the code face on a night outline; no one's mark.
-Picture socialButton(std::string_view word) {
-  const double w = 75, h = 29;
-  Picture button(w, h);
-  button.draw(rect(0.75, 0.75, w - 1.5, h - 1.5).rx(5).fill(kWhite).stroke(palette::night, 1.1));
-  button.draw(svg::text(word, {w / 2, 18.6}, faces::mono, 10.5, "middle", 0.4).fill(palette::night));
-  return button;
+art::SourceSvg socialButton(std::string_view word) {
+  return art::sourceSvg("social_button", {{"label", std::string(word)}});
 }
 
 Picture hashtagSvg() {
@@ -276,7 +273,7 @@ Picture thinkingDot() { return inOneInk(10, 10, palette::stone, dot({5, 5}, 4.4)
 
 std::vector<Recipe> aboutPanelPictures() {
   std::vector<Recipe> all;
-  auto add = [&](std::string path, const Picture& drawing) { all.push_back(picture(std::move(path), drawing)); };
+  auto add = [&](std::string path, const auto& drawing) { all.push_back(picture(std::move(path), drawing)); };
   add("images/about_slidersheet.png", sliderSheet(musicGlyph()));
   add("images/about_slidersheet2.png", sliderSheet(soundGlyph()));
   add("images/button_twitter.png", socialButton("twitter"));

@@ -13,6 +13,7 @@
 
 #include "content.hpp"
 #include "pictures.hpp"
+#include "source_svg.hpp"
 #include "svg.hpp"
 
 namespace {
@@ -461,28 +462,9 @@ art::Recipe inkingRing() {
   return art::picture("images/1_23/ring.png", ring);
 }
 
-// The steel-blue blotter that several levels lay their pictures on: felt,
-// lit in the middle, with nothing on it to be mistaken for a clue.
-art::Recipe blueBlotter() {
-  Picture blotter(kWidth, kHeight);
-  const Ref light = blotter.add("light", RadialGradient{.centre = {0.5, 0.42},
-                                                        .radius = 0.7,
-                                                        .stops = {{0, mix(palette::steel, palette::cyan, 0.06)},
-                                                                  {1, mix(palette::night, palette::steel, 0.25)}}});
-  const Ref felt = blotter.add(
-      "felt",
-      Filter{.steps = {noise("0.9", 3, 9), colourMatrix("0 0 0 0 0.9  0 0 0 0 0.95  0 0 0 0 1  0 0 0 -0.25 0.14")},
-             .region = Region{0, 0, 1, 1}});
-  const Ref mottle = blotter.add(
-      "mottle",
-      Filter{.steps = {noise("0.012", 4, 19), colourMatrix("0 0 0 0 0  0 0 0 0 0.03  0 0 0 0 0.06  0.5 0 0 0 -0.2")},
-             .region = Region{0, 0, 1, 1}});
-  finish(blotter,
-         group(rect(0, 0, kWidth, kHeight).fill(light), rect(0, 0, kWidth, kHeight).filter(mottle),
-               rect(0, 0, kWidth, kHeight).filter(felt)),
-         91);
-  return art::picture("images/1_9/blue_bkg.png", blotter);
-}
+// The steel-blue blotter that several levels lay their pictures on, kept as
+// a plain picture: nothing on it is to be mistaken for a clue.
+art::Recipe blueBlotter() { return art::picture("images/1_9/blue_bkg.png", art::sourceSvg("blue_blotter")); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "hud_art.hpp"
 #include "pictures.hpp"
+#include "source_svg.hpp"
 
 namespace {
 
@@ -65,31 +66,13 @@ Picture cameraSvg() {
                            rect(44, 21.5, 6, 3.4).rx(0.8).strokeWidth(1.1), line({11, 14.5}, {16, 14.5}, 2.2)));
 }
 
-// The page the gallery's prints lie on, drawn at the gallery's size and
-// stretched to it: an album's pale card with a fine grain, a shadow along the
-// top where the bar's edge stands over it, and a darker seam on the right
-// against the tab column.
-Picture albumPageSvg() {
-  constexpr double w = 278, h = 336;
-  Picture page(w, h);
-  const svg::Ref grain = page.add("grain", svg::grainFilter(0.045, 23));
-  const svg::Ref dim = page.add("dim", svg::vignette(palette::stone, 0.22));
-  const svg::Ref shade =
-      page.add("shade", svg::LinearGradient{.to = {0, 1}, .stops = {{0, "black", 0.32}, {1, "black", 0}}});
-  const svg::Ref seam = page.add("seam", svg::LinearGradient{.stops = {{0, "black", 0}, {1, "black", 0.2}}});
-  page.draw(group(rect(0, 0, w, h).fill(svg::mix(palette::mist, palette::gold, 0.07)), rect(0, 0, w, h).fill(dim))
-                .filter(grain));
-  page.draw(rect(0, 0, w, 8).fill(shade));
-  page.draw(rect(w - 9, 0, 9, h).fill(seam));
-  return page;
-}
-
 }  // namespace
 
 std::vector<Recipe> screenshotPanelPictures() {
   std::vector<Recipe> all;
   all.push_back(picture("images/photo.png", cameraSvg()));
-  all.push_back(picture("images/gallery_sheet.png", albumPageSvg()));
+  // The album page the prints lie on is a plain picture.
+  all.push_back(picture("images/gallery_sheet.png", art::sourceSvg("album_page")));
   all.push_back(picture("images/red_x.png", viewerButtonSvg(crossGlyph(), Ink::Accent)));
   all.push_back(picture("images/back_circle_black.png", viewerButtonSvg(backGlyph(), Ink::Night)));
   all.push_back(picture("images/back.png", viewerButtonSvg(backGlyph(), Ink::Accent)));
