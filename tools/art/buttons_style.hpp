@@ -47,8 +47,8 @@ Element words(std::string_view content, Point at, svg::Face face, double size, d
               std::string_view anchor = "middle");
 
 // `body` drawn in `ink` (strokes and fills use currentColor) over a glow of
-// `glowRadius` points, or flat when that is zero; the glow's filter covers
-// `width` x `height` of `picture`, which it is added to.
+// `glowRadius` points, or flat when that is zero. The glow is a material of
+// `picture` and covers the whole of it.
 Element inked(Picture& picture, Ink ink, double glowRadius, const Element& body);
 
 // A whole picture of width x height points, its `body` drawn by inked().

@@ -46,7 +46,7 @@ Element sheet(Picture& picture, double x, double y, double w, double h, Rgb tone
                rect(x, y, w, h).fill(tone).filter(paper));
 }
 
-// Grain over everything drawn so far, and the dark corners of a lamp-lit desk.
+// `body` under grain, and over it the dark corners of a lamp-lit desk.
 void finish(Picture& picture, Element body, int seed) {
   const Ref grain = picture.add("grain", grainFilter(0.03, seed));
   const Ref vignetted = picture.add("vignette", vignette({0, 0, 0}, 0.6));
