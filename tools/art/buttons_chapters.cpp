@@ -15,15 +15,15 @@ constexpr double kMarkY = 46;  // the centre line of the marks
 // One letter of a numeral: its width and how to draw it from its left edge.
 struct Letter {
   double width;
-  std::string (*draw)(double left);
+  Element (*draw)(double left);
 };
 
 // Letters end flat on the bars; a round cap would bulge through them.
-std::string flat(std::string_view shape) { return svg::cat("<g stroke-linecap='butt'>", shape, "</g>"); }
+Element flat(const Element& shape) { return svg::group(shape).cap("butt"); }
 
-std::string stem(double left) { return flat(line({left, kNumeralTop}, {left, kNumeralBottom})); }
+Element stem(double left) { return flat(line({left, kNumeralTop}, {left, kNumeralBottom})); }
 
-std::string vee(double left) {
+Element vee(double left) {
   // The point stops short of the bar, so its round join does not pierce it.
   const double point = kNumeralBottom - 0.6;
   return flat(polyline({{left, kNumeralTop}, {left + 4, point}, {left + 8, kNumeralTop}}));
@@ -33,55 +33,55 @@ constexpr Letter kOne{0, stem};
 constexpr Letter kFive{8, vee};
 
 // Letters stand 4.6 apart between two fine bars, as on a clock face.
-std::string numeral(const std::vector<Letter>& letters) {
+Element numeral(const std::vector<Letter>& letters) {
   constexpr double gap = 4.6, overhang = 2.6;
   const double width = std::accumulate(letters.begin(), letters.end(), gap * (letters.size() - 1),
                                        [](double sum, const Letter& l) { return sum + l.width; });
   double x = kCentre - width / 2;
-  std::string s = line({x - overhang, kNumeralTop}, {x + width + overhang, kNumeralTop}, kFine) +
-                  line({x - overhang, kNumeralBottom}, {x + width + overhang, kNumeralBottom}, kFine);
+  Element s = svg::group(line({x - overhang, kNumeralTop}, {x + width + overhang, kNumeralTop}, kFine),
+                         line({x - overhang, kNumeralBottom}, {x + width + overhang, kNumeralBottom}, kFine));
   for (const Letter& l : letters) {
-    s += l.draw(x);
+    s.add(l.draw(x));
     x += l.width + gap;
   }
   return s;
 }
 
 // Chapter one: the valley, a ridge line.
-std::string ridge() {
-  return polyline({{25, 50}, {29.5, 45}, {32, 47}, {36, 41.5}, {39.5, 45.5}, {41.5, 44}, {45, 50}});
-}
+Element ridge() { return polyline({{25, 50}, {29.5, 45}, {32, 47}, {36, 41.5}, {39.5, 45.5}, {41.5, 44}, {45, 50}}); }
 
 // Chapter two: the sky, a four-pointed star.
-std::string star() {
+Element star() {
   std::vector<Point> points;
   for (int i = 0; i < 8; ++i) points.push_back(onDial(i * 45, i % 2 ? 1.5 : 5.2, {kCentre, kMarkY}));
   return filledPolygon(points);
 }
 
 // Chapter three: orbit, a tilted ellipse with the body that travels it.
-std::string orbit() {
+Element orbit() {
   constexpr double rx = 9.5, ry = 3.4, tiltDegrees = -16;
   constexpr double tilt = tiltDegrees * std::numbers::pi / 180;
   constexpr double at = -40 * std::numbers::pi / 180;  // where the body stands
   const double x = rx * std::cos(at), y = ry * std::sin(at);
   const Point body{kCentre + x * std::cos(tilt) - y * std::sin(tilt), kMarkY + x * std::sin(tilt) + y * std::cos(tilt)};
-  return svg::cat("<ellipse cx='", kCentre, "' cy='", kMarkY, "' rx='", rx, "' ry='", ry, "' stroke-width='", kFine,
-                  "' transform='rotate(", tiltDegrees, " ", kCentre, " ", kMarkY, ")'/>", dot(body, 2));
+  return svg::group(
+      svg::ellipse({kCentre, kMarkY}, rx, ry).strokeWidth(kFine).transform(svg::rotate(tiltDegrees, {kCentre, kMarkY})),
+      dot(body, 2));
 }
 
 // Chapter four: the vane itself, pointer and fin on a pivot.
-std::string vane() {
+Element vane() {
   const double y = kMarkY;
-  return line({28.5, y}, {41, y}) + filledPolygon({{40.5, y - 3}, {46, y}, {40.5, y + 3}}) +
-         filledPolygon({{23.5, y - 3.4}, {27.5, y - 3.4}, {30, y}, {27.5, y + 3.4}, {23.5, y + 3.4}, {25.6, y}}) +
-         circle({kCentre, y}, 1.4, kFine);
+  return svg::group(
+      line({28.5, y}, {41, y}), filledPolygon({{40.5, y - 3}, {46, y}, {40.5, y + 3}}),
+      filledPolygon({{23.5, y - 3.4}, {27.5, y - 3.4}, {30, y}, {27.5, y + 3.4}, {23.5, y + 3.4}, {25.6, y}}),
+      circle({kCentre, y}, 1.4, kFine));
 }
 
 struct Chapter {
   const char* name;
   std::vector<Letter> numeral;
-  std::string (*mark)();
+  Element (*mark)();
 };
 
 }  // namespace
@@ -94,7 +94,7 @@ std::vector<Recipe> chapterButtons() {
   std::vector<Recipe> all;
   for (const Chapter& c : chapters) {
     const std::string path = std::string("images/") + c.name;
-    const std::string body = circle({kCentre, kCentre}, kRingRadius) + numeral(c.numeral) + c.mark();
+    const Element body = svg::group(circle({kCentre, kCentre}, kRingRadius), numeral(c.numeral), c.mark());
     for (Recipe& r : iconPair(path + ".png", path + "_reverse.png", 70, body)) all.push_back(std::move(r));
   }
   return all;

@@ -11,24 +11,26 @@ constexpr double kSize = 20, kMid = kSize / 2, kRadius = 6.8;
 constexpr double kTailDegrees = 130;
 constexpr int kTailSteps = 26;
 
-std::string arc(double fromDegrees, double toDegrees, double weight, double opacity) {
+Element arc(double fromDegrees, double toDegrees, double weight, double opacity) {
   const Point a = onDial(fromDegrees, kRadius, {kMid, kMid});
   const Point b = onDial(toDegrees, kRadius, {kMid, kMid});
-  return svg::cat("<path d='M", a.x, " ", a.y, " A", kRadius, " ", kRadius, " 0 0 1 ", b.x, " ", b.y,
-                  "' stroke-width='", weight, "' stroke-linecap='butt' opacity='", opacity, "'/>");
+  return svg::path(svg::Path().move(a).arc(kRadius, kRadius, 0, false, true, b))
+      .strokeWidth(weight)
+      .cap("butt")
+      .opacity(opacity);
 }
 
-std::string frame(int n) {
+Element frame(int n) {
   const double head = 360.0 * n / kFrames;
-  std::string s = svg::cat("<g opacity='0.18'>", circle({kMid, kMid}, kRadius, 0.9), "</g>");
+  Element s = svg::group(svg::group(circle({kMid, kMid}, kRadius, 0.9)).opacity(0.18));
   const double step = kTailDegrees / kTailSteps;
   for (int i = 0; i < kTailSteps; ++i) {
     const double t = (i + 1.0) / kTailSteps;  // 0 at the end of the tail, 1 at the head
     // Each piece reaches a little into the next, so no seam shows between them.
     const double from = head - kTailDegrees + i * step;
-    s += arc(from, from + step * 1.15, 0.5 + 1.1 * t, t * t);
+    s.add(arc(from, from + step * 1.15, 0.5 + 1.1 * t, t * t));
   }
-  return s + dot(onDial(head, kRadius, {kMid, kMid}), 1.45);
+  return s.add(dot(onDial(head, kRadius, {kMid, kMid}), 1.45));
 }
 
 }  // namespace
@@ -36,7 +38,7 @@ std::string frame(int n) {
 std::vector<Recipe> loadingFrames() {
   std::vector<Recipe> all;
   for (int n = 0; n < kFrames; ++n)
-    all.push_back(picture("images/sprites/loading/" + std::to_string(n) + ".png", kSize, kSize,
+    all.push_back(picture("images/sprites/loading/" + std::to_string(n) + ".png",
                           documentSvg(kSize, kSize, Ink::Night, 0.6, frame(n))));
   return all;
 }

@@ -13,39 +13,38 @@ struct Piece {
 };
 
 // `shape`, drawn in the piece's own coordinates and cut to its bounds.
-std::string inPiece(std::string_view id, Piece p, const std::string& shape) {
-  return svg::cat("<clipPath id='", id, "'><rect x='", p.x, "' y='", p.y, "' width='", p.width, "' height='", p.height,
-                  "'/></clipPath><g clip-path='url(#", id, ")'><g transform='translate(", p.x, " ", p.y, ")'>", shape,
-                  "</g></g>");
+Element inPiece(Picture& sheet, std::string_view name, Piece p, const Element& shape) {
+  const svg::Ref bounds = sheet.add(name, svg::ClipPath{.shapes = {svg::rect(p.x, p.y, p.width, p.height)}});
+  return svg::group(svg::group(shape).transform(svg::translate(p.x, p.y))).clip(bounds);
 }
 
 constexpr double kArrowWeight = 1.8;
 
 // The chevron of the arrow, six wide, standing at `left`.
-std::string chevron(double left) {
-  return polyline({{left + 1, 1.8}, {left + 4.6, 5.5}, {left + 1, 9.2}}, kArrowWeight);
-}
+Element chevron(double left) { return polyline({{left + 1, 1.8}, {left + 4.6, 5.5}, {left + 1, 9.2}}, kArrowWeight); }
 
 // The arrow's tail fades towards its end, so that it reads as the trace of a
 // head moving right.
-std::string tail() {
-  return svg::cat(
-      "<linearGradient id='trace' gradientUnits='userSpaceOnUse' x1='1' y1='0' "
-      "x2='10' y2='0'><stop offset='0' stop-color='currentColor' "
-      "stop-opacity='0.15'/><stop offset='1' stop-color='currentColor'/>"
-      "</linearGradient><line x1='1.2' y1='5.5' x2='10' y2='5.5' "
-      "stroke='url(#trace)' stroke-width='",
-      kArrowWeight, "'/>");
+Element tail(Picture& sheet) {
+  const svg::Ref trace = sheet.add(
+      "trace", svg::LinearGradient{.from = {1, 0},
+                                   .to = {10, 0},
+                                   .stops = {{0, svg::palette::accentRed, 0.15}, {1, svg::palette::accentRed}},
+                                   .userSpace = true});
+  return svg::line({1.2, 5.5}, {10, 5.5}).stroke(trace, kArrowWeight);
 }
 
-std::string arrowSheet() {
-  return inPiece("arrow", {2, 2, 12, 11}, tail() + chevron(6)) + inPiece("head", {16, 2, 6, 11}, chevron(0));
+Picture arrowSheet() {
+  Picture sheet(24, 15);
+  Element pieces = svg::group(inPiece(sheet, "arrow", {2, 2, 12, 11}, svg::group(tail(sheet), chevron(6))),
+                              inPiece(sheet, "head", {16, 2, 6, 11}, chevron(0)));
+  sheet.draw(inked(sheet, Ink::Accent, 0, pieces));
+  return sheet;
 }
 
 // An upward pointer whose apex stands `apex` below the top of its piece.
-std::string pointer(double apex, double opacity) {
-  return svg::cat("<g opacity='", opacity, "'>", filledPolygon({{3, apex}, {5.3, apex + 4.4}, {0.7, apex + 4.4}}),
-                  "</g>");
+Element pointer(double apex, double opacity) {
+  return svg::group(filledPolygon({{3, apex}, {5.3, apex + 4.4}, {0.7, apex + 4.4}})).opacity(opacity);
 }
 
 // The pointer's frames in the order they play, each with how far down its
@@ -63,21 +62,23 @@ constexpr Frame kPointerFrames[] = {{{2, 72, 6, 14}, 2, 0.4},
 
 // Frame by frame the pointer rises two points in its cell and brightens, then
 // fades at the top as the next one appears below: it keeps urging upward.
-std::string triangleSheet() {
-  std::string s;
+Picture triangleSheet() {
+  Picture sheet(10, 88);
+  Element pieces = svg::group();
   for (int i = 0; i < std::ssize(kPointerFrames); ++i) {
     const Frame& f = kPointerFrames[i];
     const double apexInCell = 9 - 2 * i;
-    s += inPiece(svg::cat("frame", i), f.piece, pointer(apexInCell - f.placedDown, f.opacity));
+    pieces.add(inPiece(sheet, "frame", f.piece, pointer(apexInCell - f.placedDown, f.opacity)));
   }
-  return s;
+  sheet.draw(inked(sheet, Ink::Accent, 0, pieces));
+  return sheet;
 }
 
 }  // namespace
 
 std::vector<Recipe> boardMarkers() {
-  return {picture("images/2_1/arrow_sheet.png", 24, 15, documentSvg(24, 15, Ink::Accent, 0, arrowSheet())),
-          picture("images/2_1/smtriangle_sheet.png", 10, 88, documentSvg(10, 88, Ink::Accent, 0, triangleSheet()))};
+  return {picture("images/2_1/arrow_sheet.png", arrowSheet()),
+          picture("images/2_1/smtriangle_sheet.png", triangleSheet())};
 }
 
 }  // namespace art::buttons

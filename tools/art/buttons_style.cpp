@@ -12,12 +12,6 @@ Point onDial(double degrees, double radius, Point centre) {
 
 namespace {
 
-std::string points(const std::vector<Point>& list) {
-  std::string s;
-  for (const Point& p : list) s += svg::cat(s.empty() ? "" : " ", p.x, ",", p.y);
-  return s;
-}
-
 struct Colours {
   svg::Rgb ink, glow;
   double glowOpacity;
@@ -42,65 +36,55 @@ Colours coloursOf(Ink ink) {
 
 }  // namespace
 
-std::string line(Point from, Point to, double weight) {
-  return svg::cat("<line x1='", from.x, "' y1='", from.y, "' x2='", to.x, "' y2='", to.y, "' stroke-width='", weight,
-                  "'/>");
-}
+Element line(Point from, Point to, double weight) { return svg::line(from, to).strokeWidth(weight); }
 
-std::string circle(Point centre, double radius, double weight) {
-  return svg::cat("<circle cx='", centre.x, "' cy='", centre.y, "' r='", radius, "' stroke-width='", weight, "'/>");
-}
+Element circle(Point centre, double radius, double weight) { return svg::circle(centre, radius).strokeWidth(weight); }
 
-std::string polyline(const std::vector<Point>& list, double weight) {
-  return svg::cat("<polyline points='", points(list), "' stroke-width='", weight, "'/>");
-}
+Element polyline(const std::vector<Point>& points, double weight) { return svg::polyline(points).strokeWidth(weight); }
 
 // A thin stroke of its own colour softens the corners of a filled shape.
-std::string filledPolygon(const std::vector<Point>& list) {
-  return svg::cat("<polygon points='", points(list),
-                  "' fill='currentColor' stroke-width='0.6' stroke-linejoin='round'/>");
+Element filledPolygon(const std::vector<Point>& points) {
+  return svg::polygon(points).fill("currentColor").strokeWidth(0.6).join("round");
 }
 
-std::string dot(Point centre, double radius) {
-  return svg::cat("<circle cx='", centre.x, "' cy='", centre.y, "' r='", radius,
-                  "' fill='currentColor' stroke='none'/>");
+Element dot(Point centre, double radius) { return svg::circle(centre, radius).fill("currentColor").stroke("none"); }
+
+Element words(std::string_view content, Point at, svg::Face face, double size, double tracking,
+              std::string_view anchor) {
+  return svg::text(content, at, face, size, anchor, tracking).fill("currentColor").stroke("none");
 }
 
-std::string words(std::string_view content, Point at, svg::Face face, double size, double tracking,
-                  std::string_view attributes) {
-  return svg::text(content, at, face, size, svg::cat("fill='currentColor' stroke='none' ", attributes), "middle",
-                   tracking);
-}
-
-std::string documentSvg(double width, double height, Ink ink, double glowRadius, std::string_view body) {
+Element inked(Picture& picture, Ink ink, double glowRadius, const Element& body) {
   const Colours c = coloursOf(ink);
-  std::string defs, group = "<g";
+  Element g = svg::group(body);
   if (glowRadius > 0) {
     // The glow is the drawing's own shape, blurred and tinted, laid under it.
-    defs = svg::cat("<filter id='glow' filterUnits='userSpaceOnUse' x='0' y='0' width='", width, "' height='", height,
-                    "'><feGaussianBlur in='SourceAlpha' stdDeviation='", glowRadius,
-                    "' result='blur'/><feFlood flood-color='", svg::css(c.glow), "' flood-opacity='", c.glowOpacity,
-                    "'/><feComposite in2='blur' operator='in' result='light'/><feMerge>"
-                    "<feMergeNode in='light'/><feMergeNode in='SourceGraphic'/></feMerge>"
-                    "</filter>");
-    group += " filter='url(#glow)'";
+    svg::Filter glow{
+        .steps = {svg::blur(glowRadius).set("in", "SourceAlpha").set("result", "blur"),
+                  Element("feFlood").set("flood-color", svg::css(c.glow)).set("flood-opacity", c.glowOpacity),
+                  Element("feComposite").set("in2", "blur").set("operator", "in").set("result", "light"),
+                  svg::merge({"light", "SourceGraphic"})},
+        .region = svg::Region{0, 0, picture.width(), picture.height()},
+        .userSpace = true};
+    g.filter(picture.add("glow", glow));
   }
-  return svg::document(width, height, defs,
-                       svg::cat(group, " color='", svg::css(c.ink),
-                                "' stroke='currentColor' fill='none' stroke-linecap='round' "
-                                "stroke-linejoin='round'>",
-                                body, "</g>"));
+  return g.colour(c.ink).stroke("currentColor").fill("none").round();
 }
 
-std::string iconSvg(double size, Ink ink, std::string_view body) {
+Picture documentSvg(double width, double height, Ink ink, double glowRadius, const Element& body) {
+  Picture picture(width, height);
+  picture.draw(inked(picture, ink, glowRadius, body));
+  return picture;
+}
+
+Picture iconSvg(double size, Ink ink, const Element& body) {
   const double scale = size / kGrid;
-  return documentSvg(size, size, ink, 1.5 * scale, svg::cat("<g transform='scale(", scale, ")'>", body, "</g>"));
+  return documentSvg(size, size, ink, 1.5 * scale, svg::group(body).transform(svg::scale(scale)));
 }
 
 std::vector<Recipe> iconPair(const std::string& restPath, const std::string& pressedPath, double size,
-                             std::string_view body) {
-  return {picture(restPath, size, size, iconSvg(size, Ink::Night, body)),
-          picture(pressedPath, size, size, iconSvg(size, Ink::Accent, body))};
+                             const Element& body) {
+  return {picture(restPath, iconSvg(size, Ink::Night, body)), picture(pressedPath, iconSvg(size, Ink::Accent, body))};
 }
 
 }  // namespace art::buttons

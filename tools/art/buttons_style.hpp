@@ -1,6 +1,6 @@
 #pragma once
 // The look shared by the menu pictures: one grid, one stroke weight, one glow,
-// and the few shapes they are built from.
+// and the few strokes they are drawn with.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,33 +27,39 @@ enum class Ink {
   Print,   // night ink with a faint shadow, over the settings' light sheet
 };
 
+using svg::Element;
 using svg::num;
+using svg::Picture;
 using svg::Point;
 
 // A point on the circle of `radius` about the grid's centre; `degrees` turn
 // clockwise from the top, as on a dial.
 Point onDial(double degrees, double radius, Point centre = {kCentre, kCentre});
 
-std::string line(Point from, Point to, double weight = kStroke);
-std::string circle(Point centre, double radius, double weight = kStroke);
-std::string polyline(const std::vector<Point>& points, double weight = kStroke);
-std::string filledPolygon(const std::vector<Point>& points);
-std::string dot(Point centre, double radius);
-// Lettering in the ink of the whole picture, centred on `at`.
-std::string words(std::string_view content, Point at, svg::Face face, double size, double tracking = 0,
-                  std::string_view attributes = "");
+// The pen of the family: strokes of `weight` in the ink of the whole picture.
+Element line(Point from, Point to, double weight = kStroke);
+Element circle(Point centre, double radius, double weight = kStroke);
+Element polyline(const std::vector<Point>& points, double weight = kStroke);
+Element filledPolygon(const std::vector<Point>& points);
+Element dot(Point centre, double radius);
+// Lettering in the ink of the whole picture, centred on `at` unless anchored otherwise.
+Element words(std::string_view content, Point at, svg::Face face, double size, double tracking = 0,
+              std::string_view anchor = "middle");
 
-// A whole document of width x height points. `body` is drawn in `ink`
-// (strokes and fills use currentColor) over a glow of `glowRadius` points, or
-// flat when that is zero.
-std::string documentSvg(double width, double height, Ink ink, double glowRadius, std::string_view body);
+// `body` drawn in `ink` (strokes and fills use currentColor) over a glow of
+// `glowRadius` points, or flat when that is zero. The glow is a material of
+// `picture` and covers the whole of it.
+Element inked(Picture& picture, Ink ink, double glowRadius, const Element& body);
+
+// A whole picture of width x height points, its `body` drawn by inked().
+Picture documentSvg(double width, double height, Ink ink, double glowRadius, const Element& body);
 
 // A square icon of `size` points whose `body` is drawn in grid units.
-std::string iconSvg(double size, Ink ink, std::string_view body);
+Picture iconSvg(double size, Ink ink, const Element& body);
 
 // The icon drawn twice: at rest over the night, and pressed.
 std::vector<Recipe> iconPair(const std::string& restPath, const std::string& pressedPath, double size,
-                             std::string_view body);
+                             const Element& body);
 
 // The pictures of each family, gathered by buttonPictures().
 std::vector<Recipe> menuIcons();

@@ -24,14 +24,6 @@ constexpr double kScanHeight = 24;
 constexpr Rgb kPhosphorGreen{4, 249, 0};
 constexpr Rgb kPhosphorRed{255, 0, 0};
 
-std::string stop(double offset, Rgb colour, double opacity = 1) {
-  return cat("<stop offset=\"", offset, "\" stop-color=\"", css(colour), "\" stop-opacity=\"", opacity, "\"/>");
-}
-
-std::string fullRect(std::string_view attributes) {
-  return cat("<rect width=\"", kWidth, "\" height=\"", kHeight, "\" ", attributes, "/>");
-}
-
 // --- The raster --------------------------------------------------------------
 //
 // Grey about the middle: under an overlay blend 50% grey leaves the screen as
@@ -41,27 +33,25 @@ std::string fullRect(std::string_view attributes) {
 
 constexpr double kLinePitch = 2;
 
-std::string interlacing() {
+Picture interlacing() {
   constexpr double kMiddle = 0.47, kDepth = 0.17;
   constexpr int kSamples = 16;
-  std::string wave;
+  LinearGradient wave{.to = {0, kLinePitch}, .userSpace = true, .repeat = true};
   for (int i = 0; i <= kSamples; ++i) {
     const double t = static_cast<double>(i) / kSamples;
     const double grey = 255 * (kMiddle + kDepth * std::sin(2 * std::numbers::pi * t));
-    wave += stop(t, {grey, grey, grey});
+    wave.stops.push_back({t, Rgb{grey, grey, grey}});
   }
-  const std::string defs =
-      cat("<linearGradient id=\"lines\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"0\" x2=\"0\" "
-          "y2=\"",
-          kLinePitch, "\" spreadMethod=\"repeat\">", wave, "</linearGradient>",
-          // The glass bulges toward the viewer: a touch brighter at its heart...
-          "<radialGradient id=\"heart\" cx=\"0.5\" cy=\"0.47\" r=\"0.5\">", stop(0, {255, 255, 255}, 0.1),
-          stop(1, {255, 255, 255}, 0), "</radialGradient>",
-          // ...and falling away into shade at its corners.
-          vignette("corners", {0, 0, 0}, 0.42));
-  return document(
-      kWidth, kHeight, defs,
-      cat(fullRect("fill=\"url(#lines)\""), fullRect("fill=\"url(#heart)\""), fullRect("fill=\"url(#corners)\"")));
+  Picture raster(kWidth, kHeight);
+  raster.draw(rect(0, 0, kWidth, kHeight).fill(raster.add("lines", wave)));
+  // The glass bulges toward the viewer: a touch brighter at its heart...
+  raster.draw(rect(0, 0, kWidth, kHeight)
+                  .fill(raster.add(
+                      "heart", RadialGradient{.centre = {0.5, 0.47},
+                                              .stops = {{0, Rgb{255, 255, 255}, 0.1}, {1, Rgb{255, 255, 255}, 0}}})));
+  // ...and falling away into shade at its corners.
+  raster.draw(rect(0, 0, kWidth, kHeight).fill(raster.add("corners", vignette({0, 0, 0}, 0.42))));
+  return raster;
 }
 
 // --- The sweep ---------------------------------------------------------------
@@ -69,21 +59,20 @@ std::string interlacing() {
 // A band of light whose brightness falls off as a bell from its middle row,
 // with a narrow hot core over a wide soft halo, like the glow of a beam.
 
-std::string scanLine(Rgb light) {
+Picture scanLine(Rgb light) {
   constexpr int kSamples = 48;                  // fine enough that the narrow core stays round at @4x
   constexpr double kCore = 0.045, kHalo = 0.2;  // widths as fractions of the height
-  std::string profile;
+  LinearGradient profile{.to = {0, 1}};
   for (int i = 0; i <= kSamples; ++i) {
     const double t = static_cast<double>(i) / kSamples, d = t - 0.5;
     const double alpha = 0.55 * std::exp(-d * d / (2 * kCore * kCore)) + 0.35 * std::exp(-d * d / (2 * kHalo * kHalo));
     // The ends reach exactly nothing, so the band has no edge of its own.
     const double edge = std::min(1.0, std::min(t, 1 - t) * 8);
-    profile += stop(t, light, alpha * edge);
+    profile.stops.push_back({t, light, alpha * edge});
   }
-  const std::string defs =
-      cat("<linearGradient id=\"band\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">", profile, "</linearGradient>");
-  return document(kWidth, kScanHeight, defs,
-                  cat("<rect width=\"", kWidth, "\" height=\"", kScanHeight, "\" fill=\"url(#band)\"/>"));
+  Picture scan(kWidth, kScanHeight);
+  scan.draw(rect(0, 0, kWidth, kScanHeight).fill(scan.add("band", profile)));
+  return scan;
 }
 
 // --- The glass ---------------------------------------------------------------
@@ -105,36 +94,41 @@ constexpr Glass kGreenGlass{"images/1_18/code.jpg", Format::Jpeg, {2, 6, 3}, {9,
 constexpr Glass kRedGlass{"images/1_26/bg.png", Format::Png, {6, 2, 2}, {26, 7, 6}, kPhosphorRed, 26};
 
 // Specks of phosphor wherever the noise runs high, at most a few percent lit.
-std::string grain(const Glass& glass) {
+Filter grain(const Glass& glass) {
   const Rgb p = glass.phosphor;
-  return cat("<filter id=\"grain\" x=\"0\" y=\"0\" width=\"1\" height=\"1\" ", "color-interpolation-filters=\"sRGB\">",
-             "<feTurbulence type=\"fractalNoise\" baseFrequency=\"1.1\" numOctaves=\"2\" seed=\"", glass.seed, "\"/>",
-             "<feColorMatrix type=\"matrix\" values=\"0 0 0 0 ", p.r / 255, "  0 0 0 0 ", p.g / 255, "  0 0 0 0 ",
-             p.b / 255, "  0.22 0 0 0 -0.085\"/></filter>");
+  return {.steps = {noise("1.1", 2, glass.seed), colourMatrix(cat("0 0 0 0 ", p.r / 255, "  0 0 0 0 ", p.g / 255,
+                                                                  "  0 0 0 0 ", p.b / 255, "  0.22 0 0 0 -0.085"))},
+          .region = Region{0, 0, 1, 1},
+          .srgb = true};
 }
 
-std::string glassSvg(const Glass& glass) {
-  const std::string defs =
-      cat("<radialGradient id=\"glow\" cx=\"0.5\" cy=\"0.47\" r=\"0.62\">", stop(0, glass.glow),
-          stop(0.55, mix(glass.deep, glass.glow, 0.4)), stop(1, glass.deep), "</radialGradient>", grain(glass),
-          // The grain is finest where the glass is lit, and dies out toward the rim.
-          "<radialGradient id=\"grainFade\" cx=\"0.5\" cy=\"0.47\" r=\"0.6\">", stop(0, {255, 255, 255}),
-          stop(1, {255, 255, 255}, 0.35), "</radialGradient>",
-          "<mask id=\"grainMask\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"", kWidth, "\" height=\"",
-          kHeight, "\">", fullRect("fill=\"url(#grainFade)\""), "</mask>", vignette("corners", {0, 0, 0}, 0.85));
-  return document(kWidth, kHeight, defs,
-                  cat(fullRect("fill=\"url(#glow)\""), "<g mask=\"url(#grainMask)\">",
-                      fullRect("filter=\"url(#grain)\""), "</g>", fullRect("fill=\"url(#corners)\"")));
+Picture glassSvg(const Glass& glass) {
+  Picture screen(kWidth, kHeight);
+  const Ref glow = screen.add(
+      "glow", RadialGradient{.centre = {0.5, 0.47},
+                             .radius = 0.62,
+                             .stops = {{0, glass.glow}, {0.55, mix(glass.deep, glass.glow, 0.4)}, {1, glass.deep}}});
+  // The grain is finest where the glass is lit, and dies out toward the rim.
+  const Ref fade =
+      screen.add("grainFade", RadialGradient{.centre = {0.5, 0.47},
+                                             .radius = 0.6,
+                                             .stops = {{0, Rgb{255, 255, 255}}, {1, Rgb{255, 255, 255}, 0.35}}});
+  const Ref mask = screen.add(
+      "grainMask", Mask{.region = {0, 0, kWidth, kHeight}, .content = {rect(0, 0, kWidth, kHeight).fill(fade)}});
+  screen.draw(rect(0, 0, kWidth, kHeight).fill(glow));
+  screen.draw(group(rect(0, 0, kWidth, kHeight).filter(screen.add("grain", grain(glass)))).mask(mask));
+  screen.draw(rect(0, 0, kWidth, kHeight).fill(screen.add("corners", vignette({0, 0, 0}, 0.85))));
+  return screen;
 }
 
 }  // namespace
 
 std::vector<Recipe> codeScreenPictures() {
   return {
-      art::picture("images/1_18/interlacing.png", kWidth, kHeight, interlacing()),
-      art::picture("images/scan_line.png", kWidth, kScanHeight, scanLine(kPhosphorGreen)),
-      art::picture("images/scan_line_red.png", kWidth, kScanHeight, scanLine(kPhosphorRed)),
-      art::picture(kGreenGlass.path, kWidth, kHeight, glassSvg(kGreenGlass), kGreenGlass.format),
-      art::picture(kRedGlass.path, kWidth, kHeight, glassSvg(kRedGlass), kRedGlass.format),
+      art::picture("images/1_18/interlacing.png", interlacing()),
+      art::picture("images/scan_line.png", scanLine(kPhosphorGreen)),
+      art::picture("images/scan_line_red.png", scanLine(kPhosphorRed)),
+      art::picture(kGreenGlass.path, glassSvg(kGreenGlass), kGreenGlass.format),
+      art::picture(kRedGlass.path, glassSvg(kRedGlass), kRedGlass.format),
   };
 }

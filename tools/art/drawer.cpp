@@ -10,81 +10,78 @@ namespace {
 using namespace art::hud_art;
 
 // A tab at rest: the keys' steel plate, a dark seam on its left where the panel meets it.
-std::string restPlate() {
-  return svg::cat("<rect width='42' height='42' fill='url(#plate)'/>", band(0, 0, kUnit, 0.5, palette::mist, 0.16),
-                  band(0, kUnit - 0.5, kUnit, 0.5, {0, 0, 0}, 0.55), band(0, 0, 0.8, kUnit, {0, 0, 0}, 0.6));
+Element restPlate(const svg::Ref& plate) {
+  return group(rect(0, 0, kUnit, kUnit).fill(plate), band(0, 0, kUnit, 0.5, palette::mist, 0.16),
+               band(0, kUnit - 0.5, kUnit, 0.5, {0, 0, 0}, 0.55), band(0, 0, 0.8, kUnit, {0, 0, 0}, 0.6));
 }
 
 // A marked tab: the panel's dark, opened to the left, with a red edge on the right.
-std::string markedPlate() {
-  return svg::cat("<rect width='42' height='42' fill='url(#plate)'/>",
-                  band(kUnit - 1.6, 0, 1.6, kUnit, palette::accentRed, 0.95),
-                  band(kUnit - 5, 0, 3.4, kUnit, palette::accentRed, 0.12));
+Element markedPlate(const svg::Ref& plate) {
+  return group(rect(0, 0, kUnit, kUnit).fill(plate), band(kUnit - 1.6, 0, 1.6, kUnit, palette::accentRed, 0.95),
+               band(kUnit - 5, 0, 3.4, kUnit, palette::accentRed, 0.12));
 }
 
 // A tab face: its plate, then its glyph in the family's ink and glow.
-std::string tabSvg(std::string_view glyph, bool marked) {
-  const std::string plateDefs = marked ? gradient("plate", svg::mix(kPanelDark, palette::steel, 0.12), kPanelDark)
-                                       : gradient("plate", svg::mix(palette::night, palette::steel, 0.42),
-                                                  svg::mix(palette::night, palette::steel, 0.12));
-  const std::string ink = documentSvg(kUnit, kUnit, marked ? Ink::Accent : Ink::Night, 1.0, glyph);
-  // The glyph's own document is nested whole, so its glow filter keeps its ids.
-  return svg::document(kUnit, kUnit, plateDefs, (marked ? markedPlate() : restPlate()) + ink);
+Picture tabSvg(const Element& glyph, bool marked) {
+  Picture tab(kUnit, kUnit);
+  const svg::Ref plate = tab.add("plate", marked ? gradient(svg::mix(kPanelDark, palette::steel, 0.12), kPanelDark)
+                                                 : gradient(svg::mix(palette::night, palette::steel, 0.42),
+                                                            svg::mix(palette::night, palette::steel, 0.12)));
+  tab.draw(marked ? markedPlate(plate) : restPlate(plate));
+  tab.draw(inked(tab, marked ? Ink::Accent : Ink::Night, 1.0, glyph));
+  return tab;
 }
 
 // The decoders: a cipher disc, an outer ring of letters turning on an inner one.
-std::string toolsGlyph() {
-  std::string s = circle({kMid, kMid}, 9.5, kGlyph) + circle({kMid, kMid}, 4.2, kGlyph);
+Element toolsGlyph() {
+  Element s = group(circle({kMid, kMid}, 9.5, kGlyph), circle({kMid, kMid}, 4.2, kGlyph));
   for (int i = 0; i < 12; ++i)
-    s += line(onDial(i * 30, 6.4, {kMid, kMid}), onDial(i * 30, i % 3 == 0 ? 8.2 : 7.4, {kMid, kMid}), 1.0);
-  return s + dot({kMid, kMid}, 1.1);
+    s.add(line(onDial(i * 30, 6.4, {kMid, kMid}), onDial(i * 30, i % 3 == 0 ? 8.2 : 7.4, {kMid, kMid}), 1.0));
+  return s.add(dot({kMid, kMid}, 1.1));
 }
 
 // The level list: three rows, each a mark and a line.
-std::string levelGlyph() {
-  std::string s;
-  for (double y : {14.5, 21.0, 27.5}) s += dot({14.5, y}, 1.4) + line({19.5, y}, {28.5, y}, kGlyph);
+Element levelGlyph() {
+  Element s = group();
+  for (double y : {14.5, 21.0, 27.5}) s.add(dot({14.5, y}, 1.4), line({19.5, y}, {28.5, y}, kGlyph));
   return s;
 }
 
 // The gallery: a viewfinder's four corners around a lens.
-std::string screenshotGlyph() {
+Element screenshotGlyph() {
   const double l = 11.5, r = 30.5, t = 14, b = 28, arm = 4.5;
-  return polyline({{l, t + arm}, {l, t}, {l + arm, t}}, kGlyph) +
-         polyline({{r - arm, t}, {r, t}, {r, t + arm}}, kGlyph) +
-         polyline({{r, b - arm}, {r, b}, {r - arm, b}}, kGlyph) +
-         polyline({{l + arm, b}, {l, b}, {l, b - arm}}, kGlyph) + circle({kMid, kMid}, 3.6, kGlyph);
+  return group(polyline({{l, t + arm}, {l, t}, {l + arm, t}}, kGlyph),
+               polyline({{r - arm, t}, {r, t}, {r, t + arm}}, kGlyph),
+               polyline({{r, b - arm}, {r, b}, {r - arm, b}}, kGlyph),
+               polyline({{l + arm, b}, {l, b}, {l, b - arm}}, kGlyph), circle({kMid, kMid}, 3.6, kGlyph));
 }
 
 // About: a small "i" in a ring.
-std::string aboutGlyph() {
-  return circle({kMid, kMid}, 9.5, kGlyph) + dot({kMid, 16.6}, 1.25) + line({kMid, 20.2}, {kMid, 26.2}, kGlyph);
+Element aboutGlyph() {
+  return group(circle({kMid, kMid}, 9.5, kGlyph), dot({kMid, 16.6}, 1.25), line({kMid, 20.2}, {kMid, 26.2}, kGlyph));
 }
 
 // The way home, on a chapter's heading row: a house of the glyphs' weight.
-std::string houseSvg() {
+Picture houseSvg() {
   const double cx = kMid, base = 16.5;
-  const std::string body = polyline({{cx - 8, 10}, {cx, 3.6}, {cx + 8, 10}}, kGlyph) +
-                           polyline({{cx - 5.8, 8.6}, {cx - 5.8, base}, {cx + 5.8, base}, {cx + 5.8, 8.6}}, kGlyph) +
-                           polyline({{cx - 1.6, base}, {cx - 1.6, 12.2}, {cx + 1.6, 12.2}, {cx + 1.6, base}}, 1.1);
-  return documentSvg(kUnit, kUnit / 2, Ink::Night, 1.0, body);
+  return documentSvg(kUnit, kUnit / 2, Ink::Night, 1.0,
+                     group(polyline({{cx - 8, 10}, {cx, 3.6}, {cx + 8, 10}}, kGlyph),
+                           polyline({{cx - 5.8, 8.6}, {cx - 5.8, base}, {cx + 5.8, base}, {cx + 5.8, 8.6}}, kGlyph),
+                           polyline({{cx - 1.6, base}, {cx - 1.6, 12.2}, {cx + 1.6, 12.2}, {cx + 1.6, base}}, 1.1)));
 }
 
 // The rule of a level row, drawn at 320 points and stretched to the row: a
 // faint steel sheen from the top, and a hairline along the foot that fades at both ends.
-std::string dividerSvg() {
+Picture dividerSvg() {
   const double w = 320;
-  const std::string defs =
-      svg::cat("<linearGradient id='fade' x1='0' y1='0' x2='1' y2='0'><stop offset='0' stop-color='",
-               svg::css(palette::mist), "' stop-opacity='0'/><stop offset='0.5' stop-color='", svg::css(palette::mist),
-               "' stop-opacity='0.22'/><stop offset='1' stop-color='", svg::css(palette::mist),
-               "' stop-opacity='0'/></linearGradient><linearGradient id='sheen' x1='0' y1='0' x2='0' y2='1'><stop "
-               "offset='0' stop-color='",
-               svg::css(palette::steel), "' stop-opacity='0.22'/><stop offset='1' stop-color='",
-               svg::css(palette::steel), "' stop-opacity='0'/></linearGradient>");
-  return svg::document(w, kUnit, defs,
-                       svg::cat("<rect width='", w, "' height='", kUnit, "' fill='url(#sheen)'/><rect x='0' y='",
-                                kUnit - 0.6, "' width='", w, "' height='0.6' fill='url(#fade)'/>"));
+  Picture divider(w, kUnit);
+  const svg::Ref fade = divider.add(
+      "fade", svg::LinearGradient{.stops = {{0, palette::mist, 0}, {0.5, palette::mist, 0.22}, {1, palette::mist, 0}}});
+  const svg::Ref sheen = divider.add(
+      "sheen", svg::LinearGradient{.to = {0, 1}, .stops = {{0, palette::steel, 0.22}, {1, palette::steel, 0}}});
+  divider.draw(rect(0, 0, w, kUnit).fill(sheen));
+  divider.draw(rect(0, kUnit - 0.6, w, 0.6).fill(fade));
+  return divider;
 }
 
 }  // namespace
@@ -92,7 +89,7 @@ std::string dividerSvg() {
 std::vector<Recipe> drawerPictures() {
   struct Tab {
     std::string_view stem;
-    std::string glyph;
+    Element glyph;
   };
   const Tab tabs[] = {{"tools", toolsGlyph()},
                       {"levelselect", levelGlyph()},
@@ -101,10 +98,10 @@ std::vector<Recipe> drawerPictures() {
   std::vector<Recipe> all;
   for (const Tab& t : tabs) {
     const std::string stem = svg::cat("images/", t.stem);
-    all.push_back(picture(stem + "_off.png", kUnit, kUnit, tabSvg(t.glyph, false)));
-    all.push_back(picture(stem + "_on.png", kUnit, kUnit, tabSvg(t.glyph, true)));
+    all.push_back(picture(stem + "_off.png", tabSvg(t.glyph, false)));
+    all.push_back(picture(stem + "_on.png", tabSvg(t.glyph, true)));
   }
-  all.push_back(picture("images/menu_house.png", kUnit, kUnit / 2, houseSvg()));
-  all.push_back(picture("images/divider.png", 320, kUnit, dividerSvg()));
+  all.push_back(picture("images/menu_house.png", houseSvg()));
+  all.push_back(picture("images/divider.png", dividerSvg()));
   return all;
 }

@@ -1,10 +1,7 @@
 #pragma once
 // The look shared by the HUD's pictures (the bar, the keys, the drawer's tabs
-// and the tools panel): one unit, one stroke weight, and the few SVG pieces
-// their steel plates are made of.
-#include <string>
-#include <string_view>
-
+// and the tools panel): one unit, one stroke weight, and the steel their
+// plates are made of.
 #include "svg.hpp"
 
 namespace art::hud_style {
@@ -16,9 +13,9 @@ inline constexpr double kMid = kUnit / 2;
 // chosen icon is that dark, so it reads as part of the panel it opens.
 inline constexpr svg::Rgb kPanelDark = {10, 12, 14};
 
-// A vertical gradient from `top` to `bottom`, to be filled as url(#id).
-std::string gradient(std::string_view id, svg::Rgb top, svg::Rgb bottom);
+// A gradient from `top` to `bottom`, down the shape it fills.
+svg::LinearGradient gradient(svg::Rgb top, svg::Rgb bottom);
 // A flat rectangle of colour.
-std::string band(double x, double y, double w, double h, svg::Rgb colour, double opacity);
+svg::Element band(double x, double y, double w, double h, svg::Rgb colour, double opacity);
 
 }  // namespace art::hud_style

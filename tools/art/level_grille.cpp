@@ -69,10 +69,6 @@ constexpr std::string_view kReport =
     "happens are the ones that tell us what the others were. I walk the round again at five and "
     "read the mast before I sleep. The kettle is on the hook by the door.";
 
-std::string rect(double x, double y, double w, double h, std::string_view attributes) {
-  return cat("<rect x=\"", x, "\" y=\"", y, "\" width=\"", w, "\" height=\"", h, "\" ", attributes, "/>");
-}
-
 // The report set line by line on the grid, each line filled to the full
 // width by widening its word spaces, as a careful typist would. The page
 // holds its first kRows lines; the report runs on over the page.
@@ -162,12 +158,12 @@ std::string answer() {
 }
 
 // One typed line, each letter in its own cell of the grid.
-std::string typedLine(const std::string& line, double y) {
-  std::string out = cat("<text y=\"", y, "\" font-family=\"", faces::courier.family, "\" font-size=\"", kTypeSize,
-                        "\" text-anchor=\"middle\">");
+Element typedLine(const std::string& line, double y) {
+  Element out("text");
+  out.set("y", y).set("font-family", faces::courier.family).set("font-size", kTypeSize).set("text-anchor", "middle");
   for (int c = 0; c < static_cast<int>(line.size()); ++c)
-    if (line[c] != ' ') out += cat("<tspan x=\"", columnCentre(c), "\">", escape(line.substr(c, 1)), "</tspan>");
-  return out + "</text>";
+    if (line[c] != ' ') out.add(Element("tspan").set("x", columnCentre(c)).text(line.substr(c, 1)));
+  return out;
 }
 
 art::Recipe reportPage() {
@@ -175,53 +171,44 @@ art::Recipe reportPage() {
   const std::vector<std::string> lines = typedLines();
   punch(lines, answer());  // the page is made only if the card can be punched on it
 
-  std::string defs;
-  defs += woodFilter("wood", kWoodDark, kWoodLight, 22);
-  defs += paperFilter("paper", 221) + inkFilter("ink", 222);
-  defs +=
-      "<filter id=\"shadow\" x=\"-0.2\" y=\"-0.2\" width=\"1.4\" height=\"1.4\">"
-      "<feGaussianBlur stdDeviation=\"5\"/></filter>";
-  defs += cat("<radialGradient id=\"lamp\" cx=\"0.35\" cy=\"0.3\" r=\"0.8\">",
-              "<stop offset=\"0\" stop-color=\"#ffd9a0\" stop-opacity=\"0.14\"/>",
-              "<stop offset=\"1\" stop-color=\"#ffd9a0\" stop-opacity=\"0\"/></radialGradient>");
-  std::string body =
-      rect(0, 0, kWidth, kHeight, "filter=\"url(#wood)\"") + rect(0, 0, kWidth, kHeight, "fill=\"url(#lamp)\"");
+  Picture page(kWidth, kHeight);
+  const Ref wood = page.add("wood", woodFilter(kWoodDark, kWoodLight, 22));
+  const Ref paper = page.add("paper", paperFilter(221));
+  const Ref ink = page.add("ink", inkFilter(222));
+  const Ref shadow = page.add("shadow", softBlur(5, 0.2));
+  const Ref lamp = page.add(
+      "lamp", RadialGradient{.centre = {0.35, 0.3}, .radius = 0.8, .stops = {{0, "#ffd9a0", 0.14}, {1, "#ffd9a0", 0}}});
+  Element body = group(rect(0, 0, kWidth, kHeight).filter(wood), rect(0, 0, kWidth, kHeight).fill(lamp));
   // The sheet, a little askew under the typing, as it came off the roller.
   const double left = 42, top = 62, w = 300, h = 520;
-  body += rect(left + 3, top + 7, w, h, "fill=\"#000\" opacity=\"0.6\" filter=\"url(#shadow)\"");
-  body += rect(left, top, w, h, cat("fill=\"", css(kPaper), "\" filter=\"url(#paper)\""));
+  body.add(rect(left + 3, top + 7, w, h).fill("#000").opacity(0.6).filter(shadow));
+  body.add(rect(left, top, w, h).fill(kPaper).filter(paper));
 
-  std::string type = cat("<g filter=\"url(#ink)\" fill=\"", css(kInk), "\">");
-  type += text("VEYLE RIDGE STATION", {kMiddle.x, 96}, faces::courier, 11, "", "middle", 2.2);
-  type += text("night desk  -  report of the night", {kMiddle.x, 112}, faces::courier, 9, "", "middle", 0.6);
-  type += rect(kTypeLeft, 122, kColumns * kPitch, 0.6, "");
+  Element type = group(text("VEYLE RIDGE STATION", {kMiddle.x, 96}, faces::courier, 11, "middle", 2.2),
+                       text("night desk  -  report of the night", {kMiddle.x, 112}, faces::courier, 9, "middle", 0.6),
+                       rect(kTypeLeft, 122, kColumns * kPitch, 0.6));
   // A typewriter's strokes are not all alike: a few lines sit a shade lighter.
   for (int row = 0; row < static_cast<int>(lines.size()); ++row)
-    type += cat("<g opacity=\"",
-                row % 7 == 3   ? 0.86
-                : row % 5 == 1 ? 0.93
-                               : 1.0,
-                "\">", typedLine(lines[row], baseline(row)), "</g>");
-  type += "</g>";
-  body += type;
+    type.add(group(typedLine(lines[row], baseline(row))).opacity(row % 7 == 3 ? 0.86 : row % 5 == 1 ? 0.93 : 1.0));
+  body.add(type.filter(ink).fill(kInk));
 
   // Her pencil marks at the four corners of the place where the card belongs.
-  std::string marks;
+  Element marks = group();
   const double gap = 2.5, arm = 9;
   for (int cx : {0, 1})
     for (int cy : {0, 1}) {
       double x = kCardCorner.x + cx * kCardWidth + (cx ? gap : -gap);
       double y = kCardCorner.y + cy * kCardHeight + (cy ? gap : -gap);
       double sx = cx ? -1 : 1, sy = cy ? -1 : 1;
-      marks += cat("<path d=\"M ", x + sx * arm, " ", y, " H ", x, " V ", y + sy * arm, "\"/>");
+      marks.add(path(Path().move({x + sx * arm, y}).h(x).v(y + sy * arm)));
     }
-  body += cat("<g fill=\"none\" stroke=\"", css(kPencil),
-              "\" stroke-width=\"0.9\" stroke-linecap=\"round\" opacity=\"0.75\">", marks, "</g>");
+  body.add(marks.fill("none").stroke(kPencil, 0.9).cap("round").opacity(0.75));
 
-  defs += grainFilter("grain", 0.03, 223) + vignette("vignette", {0, 0, 0}, 0.55);
-  std::string all =
-      cat("<g filter=\"url(#grain)\">", body, "</g>", rect(0, 0, kWidth, kHeight, "fill=\"url(#vignette)\""));
-  return art::picture("images/1_22/bg.png", kWidth, kHeight, document(kWidth, kHeight, defs, all));
+  const Ref grain = page.add("grain", grainFilter(0.03, 223));
+  const Ref vignetted = page.add("vignette", vignette({0, 0, 0}, 0.55));
+  page.draw(body.filter(grain));
+  page.draw(rect(0, 0, kWidth, kHeight).fill(vignetted));
+  return art::picture("images/1_22/bg.png", page);
 }
 
 // The reading card: stiff buff board with a printed heading and nine small
@@ -229,39 +216,36 @@ art::Recipe reportPage() {
 art::Recipe readingCard() {
   const auto [kCardWidth, kCardHeight, kCardCorner] = card();
   const std::vector<Cell> holes = punch(typedLines(), answer());
-  std::string cut;
+  const Rgb board{212, 188, 140};  // buff board
+  Mask windows{.region = {0, 0, kCardWidth, kCardHeight},
+               .content = {rect(0, 0, kCardWidth, kCardHeight).fill("#fff")}};
   for (Cell c : holes) {
     double x = columnCentre(c.column) - kCardCorner.x, y = baseline(c.row) - kHoleRise - kCardCorner.y;
-    cut += rect(x - kHoleWidth / 2, y - kHoleHeight / 2, kHoleWidth, kHoleHeight, "rx=\"0.8\" fill=\"#000\"");
+    windows.content.push_back(
+        rect(x - kHoleWidth / 2, y - kHoleHeight / 2, kHoleWidth, kHoleHeight).rx(0.8).fill("#000"));
   }
-  const Rgb board{212, 188, 140};  // buff board
-  std::string defs = cat("<mask id=\"holes\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"", kCardWidth,
-                         "\" height=\"", kCardHeight, "\"><rect width=\"", kCardWidth, "\" height=\"", kCardHeight,
-                         "\" fill=\"#fff\"/>", cut, "</mask>");
-  defs += paperFilter("board", 224);
-  defs +=
-      "<filter id=\"lift\" x=\"-0.1\" y=\"-0.1\" width=\"1.2\" height=\"1.2\">"
-      "<feGaussianBlur stdDeviation=\"1.6\"/></filter>";
+  Picture card(kCardWidth, kCardHeight);
+  const Ref cut = card.add("holes", windows);
+  const Ref fibre = card.add("board", paperFilter(224));
+  const Ref lift = card.add("lift", softBlur(1.6, 0.1));
+  // The board stands a little inside the picture, whose edge holds its shadow on the page.
+  Element face =
+      group(rect(2.5, 3.5, kCardWidth - 4, kCardHeight - 4.5).rx(3).fill("#000").opacity(0.5).filter(lift),
+            rect(1, 1, kCardWidth - 4, kCardHeight - 4.5).rx(3).fill(board).filter(fibre),
+            rect(4, 4, kCardWidth - 10, kCardHeight - 10.5).rx(2).fill("none").stroke(mix(board, kInk, 0.55), 0.6),
+            text("VEYLE RIDGE  ·  READING CARD", {kCardWidth / 2 - 1, 12.5}, faces::garamond, 7, "middle", 0.9)
+                .fill(mix(board, kInk, 0.75)));
   // The cut edges catch the light on one side and fall into shadow on the other.
-  std::string edges;
   for (Cell c : holes) {
     double x = columnCentre(c.column) - kCardCorner.x - kHoleWidth / 2;
     double y = baseline(c.row) - kHoleRise - kCardCorner.y - kHoleHeight / 2;
-    edges += rect(x - 0.35, y - 0.35, kHoleWidth + 0.7, kHoleHeight + 0.7,
-                  cat("rx=\"1\" fill=\"none\" stroke=\"", css(mix(board, kInk, 0.45)), "\" stroke-width=\"0.7\""));
+    face.add(rect(x - 0.35, y - 0.35, kHoleWidth + 0.7, kHoleHeight + 0.7)
+                 .rx(1)
+                 .fill("none")
+                 .stroke(mix(board, kInk, 0.45), 0.7));
   }
-  // The board stands a little inside the picture, whose edge holds its shadow on the page.
-  std::string face =
-      rect(2.5, 3.5, kCardWidth - 4, kCardHeight - 4.5, "rx=\"3\" fill=\"#000\" opacity=\"0.5\" filter=\"url(#lift)\"");
-  face +=
-      rect(1, 1, kCardWidth - 4, kCardHeight - 4.5, cat("rx=\"3\" fill=\"", css(board), "\" filter=\"url(#board)\""));
-  face += rect(4, 4, kCardWidth - 10, kCardHeight - 10.5,
-               cat("rx=\"2\" fill=\"none\" stroke=\"", css(mix(board, kInk, 0.55)), "\" stroke-width=\"0.6\""));
-  face += text("VEYLE RIDGE  ·  READING CARD", {kCardWidth / 2 - 1, 12.5}, faces::garamond, 7,
-               cat("fill=\"", css(mix(board, kInk, 0.75)), "\""), "middle", 0.9);
-  face += edges;
-  std::string body = cat("<g mask=\"url(#holes)\">", face, "</g>");
-  return art::picture("images/1_22/grille.png", kCardWidth, kCardHeight, document(kCardWidth, kCardHeight, defs, body));
+  card.draw(face.mask(cut));
+  return art::picture("images/1_22/grille.png", card);
 }
 
 }  // namespace

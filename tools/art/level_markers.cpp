@@ -23,17 +23,16 @@ using namespace art::svg;
 constexpr double kMarker = 5;
 
 art::Recipe solidMarker() {
-  using namespace art::buttons;
-  return art::picture("images/2_1/circle_solid.png", kMarker, kMarker,
-                      documentSvg(kMarker, kMarker, Ink::Accent, 0, dot({2.5, 2.5}, 2.1)));
+  using art::buttons::Ink;
+  return art::picture("images/2_1/circle_solid.png",
+                      art::buttons::documentSvg(kMarker, kMarker, Ink::Accent, 0, art::buttons::dot({2.5, 2.5}, 2.1)));
 }
 
 art::Recipe openMarker() {
-  using namespace art::buttons;
-  return art::picture("images/2_1/circle_open.png", kMarker, kMarker,
-                      documentSvg(kMarker, kMarker, Ink::Accent, 0,
-                                  "<circle cx='2.5' cy='2.5' r='1.75' fill='none' stroke='currentColor' "
-                                  "stroke-width='1.1'/>"));
+  using art::buttons::Ink;
+  return art::picture("images/2_1/circle_open.png",
+                      art::buttons::documentSvg(kMarker, kMarker, Ink::Accent, 0,
+                                                circle({2.5, 2.5}, 1.75).fill("none").stroke("currentColor", 1.1)));
 }
 
 // --- 1_24: the sky board ------------------------------------------------------------
@@ -87,13 +86,9 @@ constexpr std::array<int, 6> kReadRows{9, 14, 11, 12, 13, 10};
 constexpr Rgb kSlate{30, 36, 38}, kChalk{228, 226, 214};
 constexpr Rgb kWoodDark{34, 20, 10}, kWoodLight{92, 60, 34};
 
-std::string rect(double x, double y, double w, double h, std::string_view attributes) {
-  return cat("<rect x=\"", x, "\" y=\"", y, "\" width=\"", w, "\" height=\"", h, "\" ", attributes, "/>");
-}
-
-std::string chalkLetter(char letter, Point at, double size) {
+Element chalkLetter(char letter, Point at, double size) {
   // Lettering sits on its baseline: lower it so that its middle stands at `at`.
-  return text(std::string(1, letter), {at.x, at.y + size * 0.22}, faces::garamond, size, "");
+  return text(std::string(1, letter), {at.x, at.y + size * 0.22}, faces::garamond, size);
 }
 
 // The letters every marker carries, computed from the answer.
@@ -118,86 +113,97 @@ std::string letters() {
   for (std::size_t i = 1; i < kReadRows.size(); ++i)
     if (letterPlace(markers[kReadRows[i]]).x <= letterPlace(markers[kReadRows[i - 1]]).x)
       throw std::runtime_error("level 24's read letters do not stand left to right");
-  std::string out;
-  for (std::size_t i = 0; i < markers.size(); ++i) out += chalkLetter(letterOf[i], letterPlace(markers[i]), 16);
+  return std::string(letterOf.begin(), letterOf.end());
+}
+
+// Those letters, each chalked by its marker.
+Element chalkLetters() {
+  const std::string letterOf = letters();
+  const std::vector<Marker>& markers = board().markers;
+  Element out = group();
+  for (std::size_t i = 0; i < markers.size(); ++i) out.add(chalkLetter(letterOf[i], letterPlace(markers[i]), 16));
   return out;
 }
 
 // The board's key, chalked in its top left corner: what each marker stands for.
-std::string key() {
+Element key() {
   const double left = 50, top = 150;
-  std::string chalk = css(kChalk);
-  std::string out = rect(left - 6, top - 12, 112, 66,
-                         cat("rx=\"3\" fill=\"none\" stroke=\"", chalk, "\" stroke-width=\"0.9\" opacity=\"0.7\""));
+  Element out = group(rect(left - 6, top - 12, 112, 66).rx(3).fill("none").stroke(kChalk, 0.9).opacity(0.7));
   struct Entry {
-    std::string symbol, words;
+    Element symbol;
+    std::string words;
   };
   const double sx = left + 5;
   auto y = [&](int i) { return top + 13 * i; };
   const std::array<Entry, 4> entries{{
-      {cat("<circle cx=\"", sx, "\" cy=\"", y(0) - 3, "\" r=\"2\"/>"), "stars"},
-      {cat("<path d=\"M ", sx - 4, " ", y(1) - 3, " H ", sx + 3, " M ", sx, " ", y(1) - 6, " L ", sx + 3.5, " ",
-           y(1) - 3, " L ", sx, " ", y(1), "\" fill=\"none\" stroke-width=\"1.2\"/>"),
+      {circle({sx, y(0) - 3}, 2), "stars"},
+      {path(Path().move({sx - 4, y(1) - 3}).h(sx + 3).move({sx, y(1) - 6}).line({sx + 3.5, y(1) - 3}).line({sx, y(1)}))
+           .fill("none")
+           .strokeWidth(1.2),
        "the vane's bearings"},
-      {cat("<circle cx=\"", sx, "\" cy=\"", y(2) - 3, "\" r=\"2.4\" fill=\"none\" stroke-width=\"1.1\"/>"),
-       "lights that drifted"},
-      {cat("<path d=\"M ", sx, " ", y(3) - 6.5, " L ", sx + 3, " ", y(3) - 0.5, " H ", sx - 3, " Z\"/>"), "huts"},
+      {circle({sx, y(2) - 3}, 2.4).fill("none").strokeWidth(1.1), "lights that drifted"},
+      {path(Path().move({sx, y(3) - 6.5}).line({sx + 3, y(3) - 0.5}).h(sx - 3).close()), "huts"},
   }};
-  for (const Entry& e : entries) out += e.symbol;
+  for (const Entry& e : entries) out.add(e.symbol);
   for (int i = 0; i < 4; ++i)
-    out += text(entries[i].words, {left + 14, y(i)}, faces::garamond, 10.5, "font-style=\"italic\" stroke=\"none\"",
-                "start");
-  return cat("<g fill=\"", chalk, "\" stroke=\"", chalk, "\" stroke-linecap=\"round\" stroke-linejoin=\"round\">", out,
-             "</g>");
+    out.add(text(entries[i].words, {left + 14, y(i)}, faces::garamond, 10.5, "start")
+                .set("font-style", "italic")
+                .stroke("none"));
+  return out.fill(kChalk).stroke(kChalk).round();
 }
 
 art::Recipe skyBoard() {
-  std::string defs;
+  Picture board(kWidth, kHeight);
   // Slate: fine grain, lighter where chalk has been rubbed out.
-  defs +=
-      "<filter id=\"slate\" x=\"0\" y=\"0\" width=\"1\" height=\"1\">"
-      "<feTurbulence type=\"fractalNoise\" baseFrequency=\"0.8\" numOctaves=\"3\" seed=\"241\"/>"
-      "<feColorMatrix values=\"0 0 0 0 0.85  0 0 0 0 0.88  0 0 0 0 0.9  0 0 0 -0.3 0.16\"/></filter>";
-  defs +=
-      "<filter id=\"smear\" x=\"0\" y=\"0\" width=\"1\" height=\"1\">"
-      "<feTurbulence type=\"fractalNoise\" baseFrequency=\"0.006 0.02\" numOctaves=\"3\" seed=\"242\"/>"
-      "<feColorMatrix values=\"0 0 0 0 0.9  0 0 0 0 0.9  0 0 0 0 0.88  0.55 0 0 0 -0.24\"/></filter>";
+  const Ref slate = board.add(
+      "slate",
+      Filter{.steps = {noise("0.8", 3, 241), colourMatrix("0 0 0 0 0.85  0 0 0 0 0.88  0 0 0 0 0.9  0 0 0 -0.3 0.16")},
+             .region = Region{0, 0, 1, 1}});
+  const Ref smear =
+      board.add("smear", Filter{.steps = {noise("0.006 0.02", 3, 242),
+                                          colourMatrix("0 0 0 0 0.9  0 0 0 0 0.9  0 0 0 0 0.88  0.55 0 0 0 -0.24")},
+                                .region = Region{0, 0, 1, 1}});
   // Chalk: its edges broken up, and specks of the slate showing through.
-  defs +=
-      "<filter id=\"chalk\" x=\"-0.1\" y=\"-0.1\" width=\"1.2\" height=\"1.2\">"
-      "<feTurbulence type=\"fractalNoise\" baseFrequency=\"1.6\" numOctaves=\"2\" seed=\"243\" result=\"n\"/>"
-      "<feDisplacementMap in=\"SourceGraphic\" in2=\"n\" scale=\"0.9\" result=\"d\"/>"
-      "<feColorMatrix in=\"n\" values=\"0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  0 0 0 -2.2 1.75\" result=\"holes\"/>"
-      "<feComposite in=\"d\" in2=\"holes\" operator=\"in\"/></filter>";
-  defs += cat("<radialGradient id=\"light\" cx=\"0.45\" cy=\"0.4\" r=\"0.75\"><stop offset=\"0\" stop-color=\"",
-              css(mix(kSlate, palette::steel, 0.25)), "\"/><stop offset=\"1\" stop-color=\"",
-              css(mix(kSlate, palette::night, 0.6)), "\"/></radialGradient>");
-  defs += woodFilter("wood", kWoodDark, kWoodLight, 244);
+  const Ref chalky = board.add(
+      "chalk", Filter{.steps = {noise("1.6", 2, 243).set("result", "n"),
+                                Element("feDisplacementMap")
+                                    .set("in", "SourceGraphic")
+                                    .set("in2", "n")
+                                    .set("scale", 0.9)
+                                    .set("result", "d"),
+                                colourMatrix("0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  0 0 0 -2.2 1.75")
+                                    .set("in", "n")
+                                    .set("result", "holes"),
+                                Element("feComposite").set("in", "d").set("in2", "holes").set("operator", "in")},
+                      .region = Region{-0.1, -0.1, 1.2, 1.2}});
+  const Ref light = board.add("light", RadialGradient{.centre = {0.45, 0.4},
+                                                      .radius = 0.75,
+                                                      .stops = {{0, mix(kSlate, palette::steel, 0.25)},
+                                                                {1, mix(kSlate, palette::night, 0.6)}}});
+  const Ref wood = board.add("wood", woodFilter(kWoodDark, kWoodLight, 244));
 
   // The frame stands just inside the canvas at the sides, so every screen shows it.
   const double frame = 9, inLeft = 32 + frame, inRight = 32 + 320 - frame;
-  std::string body = rect(0, 0, kWidth, kHeight, "filter=\"url(#wood)\"");
-  body += rect(inLeft, 0, inRight - inLeft, kHeight, "fill=\"url(#light)\"");
-  body += rect(inLeft, 0, inRight - inLeft, kHeight, "filter=\"url(#smear)\"");
-  body += rect(inLeft, 0, inRight - inLeft, kHeight, "filter=\"url(#slate)\"");
+  Element body = group(rect(0, 0, kWidth, kHeight).filter(wood), rect(inLeft, 0, inRight - inLeft, kHeight).fill(light),
+                       rect(inLeft, 0, inRight - inLeft, kHeight).filter(smear),
+                       rect(inLeft, 0, inRight - inLeft, kHeight).filter(slate));
   // The frame's inner edge: a shadow on the slate and a lit bevel on the wood.
   for (double x : {inLeft, inRight}) {
-    body += rect(x - 1.2, 0, 1.2, kHeight, "fill=\"#e6c9a0\" opacity=\"0.25\"");
-    body += rect(x == inLeft ? x : x - 3, 0, 3, kHeight, "fill=\"#000\" opacity=\"0.35\"");
+    body.add(rect(x - 1.2, 0, 1.2, kHeight).fill("#e6c9a0").opacity(0.25));
+    body.add(rect(x == inLeft ? x : x - 3, 0, 3, kHeight).fill("#000").opacity(0.35));
   }
 
-  std::string chalk = cat("<g filter=\"url(#chalk)\" fill=\"", css(kChalk), "\" opacity=\"0.9\">");
-  chalk += letters();
-  chalk += key();
   // Her heading, low on the board.
-  chalk += text("the sky, as I marked it", {kMiddle.x + 40, 556}, faces::script, 14, "", "middle");
-  chalk += "</g>";
-  body += chalk;
+  body.add(group(chalkLetters(), key(), text("the sky, as I marked it", {kMiddle.x + 40, 556}, faces::script, 14))
+               .filter(chalky)
+               .fill(kChalk)
+               .opacity(0.9));
 
-  defs += grainFilter("grain", 0.035, 245) + vignette("vignette", {0, 0, 0}, 0.55);
-  std::string all =
-      cat("<g filter=\"url(#grain)\">", body, "</g>", rect(0, 0, kWidth, kHeight, "fill=\"url(#vignette)\""));
-  return art::picture("images/1_24/bg.png", kWidth, kHeight, document(kWidth, kHeight, defs, all));
+  const Ref grain = board.add("grain", grainFilter(0.035, 245));
+  const Ref vignetted = board.add("vignette", vignette({0, 0, 0}, 0.55));
+  board.draw(body.filter(grain));
+  board.draw(rect(0, 0, kWidth, kHeight).fill(vignetted));
+  return art::picture("images/1_24/bg.png", board);
 }
 
 }  // namespace

@@ -33,59 +33,45 @@ constexpr Rgb kPencil{70, 70, 78};    // soft graphite
 constexpr Rgb kTape{226, 212, 170};   // recorder tape, yellowed
 constexpr Rgb kPaper{236, 228, 208};  // the log's and the map's paper
 
-std::string rect(double x, double y, double w, double h, std::string_view attributes) {
-  return cat("<rect x=\"", x, "\" y=\"", y, "\" width=\"", w, "\" height=\"", h, "\" ", attributes, "/>");
-}
-std::string circle(Point c, double r, std::string_view attributes) {
-  return cat("<circle cx=\"", c.x, "\" cy=\"", c.y, "\" r=\"", r, "\" ", attributes, "/>");
-}
-std::string fill(Rgb colour, double opacity = 1) {
-  return cat("fill=\"", css(colour), "\"", opacity < 1 ? cat(" opacity=\"", opacity, "\"") : std::string());
-}
-
-std::string softShadow(std::string_view id, double blur) {
-  return cat("<filter id=\"", id, "\" x=\"-0.3\" y=\"-0.3\" width=\"1.6\" height=\"1.6\">",
-             "<feGaussianBlur stdDeviation=\"", blur, "\"/></filter>");
-}
-
 // A warm pool of lamp light from the top left.
-std::string lampGradient(std::string_view id, double strength) {
-  return cat("<radialGradient id=\"", id, "\" cx=\"0.28\" cy=\"0.2\" r=\"0.85\">",
-             "<stop offset=\"0\" stop-color=\"rgb(255,200,128)\" stop-opacity=\"", strength, "\"/>",
-             "<stop offset=\"0.6\" stop-color=\"rgb(255,170,90)\" stop-opacity=\"", strength / 5, "\"/>",
-             "<stop offset=\"1\" stop-color=\"rgb(255,170,90)\" stop-opacity=\"0\"/></radialGradient>");
+RadialGradient lampLight(double strength) {
+  return {
+      .centre = {0.28, 0.2},
+      .radius = 0.85,
+      .stops = {{0, "rgb(255,200,128)", strength}, {0.6, "rgb(255,170,90)", strength / 5}, {1, "rgb(255,170,90)", 0}}};
 }
 
-// Lamp, vignette and grain over a whole picture of `w` x `h`.
-std::string finish(std::string& defs, double w, double h, int seed, double lamp = 0.26) {
-  defs += cat(lampGradient("lamp", lamp), vignette("edge", {6, 3, 2}, 0.8), grainFilter("grain", 0.08, seed));
-  return cat(rect(0, 0, w, h, "fill=\"url(#lamp)\""), rect(0, 0, w, h, "fill=\"url(#edge)\""));
+// The whole `scene` of `picture` under the lamp, its corners dark, and grained.
+Element finish(Picture& picture, Element scene, int seed, double lamp = 0.26) {
+  const Ref light = picture.add("lamp", lampLight(lamp));
+  const Ref edge = picture.add("edge", vignette({6, 3, 2}, 0.8));
+  const Ref grain = picture.add("grain", grainFilter(0.08, seed));
+  const double w = picture.width(), h = picture.height();
+  return scene.add(rect(0, 0, w, h).fill(light), rect(0, 0, w, h).fill(edge)).filter(grain);
 }
 
 // ---- the wood the pictures lie on: broad oak planks, grain running down.
 
 art::Recipe woodBackdrop() {
   constexpr double w = 384, h = 658, plank = 96;
-  std::string defs;
-  std::string planks;
+  Picture wood(w, h);
+  Element planks = group();
   const Rgb tones[] = {{40, 23, 14}, {48, 28, 16}, {36, 20, 12}, {44, 26, 15}};
   for (int i = 0; i < 4; ++i) {
-    std::string id = cat("plank", i);
     Rgb dark = tones[i], light = mix(tones[i], {120, 76, 44}, 0.55);
-    defs += woodFilter(id, dark, light, 31 + i);
-    planks += rect(i * plank, 0, plank, h, cat("filter=\"url(#", id, ")\""));
+    planks.add(rect(i * plank, 0, plank, h).filter(wood.add("plank", woodFilter(dark, light, 31 + i))));
     // The seam: a dark gap with its lit edge.
     if (i > 0)
-      planks += cat(rect(i * plank - 1.2, 0, 2, h, "fill=\"rgb(10,5,3)\" opacity=\"0.85\""),
-                    rect(i * plank + 0.8, 0, 0.8, h, "fill=\"rgb(150,104,66)\" opacity=\"0.35\""));
+      planks.add(rect(i * plank - 1.2, 0, 2, h).fill("rgb(10,5,3)").opacity(0.85),
+                 rect(i * plank + 0.8, 0, 0.8, h).fill("rgb(150,104,66)").opacity(0.35));
   }
   // Two nails per plank end, dulled.
   for (int i = 0; i < 4; ++i)
     for (double y : {22.0, h - 22})
-      planks += cat(circle({i * plank + 18, y}, 2.2, "fill=\"rgb(20,14,10)\""),
-                    circle({i * plank + 17.4, y - 0.6}, 0.9, "fill=\"rgb(140,120,100)\" opacity=\"0.5\""));
-  std::string body = cat("<g filter=\"url(#grain)\">", planks, finish(defs, w, h, 39, 0.18), "</g>");
-  return art::picture("images/4_15/wood_bg.jpg", w, h, document(w, h, defs, body), art::Format::Jpeg);
+      planks.add(circle({i * plank + 18, y}, 2.2).fill("rgb(20,14,10)"),
+                 circle({i * plank + 17.4, y - 0.6}, 0.9).fill("rgb(140,120,100)").opacity(0.5));
+  wood.draw(finish(wood, planks, 39, 0.18));
+  return art::picture("images/4_15/wood_bg.jpg", wood, art::Format::Jpeg);
 }
 
 // ---- 1_6: a torn length of the wind recorder's punched tape.
@@ -103,15 +89,15 @@ std::vector<std::array<bool, 8>> tapeRows(const std::string& answer) {
 }
 
 // A torn edge across the tape from x0 to x1 about `y`.
-std::string tornEdge(std::mt19937& rng, double x0, double x1, double y, bool forward) {
+Path tornEdge(std::mt19937& rng, double x0, double x1, double y, bool forward) {
   std::uniform_real_distribution<double> jag(-3.5, 3.5);
-  std::string d;
+  Path edge;
   int steps = 16;
   for (int i = 0; i <= steps; ++i) {
     double t = forward ? double(i) / steps : 1 - double(i) / steps;
-    d += cat(" L", x0 + (x1 - x0) * t, " ", y + jag(rng));
+    edge.line({x0 + (x1 - x0) * t, y + jag(rng)});
   }
-  return d;
+  return edge;
 }
 
 art::Recipe punchedTape() {
@@ -122,54 +108,59 @@ art::Recipe punchedTape() {
   constexpr double top = 70, bottom = 520, left = w / 2 - tapeW / 2;
   const double firstRow = 286 - (rows.size() - 1) * pitch / 2;
 
+  // Both ends are torn from one sequence, the foot first.
   std::mt19937 rng(6);
-  std::string outline = cat("M", left, " ", top, tornEdge(rng, left, left + tapeW, top, true), " L", left + tapeW, " ",
-                            bottom, tornEdge(rng, left, left + tapeW, bottom, false), " Z");
-  std::string holes, rims, dimples;
+  const Path foot = tornEdge(rng, left, left + tapeW, bottom, false);
+  const Path head = tornEdge(rng, left, left + tapeW, top, true);
+  Path outline;
+  outline.move({left, top}).then(head).line({left + tapeW, bottom}).then(foot).close();
+  Element holes = group(), rims = group(), dimples = group();
   for (size_t r = 0; r < rows.size(); ++r)
     for (int c = 0; c < 8; ++c) {
       Point at{left + margin + pitch * (c + 0.5), firstRow + pitch * r};
       // Every channel's place is pressed into the paper by the punch head; a one goes through.
-      dimples += circle(at, 3.4, "");
+      dimples.add(circle(at, 3.4));
       if (rows[r][c]) {
-        holes += circle(at, 3.4, "");
-        rims += circle({at.x + 0.5, at.y + 0.8}, 3.4, "");
+        holes.add(circle(at, 3.4));
+        rims.add(circle({at.x + 0.5, at.y + 0.8}, 3.4));
       }
     }
   // Pencil: the label on the leader, and a bracket down the margin by the punched rows.
   double bracketTop = firstRow - 8, bracketBottom = firstRow + pitch * (rows.size() - 1) + 8;
-  std::string pencil =
-      cat("<g opacity=\"0.82\">", text("wind, 02:40", {w / 2, top + 52}, faces::script, 17, fill(kPencil)),
-          "<path d=\"M", left + 9, " ", bracketTop, "h-4V", bracketBottom, "h4\" fill=\"none\" stroke=\"", css(kPencil),
-          "\" stroke-width=\"1.1\" stroke-linecap=\"round\"/></g>");
+  Element pencil = group(text("wind, 02:40", {w / 2, top + 52}, faces::script, 17).fill(kPencil),
+                         path(Path().move({left + 9, bracketTop}).hBy(-4).v(bracketBottom).hBy(4))
+                             .fill("none")
+                             .stroke(kPencil, 1.1)
+                             .cap("round"))
+                       .opacity(0.82);
 
-  std::string defs =
-      cat(woodFilter("wood", {34, 19, 11}, {92, 56, 33}, 61), paperFilter("tapePaper", 62), softShadow("shadow", 5),
-          softShadow("soft", 1.2), "<clipPath id=\"tapeClip\"><path d=\"", outline, "\"/></clipPath>");
-  std::string tape =
-      cat("<g transform=\"rotate(-4 ", w / 2, " 290)\">", "<path d=\"", outline,
-          "\" transform=\"translate(5 8)\" fill=\"#000\" opacity=\"0.7\" filter=\"url(#shadow)\"/>", "<path d=\"",
-          outline, "\" ", fill(kTape), " filter=\"url(#tapePaper)\"/>",
-          // The desk shows through each hole; the hole's far wall catches the lamp.
-          "<g fill=\"none\" stroke-width=\"0.7\"><g stroke=\"rgb(150,128,88)\" opacity=\"0.8\">", dimples,
-          "</g><g stroke=\"rgb(250,242,214)\" opacity=\"0.7\" transform=\"translate(0.5 0.6)\">", dimples, "</g></g>",
-          "<g clip-path=\"url(#tapeClip)\"><g fill=\"rgb(150,130,96)\" opacity=\"0.9\">", rims, "</g>",
-          "<g fill=\"rgb(28,16,10)\">", holes, "</g></g>", pencil, "</g>");
+  Picture desk(w, h);
+  const Ref wood = desk.add("wood", woodFilter({34, 19, 11}, {92, 56, 33}, 61));
+  const Ref paper = desk.add("tapePaper", paperFilter(62));
+  const Ref shadow = desk.add("shadow", softBlur(5, 0.3));
+  const Ref clip = desk.add("tapeClip", ClipPath{.shapes = {path(outline)}});
+  Element tape = group(path(outline).transform(translate(5, 8)).fill("#000").opacity(0.7).filter(shadow),
+                       path(outline).fill(kTape).filter(paper),
+                       // The desk shows through each hole; the hole's far wall catches the lamp.
+                       group(group(dimples).stroke("rgb(150,128,88)").opacity(0.8),
+                             group(dimples).stroke("rgb(250,242,214)").opacity(0.7).transform(translate(0.5, 0.6)))
+                           .fill("none")
+                           .strokeWidth(0.7),
+                       group(rims.fill("rgb(150,130,96)").opacity(0.9), holes.fill("rgb(28,16,10)")).clip(clip), pencil)
+                     .transform(rotate(-4, {w / 2, 290}));
 
   // A pencil lies beside the tape, its point towards the label.
-  std::string pencilProp = cat(
-      "<g transform=\"rotate(18 300 330)\">",
-      rect(292, 170, 11, 300, "fill=\"#000\" opacity=\"0.55\" filter=\"url(#shadow)\" transform=\"translate(5 8)\""),
-      rect(292, 200, 11, 270, "fill=\"rgb(176,128,44)\""), rect(292, 200, 3.5, 270, "fill=\"rgb(214,170,84)\""),
-      rect(299.5, 200, 3.5, 270, "fill=\"rgb(128,88,28)\""), rect(292, 455, 11, 15, "fill=\"rgb(168,164,150)\""),
-      rect(292, 470, 11, 14, "fill=\"rgb(196,108,100)\""),
-      "<path d=\"M292 200L297.5 168L303 200Z\" fill=\"rgb(222,196,150)\"/>",
-      "<path d=\"M295.6 179L297.5 168L299.4 179Z\" fill=\"rgb(40,40,46)\"/></g>");
+  Element pencilProp =
+      group(rect(292, 170, 11, 300).fill("#000").opacity(0.55).filter(shadow).transform(translate(5, 8)),
+            rect(292, 200, 11, 270).fill("rgb(176,128,44)"), rect(292, 200, 3.5, 270).fill("rgb(214,170,84)"),
+            rect(299.5, 200, 3.5, 270).fill("rgb(128,88,28)"), rect(292, 455, 11, 15).fill("rgb(168,164,150)"),
+            rect(292, 470, 11, 14).fill("rgb(196,108,100)"),
+            path("M292 200L297.5 168L303 200Z").fill("rgb(222,196,150)"),
+            path("M295.6 179L297.5 168L299.4 179Z").fill("rgb(40,40,46)"))
+          .transform(rotate(18, {300, 330}));
 
-  std::string body = cat("<g filter=\"url(#grain)\">", rect(0, 0, w, h, "filter=\"url(#wood)\""), pencilProp, tape,
-                         finish(defs, w, h, 63), "</g>");
-  art::Recipe recipe = art::picture("images/1_6/bg.jpg", w, h, document(w, h, defs, body), art::Format::Jpeg);
-  return recipe;
+  desk.draw(finish(desk, group(rect(0, 0, w, h).filter(wood), pencilProp, tape), 63));
+  return art::picture("images/1_6/bg.jpg", desk, art::Format::Jpeg);
 }
 
 // ---- 1_12: the night log in the operator's marks, with her key in a corner.
@@ -210,11 +201,11 @@ std::u32string decode(std::string_view s) {
 }
 
 // A mark written with a pen: each lit cell an ink dot wide enough to join its neighbours.
-std::string penGlyph(const Glyph& g, Point topLeft, double cell) {
-  std::string dots;
+Element penGlyph(const Glyph& g, Point topLeft, double cell) {
+  Element dots = group();
   for (int r = 0; r < 11; ++r)
     for (int c = 0; c < 8 && c < static_cast<int>(g[r].size()); ++c)
-      if (g[r][c] == '#') dots += circle({topLeft.x + (c + 0.5) * cell, topLeft.y + (r + 0.5) * cell}, cell * 0.62, "");
+      if (g[r][c] == '#') dots.add(circle({topLeft.x + (c + 0.5) * cell, topLeft.y + (r + 0.5) * cell}, cell * 0.62));
   return dots;
 }
 
@@ -236,7 +227,7 @@ art::Recipe nightLog() {
   // The night as she wrote it, in her marks; only letters of the key occur.
   const std::vector<std::string> lines = {"the sky dark", "no moon", "mast bell rang", "the dog barked",
                                           "then stars held"};
-  std::string ink;
+  Element ink = group();
   constexpr double cell = 1.55, advance = 8 * cell + 1.5, lineGap = 44, firstLine = 186;
   for (size_t i = 0; i < lines.size(); ++i) {
     double x = 62 + (i % 2) * 3;
@@ -245,7 +236,7 @@ art::Recipe nightLog() {
         auto found = markOf.find(ch);
         if (found == markOf.end())
           throw std::runtime_error(std::string("the log uses a letter outside the key: ") + ch);
-        ink += penGlyph(retroGlyphs().at(found->second), {x, firstLine + i * lineGap - 12 * cell}, cell);
+        ink.add(penGlyph(retroGlyphs().at(found->second), {x, firstLine + i * lineGap - 12 * cell}, cell));
       }
       x += ch == ' ' ? advance * 0.8 : advance;
     }
@@ -253,32 +244,33 @@ art::Recipe nightLog() {
 
   // The key: three columns of five, in pencil, boxed in the top right corner.
   constexpr double kx = 238, ky = 64, colW = 32, rowH = 12, small = 0.62;
-  std::string keyMarks, keyLetters;
+  Element keyMarks = group(), keyLetters = group();
   for (size_t i = 0; i < key.size(); ++i) {
     double x = kx + 8 + (i / 5) * colW, y = ky + 10 + (i % 5) * rowH;
-    keyMarks += penGlyph(retroGlyphs().at(key[i].first), {x, y - 1}, small);
-    keyLetters += text(std::string("= ") + key[i].second, {x + 7.5, y + 5.6}, faces::courier, 6.4, "", "start");
+    keyMarks.add(penGlyph(retroGlyphs().at(key[i].first), {x, y - 1}, small));
+    keyLetters.add(text(std::string("= ") + key[i].second, {x + 7.5, y + 5.6}, faces::courier, 6.4, "start"));
   }
-  std::string keyBox =
-      cat("<g opacity=\"0.85\"><g ", fill(kPencil), ">", keyMarks, keyLetters, "</g>", "<path d=\"M", kx, " ", ky, "h",
-          3 * colW + 6, "v", 5 * rowH + 12, "h-", 3 * colW + 6, "z\" fill=\"none\" stroke=\"", css(kPencil),
-          "\" stroke-width=\"0.6\" stroke-dasharray=\"3 1.2 5 1\"/></g>");
+  Element keyBox = group(group(keyMarks, keyLetters).fill(kPencil),
+                         path(Path().move({kx, ky}).hBy(3 * colW + 6).vBy(5 * rowH + 12).hBy(-(3 * colW + 6)).close())
+                             .fill("none")
+                             .stroke(kPencil, 0.6)
+                             .dash("3 1.2 5 1"))
+                       .opacity(0.85);
 
-  std::string rules;
-  for (double y = 164; y < h - 20; y += 22) rules += cat("M0 ", y, "H", w);
-  std::string defs = cat(paperFilter("paper", 121), inkFilter("ink", 122), softShadow("soft", 0.5),
-                         "<linearGradient id=\"gutter\" x1=\"0\" x2=\"1\">",
-                         "<stop offset=\"0\" stop-color=\"#000\" stop-opacity=\"0.32\"/>",
-                         "<stop offset=\"1\" stop-color=\"#000\" stop-opacity=\"0\"/></linearGradient>");
-  std::string page = cat(rect(0, 0, w, h, cat(fill(kPaper), " filter=\"url(#paper)\"")), "<path d=\"", rules,
-                         "\" stroke=\"rgb(120,150,186)\" stroke-width=\"0.7\" opacity=\"0.7\"/>", "<path d=\"M46 0V", h,
-                         "\" stroke=\"rgb(200,80,70)\" stroke-width=\"0.9\" opacity=\"0.8\"/>",
-                         // The binding's shadow at the left, and the page number in her ordinary hand.
-                         rect(0, 0, 26, h, "fill=\"url(#gutter)\""),
-                         text("41", {w - 30, h - 26}, faces::script, 13, fill(kPencil, 0.8)),
-                         "<g filter=\"url(#ink)\"><g ", fill(kInk, 0.92), ">", ink, "</g></g>", keyBox);
-  std::string body = cat("<g filter=\"url(#grain)\">", page, finish(defs, w, h, 123, 0.2), "</g>");
-  art::Recipe recipe = art::picture("images/1_12/bg.png", w, h, document(w, h, defs, body));
+  Path rules;
+  for (double y = 164; y < h - 20; y += 22) rules.move({0, y}).h(w);
+  Picture log(w, h);
+  const Ref paper = log.add("paper", paperFilter(121));
+  const Ref blot = log.add("ink", inkFilter(122));
+  const Ref gutter = log.add("gutter", LinearGradient{.stops = {{0, "#000", 0.32}, {1, "#000", 0}}});
+  Element page =
+      group(rect(0, 0, w, h).fill(kPaper).filter(paper), path(rules).stroke("rgb(120,150,186)", 0.7).opacity(0.7),
+            path(Path().move({46, 0}).v(h)).stroke("rgb(200,80,70)", 0.9).opacity(0.8),
+            // The binding's shadow at the left, and the page number in her ordinary hand.
+            rect(0, 0, 26, h).fill(gutter), text("41", {w - 30, h - 26}, faces::script, 13).fill(kPencil).opacity(0.8),
+            group(ink.fill(kInk).opacity(0.92)).filter(blot), keyBox);
+  log.draw(finish(log, page, 123, 0.2));
+  art::Recipe recipe = art::picture("images/1_12/bg.png", log);
   std::ifstream face(QV_RETRO_FACE);
   recipe.key += cat("\nface: ", std::string(std::istreambuf_iterator<char>(face), {}));
   return recipe;
@@ -304,85 +296,85 @@ art::Recipe valleyMap() {
   const Place chapel{"Chapel", {86, 470}, {98, 486}, "start"};
 
   std::mt19937 rng(20);
-  std::string defs = cat(paperFilter("paper", 201), inkFilter("ink", 202), softShadow("soft", 0.8),
-                         "<radialGradient id=\"water\" cx=\"0.45\" cy=\"0.4\" r=\"0.6\">",
-                         "<stop offset=\"0\" stop-color=\"rgb(34,44,58)\"/>",
-                         "<stop offset=\"1\" stop-color=\"rgb(14,18,26)\"/></radialGradient>");
+  Picture map(w, h);
+  const Ref paper = map.add("paper", paperFilter(201));
+  const Ref ink = map.add("ink", inkFilter(202));
+  const Ref deep = map.add(
+      "water",
+      RadialGradient{.centre = {0.45, 0.4}, .radius = 0.6, .stops = {{0, "rgb(34,44,58)"}, {1, "rgb(14,18,26)"}}});
+  const Rgb mapInk{40, 34, 30};
   // The ridge across the top, its contours stepping down the slope.
-  std::string contours;
+  Element contours = group();
   for (int i = 0; i < 7; ++i) {
     std::mt19937 crest(200 + i);
     auto line = ridge(crest, -10, w + 10, 150 + i * 26 + (i > 3 ? (i - 3) * 10 : 0), 6, 9, 0.55, 5);
-    contours += cat("<path d=\"", polyline(line), "\" fill=\"none\" stroke=\"rgb(150,104,60)\" stroke-width=\"",
-                    i % 5 == 0 ? 1.0 : 0.55, "\" opacity=\"0.7\"/>");
+    contours.add(path(through(line)).fill("none").stroke("rgb(150,104,60)", i % 5 == 0 ? 1.0 : 0.55).opacity(0.7));
   }
   // The beck from the ridge down past the chapel.
-  std::string beck =
-      "<path d=\"M170 150C160 210 196 250 178 300S130 380 150 430S214 500 206 568\" fill=\"none\" "
-      "stroke=\"rgb(70,110,150)\" stroke-width=\"1.6\" opacity=\"0.8\"/>";
+  Element beck = path("M170 150C160 210 196 250 178 300S130 380 150 430S214 500 206 568")
+                     .fill("none")
+                     .stroke("rgb(70,110,150)", 1.6)
+                     .opacity(0.8);
   // Three tarns; the black one is where the lines meet.
-  auto pool = [](Point c, double rx, double ry, double turn, std::string_view paint) {
-    return cat("<ellipse cx=\"", c.x, "\" cy=\"", c.y, "\" rx=\"", rx, "\" ry=\"", ry, "\" transform=\"rotate(", turn,
-               " ", c.x, " ", c.y, ")\" ", paint, "/>");
-  };
-  std::string water =
-      cat(pool(tarn, 30, 19, -12, "fill=\"url(#water)\" stroke=\"rgb(20,26,36)\" stroke-width=\"1\""),
-          pool({108, 300}, 17, 9, 20, "fill=\"rgb(120,156,180)\" stroke=\"rgb(70,110,150)\" stroke-width=\"0.8\""),
-          pool({300, 470}, 22, 11, -30, "fill=\"rgb(120,156,180)\" stroke=\"rgb(70,110,150)\" stroke-width=\"0.8\""));
+  auto pool = [](Point c, double rx, double ry, double turn) { return ellipse(c, rx, ry).transform(rotate(turn, c)); };
+  Element water = group(pool(tarn, 30, 19, -12).fill(deep).stroke("rgb(20,26,36)", 1),
+                        pool({108, 300}, 17, 9, 20).fill("rgb(120,156,180)").stroke("rgb(70,110,150)", 0.8),
+                        pool({300, 470}, 22, 11, -30).fill("rgb(120,156,180)").stroke("rgb(70,110,150)", 0.8));
   // The track from the chapel up to the station.
-  std::string track =
-      "<path d=\"M86 470C120 420 70 380 98 330S60 220 96 128\" fill=\"none\" stroke=\"rgb(120,60,40)\" "
-      "stroke-width=\"0.9\" stroke-dasharray=\"4 2\" opacity=\"0.8\"/>";
-  auto label = [](std::string_view name, Point at, std::string_view anchor, double size = 8.5) {
-    return text(name, at, faces::garamond, size, cat(fill({40, 34, 30}), " font-style=\"italic\""), anchor, 0.4);
+  Element track = path("M86 470C120 420 70 380 98 330S60 220 96 128")
+                      .fill("none")
+                      .stroke("rgb(120,60,40)", 0.9)
+                      .dash("4 2")
+                      .opacity(0.8);
+  auto label = [&](std::string_view name, Point at, std::string_view anchor, double size = 8.5) {
+    return text(name, at, faces::garamond, size, anchor, 0.4).fill(mapInk).set("font-style", "italic");
   };
-  std::string marks = cat(
+  Element marks = group(
       // The station: a filled square and its mast.
-      rect(station.at.x - 4, station.at.y - 4, 8, 8, fill({40, 34, 30})), "<path d=\"M", station.at.x + 6, " ",
-      station.at.y + 3, "v-14\" stroke=\"rgb(40,34,30)\" stroke-width=\"1\"/>",
+      rect(station.at.x - 4, station.at.y - 4, 8, 8).fill(mapInk),
+      path(Path().move({station.at.x + 6, station.at.y + 3}).vBy(-14)).stroke(mapInk, 1),
       // The hut: an open square.
-      rect(hut.at.x - 3.5, hut.at.y - 3.5, 7, 7, "fill=\"none\" stroke=\"rgb(40,34,30)\" stroke-width=\"1.1\""),
+      rect(hut.at.x - 3.5, hut.at.y - 3.5, 7, 7).fill("none").stroke(mapInk, 1.1),
       // The chapel: a cross on a dot.
-      circle(chapel.at, 3, fill({40, 34, 30})), "<path d=\"M", chapel.at.x, " ", chapel.at.y - 4, "v-9M",
-      chapel.at.x - 3.5, " ", chapel.at.y - 9.5, "h7", "\" stroke=\"rgb(40,34,30)\" stroke-width=\"1\"/>",
+      circle(chapel.at, 3).fill(mapInk),
+      path(Path().move({chapel.at.x, chapel.at.y - 4}).vBy(-9).move({chapel.at.x - 3.5, chapel.at.y - 9.5}).hBy(7))
+          .stroke(mapInk, 1),
       label(station.name, station.labelAt, station.anchor), label(hut.name, hut.labelAt, hut.anchor),
       label(chapel.name, chapel.labelAt, chapel.anchor), label("Mirror", {tarn.x, tarn.y + 33}, "middle", 8),
       label("Long Tarn", {108, 322}, "middle", 7), label("Scar Pool", {300, 494}, "middle", 7),
       label("Veyle Ridge", {192, 40}, "middle", 12), label("Veyle Beck", {146, 396}, "middle", 7));
   // Woods on the lower slopes: clumps of small round trees, kept off the tarns, the places and the crossing.
-  std::string woods;
+  Element woods = group();
   std::uniform_real_distribution<double> spread(-14, 14), size(1.6, 2.6);
   const Point clumps[] = {{60, 230}, {250, 200}, {330, 270}, {140, 440}, {320, 400}, {60, 380}, {250, 520}, {190, 250}};
   for (Point c : clumps)
     for (int i = 0; i < 14; ++i) {
       Point t{c.x + spread(rng), c.y + spread(rng) * 0.7};
       double r = size(rng);
-      woods += cat(circle(t, r, "fill=\"rgb(96,120,80)\" opacity=\"0.55\""),
-                   circle({t.x - r * 0.3, t.y - r * 0.3}, r * 0.45, "fill=\"rgb(170,186,140)\" opacity=\"0.5\""));
+      woods.add(circle(t, r).fill("rgb(96,120,80)").opacity(0.55),
+                circle({t.x - r * 0.3, t.y - r * 0.3}, r * 0.45).fill("rgb(170,186,140)").opacity(0.5));
     }
   // The bearings: soft, a little uneven, each drawn from its place past the crossing.
-  std::string bearings;
+  Element bearings = group();
   std::uniform_real_distribution<double> wobble(-0.6, 0.6);
   for (Point from : {station.at, hut.at, chapel.at}) {
     double dx = tarn.x - from.x, dy = tarn.y - from.y, len = std::hypot(dx, dy);
     Point to{tarn.x + dx / len * 46, tarn.y + dy / len * 46};
     Point mid{(from.x + to.x) / 2 + wobble(rng), (from.y + to.y) / 2 + wobble(rng)};
-    bearings += cat("<path d=\"M", from.x, " ", from.y, "Q", mid.x, " ", mid.y, " ", to.x, " ", to.y,
-                    "\" fill=\"none\" stroke=\"", css(kPencil), "\" stroke-width=\"0.9\" opacity=\"0.6\"/>");
+    bearings.add(path(Path().move(from).quad(mid, to)).fill("none").stroke(kPencil, 0.9).opacity(0.6));
   }
   // The sheet's frame, north arrow and scale.
-  std::string frame =
-      cat(rect(14, 14, w - 28, h - 28, "fill=\"none\" stroke=\"rgb(40,34,30)\" stroke-width=\"1.2\""),
-          rect(18, 18, w - 36, h - 36, "fill=\"none\" stroke=\"rgb(40,34,30)\" stroke-width=\"0.5\""),
-          "<path d=\"M326 80l-5 14h10z\" fill=\"rgb(40,34,30)\"/>",
-          text("N", {326, 76}, faces::garamond, 9, fill({40, 34, 30})),
-          // The scale stands clear of the answer bar on every screen.
-          "<path d=\"M44 440h44M44 437v6M66 438v4M88 437v6\" stroke=\"rgb(40,34,30)\" stroke-width=\"0.8\"/>",
-          text("one mile", {66, 434}, faces::garamond, 6.5, fill({40, 34, 30})));
-  std::string body = cat("<g filter=\"url(#grain)\">", rect(0, 0, w, h, cat(fill(kPaper), " filter=\"url(#paper)\"")),
-                         "<g filter=\"url(#ink)\">", contours, woods, beck, water, track, marks, frame, "</g>",
-                         bearings, finish(defs, w, h, 203, 0.22), "</g>");
-  return art::picture("images/1_20/bg.jpg", w, h, document(w, h, defs, body), art::Format::Jpeg);
+  Element frame = group(rect(14, 14, w - 28, h - 28).fill("none").stroke(mapInk, 1.2),
+                        rect(18, 18, w - 36, h - 36).fill("none").stroke(mapInk, 0.5),
+                        path("M326 80l-5 14h10z").fill(mapInk), text("N", {326, 76}, faces::garamond, 9).fill(mapInk),
+                        // The scale stands clear of the answer bar on every screen.
+                        path("M44 440h44M44 437v6M66 438v4M88 437v6").stroke(mapInk, 0.8),
+                        text("one mile", {66, 434}, faces::garamond, 6.5).fill(mapInk));
+  map.draw(finish(map,
+                  group(rect(0, 0, w, h).fill(kPaper).filter(paper),
+                        group(contours, woods, beck, water, track, marks, frame).filter(ink), bearings),
+                  203, 0.22));
+  return art::picture("images/1_20/bg.jpg", map, art::Format::Jpeg);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ constexpr std::string_view kWord = "QUORVANE";
 constexpr double kSize = 56;                          // pixels of the full frame
 constexpr double kCap = kSize * 0.73;                 // the face's cap height
 constexpr double kPitch = kSize * 0.6 + kSize * 0.5;  // advance plus tracking
-const std::string kMist = css(palette::mist);
+constexpr Rgb kMist = palette::mist;
 
 double letterX(int i) { return kCentreX + (i - 3.5) * kPitch; }
 constexpr double kBaseline = kCentreY + kCap / 2;
@@ -67,9 +67,9 @@ std::vector<Mote> motes() {
   return all;
 }
 
-std::string drawMotes(double t) {
+Element drawMotes(const Ref& glow, double t) {
   static const std::vector<Mote> all = motes();
-  std::string body;
+  Element body = group();
   for (const Mote& m : all) {
     double start = letterStart(m.letter);
     double travel = easeInOut((t - (start - 0.9)) / 1.2);
@@ -81,20 +81,17 @@ std::string drawMotes(double t) {
     Point drift{7 * std::sin(1.3 * t + m.wander), 4 * std::cos(0.9 * t + m.wander)};
     Point at{m.from.x + (m.to.x - m.from.x) * travel + drift.x * (1 - travel),
              m.from.y + (m.to.y - m.from.y) * travel + drift.y * (1 - travel)};
-    body += cat("<circle cx=\"", at.x, "\" cy=\"", at.y, "\" r=\"", m.radius * 5, "\" fill=\"url(#mote)\" opacity=\"",
-                std::min(1.0, light * 0.8), "\"/>", "<circle cx=\"", at.x, "\" cy=\"", at.y, "\" r=\"", m.radius * 0.7,
-                "\" fill=\"", kMist, "\" opacity=\"", std::min(1.0, light), "\"/>");
+    body.add(circle(at, m.radius * 5).fill(glow).opacity(std::min(1.0, light * 0.8)),
+             circle(at, m.radius * 0.7).fill(kMist).opacity(std::min(1.0, light)));
   }
   return body;
 }
 
-std::string letter(int i, std::string_view attributes) {
-  return text(kWord.substr(i, 1), {letterX(i), kBaseline}, faces::monoExtraLight, kSize, attributes);
-}
+Element letter(int i) { return text(kWord.substr(i, 1), {letterX(i), kBaseline}, faces::monoExtraLight, kSize); }
 
-std::string word(std::string_view attributes) {
-  std::string all;
-  for (int i = 0; i < static_cast<int>(kWord.size()); ++i) all += letter(i, attributes);
+Element word(const Paint& fill) {
+  Element all = group();
+  for (int i = 0; i < static_cast<int>(kWord.size()); ++i) all.add(letter(i).fill(fill));
   return all;
 }
 
@@ -103,25 +100,34 @@ std::string word(std::string_view attributes) {
 constexpr double kMarkY = kCentreY + 52, kMarkHalf = 128;
 constexpr double kMarkAppears = 2.4, kMarkRests = 5.8;
 
-std::string vaneMark(double t, std::string_view fill) {
+Element vaneMark(double t, const Paint& fill) {
   // Quieter than the word it stands under.
   double light = 0.7 * smoothstep(kMarkAppears, kMarkAppears + 0.7, t);
-  if (light <= 0) return "";
+  if (light <= 0) return group();
   double rest = clamp01((t - kMarkAppears) / (kMarkRests - kMarkAppears));
   double turn = 2 * std::numbers::pi * 2.25 * std::pow(1 - rest, 2.6);
   double c = std::cos(turn);
   const double left = kCentreX - kMarkHalf, right = kCentreX + kMarkHalf, y = kMarkY;
-  std::string fletching;
+  Path fletching;
   for (int j = 0; j < 3; ++j) {
     double x = left + 4 + 9 * j;
-    fletching += cat("M", x + 9, " ", y, " L", x, " ", y - 8, " M", x + 9, " ", y, " L", x, " ", y + 8, " ");
+    fletching.move({x + 9, y}).line({x, y - 8}).move({x + 9, y}).line({x, y + 8});
   }
-  return cat("<g opacity=\"", light, "\" transform=\"matrix(", c, " 0 0 1 ", kCentreX * (1 - c), " 0)\" stroke=\"",
-             fill, "\" fill=\"", fill, "\" stroke-linecap=\"round\">", "<path d=\"M", left, " ", y, " L", right - 18,
-             " ", y, "\" stroke-width=\"1.8\"/>", "<path d=\"", fletching, "\" stroke-width=\"1.6\" fill=\"none\"/>",
-             "<path d=\"M", right + 2, " ", y, " L", right - 22, " ", y - 6, " L", right - 17, " ", y, " L", right - 22,
-             " ", y + 6, " Z\" stroke=\"none\"/>", "<circle cx=\"", kCentreX, "\" cy=\"", y,
-             "\" r=\"4.2\" fill=\"none\" ", "stroke-width=\"1.6\"/></g>");
+  return group(path(Path().move({left, y}).line({right - 18, y})).strokeWidth(1.8),
+               path(fletching).strokeWidth(1.6).fill("none"),
+               path(Path()
+                        .move({right + 2, y})
+                        .line({right - 22, y - 6})
+                        .line({right - 17, y})
+                        .line({right - 22, y + 6})
+                        .close())
+                   .stroke("none"),
+               circle({kCentreX, y}, 4.2).fill("none").strokeWidth(1.6))
+      .opacity(light)
+      .transform(matrix(c, 0, 0, 1, kCentreX * (1 - c), 0))
+      .stroke(fill)
+      .fill(fill)
+      .cap("round");
 }
 
 // The glow behind the letters: it rises as they resolve, then eases to rest.
@@ -135,47 +141,40 @@ double glowAt(double t) {
 // A slow glint running along the letters, left to right.
 constexpr double kGlintStart = 5.0, kGlintEnd = 7.7;
 
-std::string frameSvg(double t) {
-  std::string defs = cat("<radialGradient id=\"mote\"><stop offset=\"0\" stop-color=\"", kMist,
-                         "\" stop-opacity=\"0.5\"/><stop offset=\"0.35\" stop-color=\"", kMist,
-                         "\" stop-opacity=\"0.14\"/><stop offset=\"1\" stop-color=\"", kMist,
-                         "\" stop-opacity=\"0\"/></radialGradient>",
-                         "<filter id=\"halo\" x=\"-0.3\" y=\"-1\" width=\"1.6\" height=\"3\">",
-                         "<feGaussianBlur stdDeviation=\"6\"/></filter>");
-  std::string body;
+Picture frameSvg(double t) {
+  Picture frame(kFrameWidth, kFrameHeight);
+  const Ref mote = frame.add("mote", RadialGradient{.stops = {{0, kMist, 0.5}, {0.35, kMist, 0.14}, {1, kMist, 0}}});
+  const Ref halo = frame.add("halo", Filter{.steps = {blur(6)}, .region = Region{-0.3, -1, 1.6, 3}});
 
   double glow = glowAt(t);
-  if (glow > 0)
-    body += cat("<g opacity=\"", glow * 0.75, "\" filter=\"url(#halo)\">", word(cat("fill=\"", kMist, "\"")),
-                vaneMark(t, kMist), "</g>");
+  if (glow > 0) frame.draw(group(word(kMist), vaneMark(t, kMist)).opacity(glow * 0.75).filter(halo));
 
   for (int i = 0; i < static_cast<int>(kWord.size()); ++i) {
     double p = letterResolved(i, t);
     if (p <= 0) continue;
-    std::string attributes = cat("fill=\"", kMist, "\" opacity=\"", std::pow(p, 1.2), "\"");
-    double blur = 9 * std::pow(1 - p, 1.5);
-    if (blur > 0.05) {
-      defs += cat("<filter id=\"resolve", i, "\" x=\"-1\" y=\"-1\" width=\"3\" height=\"3\">",
-                  "<feGaussianBlur stdDeviation=\"", blur, "\"/></filter>");
-      attributes += cat(" filter=\"url(#resolve", i, ")\"");
-    }
-    body += letter(i, attributes);
+    Element resolving = letter(i).fill(kMist).opacity(std::pow(p, 1.2));
+    double softness = 9 * std::pow(1 - p, 1.5);
+    if (softness > 0.05)
+      resolving.filter(frame.add("resolve", Filter{.steps = {blur(softness)}, .region = Region{-1, -1, 3, 3}}));
+    frame.draw(resolving);
   }
-  body += vaneMark(t, kMist);
+  frame.draw(vaneMark(t, kMist));
 
   double glint = (t - kGlintStart) / (kGlintEnd - kGlintStart);
   if (glint > 0 && glint < 1) {
     double x = kWordLeft - 90 + (kWordRight - kWordLeft + 180) * easeInOut(glint);
     double strength = std::sin(std::numbers::pi * glint);
-    defs += cat("<linearGradient id=\"glint\" gradientUnits=\"userSpaceOnUse\" x1=\"", x - 70, "\" y1=\"0\" x2=\"",
-                x + 70, "\" y2=\"0\">", "<stop offset=\"0\" stop-color=\"#fff\" stop-opacity=\"0\"/>",
-                "<stop offset=\"0.5\" stop-color=\"#fff\" stop-opacity=\"", strength, "\"/>",
-                "<stop offset=\"1\" stop-color=\"#fff\" stop-opacity=\"0\"/></linearGradient>");
-    std::string lit = word("fill=\"url(#glint)\"") + vaneMark(t, "url(#glint)");
-    body += cat("<g filter=\"url(#halo)\">", lit, "</g>", lit);
+    const Ref light =
+        frame.add("glint", LinearGradient{.from = {x - 70, 0},
+                                          .to = {x + 70, 0},
+                                          .stops = {{0, "#fff", 0}, {0.5, "#fff", strength}, {1, "#fff", 0}},
+                                          .userSpace = true});
+    Element lit = group(word(light), vaneMark(t, light));
+    frame.draw(group(lit).filter(halo));
+    frame.draw(lit);
   }
-  body += drawMotes(t);
-  return document(kFrameWidth, kFrameHeight, defs, body);
+  frame.draw(drawMotes(mote, t));
+  return frame;
 }
 
 // Only this band of the frame is ever drawn on; the rest stays clear.
@@ -183,7 +182,7 @@ constexpr PixelRect kDrawn{0, int(kCentreY) - 200, kFrameWidth, 400};
 
 SheetFrame frame(int number) {
   double t = (number - kFirstFrame) * kFrameSeconds;
-  Surface band = renderWindow(frameSvg(t), kFrameWidth, kFrameHeight, 1, kDrawn);
+  Surface band = renderWindow(frameSvg(t).svg(), kFrameWidth, kFrameHeight, 1, kDrawn);
   std::string name = cat("splash_test_01_transparent_", std::string(5 - std::to_string(number).size(), '0'), number);
   std::optional<PixelRect> bounds = opaqueBounds(band.get());
   if (!bounds) throw std::runtime_error("frame " + name + " is empty");
@@ -206,7 +205,7 @@ Recipe sheet(int index, int first, int last) {
   recipe.name = base + ".png";
   recipe.outputs = {base + ".png", base + ".json"};
   for (int number = first; number <= last; ++number)
-    recipe.key += frameSvg((number - kFirstFrame) * kFrameSeconds) + "\n";
+    recipe.key += frameSvg((number - kFirstFrame) * kFrameSeconds).svg() + "\n";
   recipe.build = [base, first, last](const std::filesystem::path& root) {
     std::vector<SheetFrame> frames;
     for (int number = first; number <= last; ++number) frames.push_back(frame(number));
@@ -225,12 +224,13 @@ std::vector<Recipe> logoSheets() {
 Recipe theWord() {
   // THE, over the word: the same face and mist, spaced wider still.
   constexpr double kWidth = 33.33, kHeight = 8, kTheSize = 7.2, kThePitch = 12.2;
-  std::string body;
+  Picture the(kWidth, kHeight);
   for (int i = 0; i < 3; ++i)
-    body += text(std::string_view("THE").substr(i, 1),
-                 {kWidth / 2 + (i - 1) * kThePitch, kHeight / 2 + kTheSize * 0.73 / 2}, faces::monoExtraLight, kTheSize,
-                 cat("fill=\"", kMist, "\""));
-  return picture("images/splash_the.png", kWidth, kHeight, document(kWidth, kHeight, "", body));
+    the.draw(text(std::string_view("THE").substr(i, 1),
+                  {kWidth / 2 + (i - 1) * kThePitch, kHeight / 2 + kTheSize * 0.73 / 2}, faces::monoExtraLight,
+                  kTheSize)
+                 .fill(kMist));
+  return picture("images/splash_the.png", the);
 }
 
 Recipe quorvaneWord() {
@@ -238,15 +238,16 @@ Recipe quorvaneWord() {
   // with a tighter glow, so that it can stand on its own over the dark.
   constexpr double kScale = 0.4, kWidth = 197.6, kHeight = 24.8;
   const double size = kSize * kScale, pitch = kPitch * kScale;
-  std::string letters;
+  Element letters = group();
   for (int i = 0; i < static_cast<int>(kWord.size()); ++i)
-    letters += text(kWord.substr(i, 1), {kWidth / 2 + (i - 3.5) * pitch, kHeight / 2 + size * 0.73 / 2},
-                    faces::monoExtraLight, size, cat("fill=\"", kMist, "\""));
-  std::string defs =
-      "<filter id=\"halo\" x=\"-0.1\" y=\"-0.5\" width=\"1.2\" height=\"2\">"
-      "<feGaussianBlur stdDeviation=\"1.1\"/></filter>";
-  std::string body = cat("<g opacity=\"0.45\" filter=\"url(#halo)\">", letters, "</g>", letters);
-  return picture("images/splash_quorvane.png", kWidth, kHeight, document(kWidth, kHeight, defs, body));
+    letters.add(text(kWord.substr(i, 1), {kWidth / 2 + (i - 3.5) * pitch, kHeight / 2 + size * 0.73 / 2},
+                     faces::monoExtraLight, size)
+                    .fill(kMist));
+  Picture lettering(kWidth, kHeight);
+  const Ref halo = lettering.add("halo", Filter{.steps = {blur(1.1)}, .region = Region{-0.1, -0.5, 1.2, 2}});
+  lettering.draw(group(letters).opacity(0.45).filter(halo));
+  lettering.draw(letters);
+  return picture("images/splash_quorvane.png", lettering);
 }
 
 }  // namespace art::title

@@ -1,5 +1,6 @@
 // quorvane-art: builds the game's pictures into an asset tree, many at a
-// time, redoing only the recipes whose key changed since the last build.
+// time, redoing only the recipes whose key changed since the last build; and
+// `quorvane-art compare` sets two built trees side by side.
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <set>
 #include <thread>
 
+#include "compare.hpp"
 #include "content.hpp"
 #include "fonts.hpp"
 #include "manifest.hpp"
@@ -81,13 +83,33 @@ int main(int argc, char** argv) {
   unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
   std::string only;
   std::filesystem::path content = art::content::folder();
-  app.add_option("--out", out, "the asset tree to build into")->required();
+  app.add_option("--out", out, "the asset tree to build into");
   app.add_option("--jobs", jobs, "how many pictures to draw at once")->check(CLI::PositiveNumber);
   app.add_option("--only", only, "build only the recipes whose name or output contains this");
   app.add_option("--content", content, "the folder of the content files the level pictures read")
       ->check(CLI::ExistingDirectory)
       ->capture_default_str();
+  std::filesystem::path before, after;
+  CLI::App* compare = app.add_subcommand(
+      "compare", "Compares two built asset trees file by file, pictures pixel by pixel; exits 1 when they differ.");
+  compare->add_option("before", before, "the first tree")->required()->check(CLI::ExistingDirectory);
+  compare->add_option("after", after, "the second tree")->required()->check(CLI::ExistingDirectory);
   CLI11_PARSE(app, argc, argv);
+
+  if (compare->parsed()) {
+    try {
+      const art::TreeComparison comparison = art::compareTrees(before, after);
+      std::fputs(art::report(comparison, before.string(), after.string()).c_str(), stdout);
+      return comparison.differences.empty() ? 0 : 1;
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "quorvane-art compare: %s\n", error.what());
+      return 2;
+    }
+  }
+  if (out.empty()) {
+    std::fprintf(stderr, "quorvane-art: --out names the asset tree to build into\n%s", app.help().c_str());
+    return 2;
+  }
 
   try {
     auto start = Clock::now();

@@ -65,46 +65,42 @@ Placement fit(double left, double top, double height) {
   return {scale, {left - minX * scale, top - minY * scale}};
 }
 
-std::string lightDefs() {
-  return cat("<radialGradient id=\"lamp\"><stop offset=\"0\" stop-color=\"",
-             css(mix(palette::ember, palette::mist, 0.35)), "\" stop-opacity=\"0.7\"/>",
-             "<stop offset=\"0.25\" stop-color=\"", css(palette::ember),
-             "\" stop-opacity=\"0.28\"/><stop offset=\"1\" stop-color=\"", css(palette::ember),
-             "\" stop-opacity=\"0\"/></radialGradient>");
-}
-
 // The mark at one moment: the line, and the lamp at its heart lit to `light`.
-std::string mark(const Frond& f, const Placement& at, double weight, double light) {
+Element mark(Picture& picture, const Frond& f, const Placement& at, double weight, double light) {
   std::vector<Point> line;
   for (const Point& p : f.line) line.push_back(at.place(p));
   Point heart = at.place(f.heart);
-  std::string body = cat("<path d=\"", polyline(line), "\" fill=\"none\" stroke=\"", css(palette::mist),
-                         "\" stroke-width=\"", weight, "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>");
-  if (light > 0)
-    body += cat("<circle cx=\"", heart.x, "\" cy=\"", heart.y, "\" r=\"", weight * 6.5 * light,
-                "\" fill=\"url(#lamp)\"/><circle cx=\"", heart.x, "\" cy=\"", heart.y, "\" r=\"", weight * 1.25,
-                "\" fill=\"", css(mix(palette::mist, palette::ember, 0.55)), "\" opacity=\"", light, "\"/>");
+  Element body = group(path(through(line)).fill("none").stroke(palette::mist, weight).round());
+  if (light > 0) {
+    const Ref lamp = picture.add("lamp", RadialGradient{.stops = {{0, mix(palette::ember, palette::mist, 0.35), 0.7},
+                                                                  {0.25, palette::ember, 0.28},
+                                                                  {1, palette::ember, 0}}});
+    body.add(circle(heart, weight * 6.5 * light).fill(lamp),
+             circle(heart, weight * 1.25).fill(mix(palette::mist, palette::ember, 0.55)).opacity(light));
+  }
   return body;
 }
 
-std::string name(Point at, double size, double tracking, std::string_view anchor, double opacity) {
+Element name(Point at, double size, double tracking, std::string_view anchor, double opacity) {
   // Letter spacing also follows the last letter: move a centred name back by half of it.
   if (anchor == "middle") at.x += tracking / 2;
-  return text(kName, at, faces::garamond, size, cat("fill=\"", css(palette::mist), "\" opacity=\"", opacity, "\""),
-              anchor, tracking);
+  return text(kName, at, faces::garamond, size, anchor, tracking).fill(palette::mist).opacity(opacity);
 }
 
-std::string onBlack(double width, double height, std::string_view body) {
-  return document(width, height, lightDefs(),
-                  cat("<rect width=\"", width, "\" height=\"", height, "\" fill=\"#000\"/>", body));
+Picture onBlack(double width, double height) {
+  Picture picture(width, height);
+  picture.draw(rect(0, 0, width, height).fill("#000"));
+  return picture;
 }
 
 // The still mark, on the full 384 x 576 splash.
 Recipe still() {
   constexpr double kWidth = 384, kHeight = 576;
   Placement at = fit(160, 196, 140);
-  std::string body = mark(frond(kSettled), at, 2.2, 1) + name({kWidth / 2, 392}, 17, 6.5, "middle", 0.92);
-  return picture("images/qx.png", kWidth, kHeight, onBlack(kWidth, kHeight, body));
+  Picture splash = onBlack(kWidth, kHeight);
+  splash.draw(mark(splash, frond(kSettled), at, 2.2, 1));
+  splash.draw(name({kWidth / 2, 392}, 17, 6.5, "middle", 0.92));
+  return picture("images/qx.png", splash);
 }
 
 // The intro: the frond grows and unrolls, its lamp lights, the name comes up.
@@ -119,10 +115,10 @@ std::vector<Recipe> intro() {
     double turns = kSettled + 1.6 * (1 - smoothstep(0.25, 0.8, t));
     double light = smoothstep(0.45, 0.8, t);
     double named = smoothstep(0.6, 1, t);
-    std::string body = mark(frond(turns, std::max(grown, 0.04)), at, 1.3, light) +
-                       name({74 + 5 * (1 - named), 57.5}, 10.5, 2.4, "start", named);
-    frames.push_back(picture(cat("images/sprites/dunvi/dunvi_intro_", n, ".jpg"), kWidth, kHeight,
-                             onBlack(kWidth, kHeight, body), Format::Jpeg));
+    Picture frame = onBlack(kWidth, kHeight);
+    frame.draw(mark(frame, frond(turns, std::max(grown, 0.04)), at, 1.3, light));
+    frame.draw(name({74 + 5 * (1 - named), 57.5}, 10.5, 2.4, "start", named));
+    frames.push_back(picture(cat("images/sprites/dunvi/dunvi_intro_", n, ".jpg"), frame, Format::Jpeg));
   }
   return frames;
 }

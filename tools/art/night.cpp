@@ -122,38 +122,36 @@ Point turned(Point p, double degrees) {
   return {kPole.x + dx * c - dy * s, kPole.y + dx * s + dy * c};
 }
 
-// Each layer returns its shapes and adds what they use to `defs`.
-std::string sky(const Hour& hour, std::string& defs) {
-  auto stop = [](double offset, Rgb colour) {
-    return cat("<stop offset=\"", offset, "\" stop-color=\"", css(colour), "\"/>");
-  };
-  defs +=
-      cat("<linearGradient id=\"sky\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">", stop(0, hour.zenith),
-          stop(0.38, hour.middle), stop(0.64, hour.low), stop(kHorizon / kHeight, hour.horizon), stop(1, hour.horizon),
-          "</linearGradient>", "<radialGradient id=\"glow\" cx=\"0.5\" cy=\"0.5\" r=\"0.5\">",
-          "<stop offset=\"0\" stop-color=\"", css(hour.glow), "\" stop-opacity=\"", hour.glowOpacity,
-          "\"/><stop offset=\"0.45\" stop-color=\"", css(hour.glow), "\" stop-opacity=\"", hour.glowOpacity * 0.35,
-          "\"/><stop offset=\"1\" stop-color=\"", css(hour.glow), "\" stop-opacity=\"0\"/></radialGradient>");
-  return cat("<rect width=\"", kWidth, "\" height=\"", kHeight, "\" fill=\"url(#sky)\"/>", "<ellipse cx=\"", hour.glowX,
-             "\" cy=\"", kHorizon + 24, "\" rx=\"360\" ry=\"150\" fill=\"url(#glow)\"/>");
+// Each layer returns its shapes and adds what they use to `picture`.
+Element sky(const Hour& hour, Picture& picture) {
+  const Ref colours = picture.add("sky", LinearGradient{.to = {0, 1},
+                                                        .stops = {{0, hour.zenith},
+                                                                  {0.38, hour.middle},
+                                                                  {0.64, hour.low},
+                                                                  {kHorizon / kHeight, hour.horizon},
+                                                                  {1, hour.horizon}}});
+  const Ref glow = picture.add("glow", RadialGradient{.stops = {{0, hour.glow, hour.glowOpacity},
+                                                                {0.45, hour.glow, hour.glowOpacity * 0.35},
+                                                                {1, hour.glow, 0}}});
+  return group(rect(0, 0, kWidth, kHeight).fill(colours), ellipse({hour.glowX, kHorizon + 24}, 360, 150).fill(glow));
+}
+
+// A colour matrix that paints `tint`, its alpha from the red channel as `alpha`.
+std::string tinted(Rgb tint, std::string_view alpha) {
+  return cat("0 0 0 0 ", tint.r / 255, "  0 0 0 0 ", tint.g / 255, "  0 0 0 0 ", tint.b / 255, "  ", alpha);
 }
 
 // Soft high haze, strongest low in the sky, as over a valley at night.
-std::string haze(const Hour& hour, std::string& defs) {
+Element haze(const Hour& hour, Picture& picture) {
   Rgb tint = mix(hour.low, palette::steel, 0.5);
-  defs += cat("<filter id=\"haze\" x=\"0\" y=\"0\" width=\"1\" height=\"1\">",
-              "<feTurbulence type=\"fractalNoise\" baseFrequency=\"0.0045 0.011\" numOctaves=\"4\" "
-              "seed=\"7\"/>",
-              "<feColorMatrix type=\"matrix\" values=\"0 0 0 0 ", tint.r / 255, "  0 0 0 0 ", tint.g / 255,
-              "  0 0 0 0 ", tint.b / 255, "  1.3 0 0 0 -0.52\"/></filter>",
-              "<linearGradient id=\"hazeFade\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">",
-              "<stop offset=\"0\" stop-color=\"#fff\" stop-opacity=\"0\"/>",
-              "<stop offset=\"0.75\" stop-color=\"#fff\" stop-opacity=\"0.6\"/>",
-              "<stop offset=\"1\" stop-color=\"#fff\" stop-opacity=\"0.45\"/></linearGradient>",
-              "<mask id=\"hazeMask\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"", kWidth, "\" height=\"",
-              kSkyFloor, "\"><rect width=\"", kWidth, "\" height=\"", kSkyFloor, "\" fill=\"url(#hazeFade)\"/></mask>");
-  return cat("<g mask=\"url(#hazeMask)\"><rect width=\"", kWidth, "\" height=\"", kSkyFloor,
-             "\" filter=\"url(#haze)\"/></g>");
+  const Ref veil =
+      picture.add("haze", Filter{.steps = {noise("0.0045 0.011", 4, 7), colourMatrix(tinted(tint, "1.3 0 0 0 -0.52"))},
+                                 .region = Region{0, 0, 1, 1}});
+  const Ref fade = picture.add(
+      "hazeFade", LinearGradient{.to = {0, 1}, .stops = {{0, "#fff", 0}, {0.75, "#fff", 0.6}, {1, "#fff", 0.45}}});
+  const Ref mask = picture.add(
+      "hazeMask", Mask{.region = {0, 0, kWidth, kSkyFloor}, .content = {rect(0, 0, kWidth, kSkyFloor).fill(fade)}});
+  return group(rect(0, 0, kWidth, kSkyFloor).filter(veil)).mask(mask);
 }
 
 // The band as a line on the picture: its centre at height y.
@@ -162,30 +160,26 @@ double bandCentre(const Hour& hour, double y) {
 }
 
 // A faint band of light, mottled, rising from the western horizon on the left.
-std::string band(const Hour& hour, std::string& defs) {
-  defs += cat("<filter id=\"bandLight\" x=\"0\" y=\"0\" width=\"1\" height=\"1\">",
-              "<feTurbulence type=\"fractalNoise\" baseFrequency=\"0.016 0.028\" numOctaves=\"5\" "
-              "seed=\"23\"/>",
-              "<feColorMatrix type=\"matrix\" values=\"0 0 0 0 0.8  0 0 0 0 0.87  0 0 0 0 0.95  "
-              "1.1 0 0 0 -0.22\"/></filter>",
-              "<filter id=\"bandSoft\" x=\"-1\" y=\"-0.5\" width=\"3\" height=\"2\">",
-              "<feGaussianBlur stdDeviation=\"28\"/></filter>",
-              "<mask id=\"bandMask\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"", kWidth, "\" height=\"",
-              kSkyFloor, "\"><rect x=\"", hour.bandX - 34, "\" y=\"-200\" width=\"68\" ", "height=\"", kHorizon + 200,
-              "\" fill=\"#fff\" filter=\"url(#bandSoft)\" transform=\"rotate(", hour.bandTilt, " ", hour.bandX, " ",
-              kHorizon, ")\"/></mask>");
-  return cat("<g mask=\"url(#bandMask)\" opacity=\"", hour.bandLight, "\"><rect width=\"", kWidth, "\" height=\"",
-             kSkyFloor, "\" filter=\"url(#bandLight)\"/></g>");
+Element band(const Hour& hour, Picture& picture) {
+  const Ref light = picture.add(
+      "bandLight", Filter{.steps = {noise("0.016 0.028", 5, 23),
+                                    colourMatrix("0 0 0 0 0.8  0 0 0 0 0.87  0 0 0 0 0.95  1.1 0 0 0 -0.22")},
+                          .region = Region{0, 0, 1, 1}});
+  const Ref soft = picture.add("bandSoft", Filter{.steps = {blur(28)}, .region = Region{-1, -0.5, 3, 2}});
+  const Ref mask =
+      picture.add("bandMask", Mask{.region = {0, 0, kWidth, kSkyFloor},
+                                   .content = {rect(hour.bandX - 34, -200, 68, kHorizon + 200)
+                                                   .fill("#fff")
+                                                   .filter(soft)
+                                                   .transform(rotate(hour.bandTilt, {hour.bandX, kHorizon}))}});
+  return group(rect(0, 0, kWidth, kSkyFloor).filter(light)).mask(mask).opacity(hour.bandLight);
 }
 
-std::string stars(const Hour& hour, std::string& defs) {
-  defs +=
-      "<radialGradient id=\"halo\"><stop offset=\"0\" stop-color=\"#dfeaff\" "
-      "stop-opacity=\"0.3\"/><stop offset=\"1\" stop-color=\"#dfeaff\" "
-      "stop-opacity=\"0\"/></radialGradient>";
+Element stars(const Hour& hour, Picture& picture) {
+  const Ref halo = picture.add("halo", RadialGradient{.stops = {{0, "#dfeaff", 0.3}, {1, "#dfeaff", 0}}});
   // Drawn about the pole on a square wide enough for every turn of the sky.
   constexpr double kReach = 1150;
-  std::string body;
+  Element body = group();
   for (const Star& star : starField(1977, 2 * kReach, 2 * kReach, 40000)) {
     Point at = turned({star.at.x + kPole.x - kReach, star.at.y + kPole.y - kReach}, hour.skyTurn);
     if (at.x < -2 || at.x > kWidth + 2 || at.y < -2 || at.y > kHorizon) continue;
@@ -198,11 +192,8 @@ std::string stars(const Hour& hour, std::string& defs) {
     }
     if (light < 0.04) continue;
     const char* colour = star.warm ? "#ffe6c8" : "#e8f0ff";
-    if (light > 0.8)
-      body += cat("<circle cx=\"", at.x, "\" cy=\"", at.y, "\" r=\"", radius * 3.2, "\" fill=\"url(#halo)\" opacity=\"",
-                  light, "\"/>");
-    body += cat("<circle cx=\"", at.x, "\" cy=\"", at.y, "\" r=\"", radius, "\" fill=\"", colour, "\" opacity=\"",
-                std::min(1.0, light), "\"/>");
+    if (light > 0.8) body.add(circle(at, radius * 3.2).fill(halo).opacity(light));
+    body.add(circle(at, radius).fill(colour).opacity(std::min(1.0, light)));
   }
   // The band is a cloud of stars too faint to tell apart, thickest at its heart.
   std::mt19937 rng(2024);
@@ -215,8 +206,7 @@ std::string stars(const Hour& hour, std::string& defs) {
         (0.15 + 0.5 * std::pow(unit(rng), 3)) * hour.bandLight * 2 * smoothstep(kHorizon - 10, kHorizon - 160, y);
     if (kLettering.holds(at) || kButtons.holds(at)) light *= 0.4;
     if (light < 0.05 || at.x < -2) continue;
-    body += cat("<circle cx=\"", at.x, "\" cy=\"", at.y, "\" r=\"", 0.25 + 0.2 * unit(rng),
-                "\" fill=\"#dde8ff\" opacity=\"", std::min(1.0, light), "\"/>");
+    body.add(circle(at, 0.25 + 0.2 * unit(rng)).fill("#dde8ff").opacity(std::min(1.0, light)));
   }
   return body;
 }
@@ -257,99 +247,104 @@ double heightAt(const std::vector<Point>& points, double x) {
 }
 
 // Mist lying in a valley: a soft drifting sheet centred on height `y`.
-std::string mist(const Hour& hour, double y, double depth, int seed, std::string& defs) {
-  std::string id = cat("mist", seed);
+Element mist(const Hour& hour, double y, double depth, int seed, Picture& picture) {
   Rgb tint = mix(hour.horizon, palette::mist, 0.35);
-  defs +=
-      cat("<filter id=\"", id, "\" x=\"0\" y=\"0\" width=\"1\" height=\"1\">",
-          "<feTurbulence type=\"fractalNoise\" baseFrequency=\"0.006 0.05\" numOctaves=\"3\" seed=\"", seed, "\"/>",
-          "<feColorMatrix type=\"matrix\" values=\"0 0 0 0 ", tint.r / 255, "  0 0 0 0 ", tint.g / 255, "  0 0 0 0 ",
-          tint.b / 255, "  1.4 0 0 0 -0.35\"/>", "<feComposite in2=\"SourceGraphic\" operator=\"in\"/></filter>",
-          "<linearGradient id=\"", id, "Fade\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">",
-          "<stop offset=\"0\" stop-color=\"#fff\" stop-opacity=\"0\"/>",
-          "<stop offset=\"0.6\" stop-color=\"#fff\" stop-opacity=\"1\"/>",
-          "<stop offset=\"1\" stop-color=\"#fff\" stop-opacity=\"0.5\"/></linearGradient>");
-  return cat("<rect y=\"", y - depth, "\" width=\"", kWidth, "\" height=\"", depth * 1.4, "\" fill=\"url(#", id,
-             "Fade)\" filter=\"url(#", id, ")\" opacity=\"", hour.mist, "\"/>");
+  const Ref sheet =
+      picture.add("mist", Filter{.steps = {noise("0.006 0.05", 3, seed), colourMatrix(tinted(tint, "1.4 0 0 0 -0.35")),
+                                           Element("feComposite").set("in2", "SourceGraphic").set("operator", "in")},
+                                 .region = Region{0, 0, 1, 1}});
+  const Ref fade = picture.add(
+      "mistFade", LinearGradient{.to = {0, 1}, .stops = {{0, "#fff", 0}, {0.6, "#fff", 1}, {1, "#fff", 0.5}}});
+  return rect(0, y - depth, kWidth, depth * 1.4).fill(fade).filter(sheet).opacity(hour.mist);
 }
 
-std::string area(const std::vector<Point>& points, Rgb colour) {
-  return cat("<path d=\"", areaBelow(points, kHeight + 2), "\" fill=\"", css(colour), "\"/>");
-}
+Element area(const std::vector<Point>& points, Rgb colour) { return path(areaBelow(points, kHeight + 2)).fill(colour); }
 
 // The lattice mast with the vane on top, standing on the ground at `x`.
-std::string mast(const Hour& hour, double x, double base, std::string& defs) {
+Element mast(const Hour& hour, double x, double base, Picture& picture) {
   constexpr double kTop = 418;  // canvas y 329: low, clear of the buttons
-  const std::string ink = css(hour.ground);
+  const Rgb ink = hour.ground;
   const double height = base - kTop;
   auto half = [&](double y) { return 1.6 + 5.2 * (y - kTop) / height; };  // the legs taper
 
-  std::string lattice;
+  Path lattice;
   constexpr int kBays = 9;
   for (int bay = 0; bay < kBays; ++bay) {
     double y0 = kTop + height * bay / kBays, y1 = kTop + height * (bay + 1) / kBays;
-    lattice += cat("M", x - half(y0), " ", y0, " L", x + half(y1), " ", y1, " M", x + half(y0), " ", y0, " L",
-                   x - half(y1), " ", y1, " M", x - half(y1), " ", y1, " L", x + half(y1), " ", y1, " ");
+    lattice.move({x - half(y0), y0}).line({x + half(y1), y1}).move({x + half(y0), y0}).line({x - half(y1), y1});
+    lattice.move({x - half(y1), y1}).line({x + half(y1), y1});
   }
-  std::string body =
-      cat("<g fill=\"none\" stroke=\"", ink, "\" stroke-linecap=\"round\">", "<path d=\"M", x - half(kTop), " ", kTop,
-          " L", x - half(base), " ", base, " M", x + half(kTop), " ", kTop, " L", x + half(base), " ", base,
-          "\" stroke-width=\"1\"/>", "<path d=\"", lattice, "\" stroke-width=\"0.38\"/>",
-          // Guy wires to anchors on the slope.
-          "<path d=\"M", x, " ", kTop + 24, " L", x - 52, " ", base + 6, " M", x, " ", kTop + 24, " L", x + 50, " ",
-          base + 4, "\" stroke-width=\"0.3\" opacity=\"0.8\"/>", "<path d=\"M", x - 3, " ", kTop, " L", x + 3, " ",
-          kTop, " M", x, " ", kTop, " L", x, " ", kTop - 15, "\" stroke-width=\"0.7\"/></g>");
+  Element body = group(
+      group(path(Path()
+                     .move({x - half(kTop), kTop})
+                     .line({x - half(base), base})
+                     .move({x + half(kTop), kTop})
+                     .line({x + half(base), base}))
+                .strokeWidth(1),
+            path(lattice).strokeWidth(0.38),
+            // Guy wires to anchors on the slope.
+            path(Path().move({x, kTop + 24}).line({x - 52, base + 6}).move({x, kTop + 24}).line({x + 50, base + 4}))
+                .strokeWidth(0.3)
+                .opacity(0.8),
+            path(Path().move({x - 3, kTop}).line({x + 3, kTop}).move({x, kTop}).line({x, kTop - 15})).strokeWidth(0.7))
+          .fill("none")
+          .stroke(ink)
+          .cap("round"));
 
   // The vane: pointer and tail fin, foreshortened by its heading, over a cross-arm.
   const double k = hour.vaneTurn, vy = kTop - 11;
   auto vx = [&](double along) { return x + along * k; };
-  body +=
-      cat("<g fill=\"", ink, "\" stroke=\"", ink, "\" stroke-width=\"0.55\">", "<path d=\"M", vx(-11), " ", vy, " L",
-          vx(10), " ", vy, "\"/>", "<path d=\"M", vx(12.5), " ", vy, " L", vx(8.5), " ", vy - 2, " L", vx(8.5), " ",
-          vy + 2, " Z\" stroke-width=\"0.3\"/>", "<path d=\"M", vx(-13), " ", vy - 4.5, " L", vx(-7), " ", vy - 0.4,
-          " L", vx(-7), " ", vy + 0.4, " L", vx(-12), " ", vy + 2.5, " Z\" stroke-width=\"0.3\"/>", "<path d=\"M",
-          x - 6, " ", kTop - 4.5, " L", x + 6, " ", kTop - 4.5, "\" stroke-width=\"0.45\"/>", "<circle cx=\"", x - 6,
-          "\" cy=\"", kTop - 4.5, "\" r=\"0.8\" stroke=\"none\"/><circle cx=\"", x + 6, "\" cy=\"", kTop - 4.5,
-          "\" r=\"0.8\" stroke=\"none\"/>", "<circle cx=\"", x, "\" cy=\"", vy, "\" r=\"0.9\" stroke=\"none\"/></g>");
+  body.add(
+      group(path(Path().move({vx(-11), vy}).line({vx(10), vy})),
+            path(Path().move({vx(12.5), vy}).line({vx(8.5), vy - 2}).line({vx(8.5), vy + 2}).close()).strokeWidth(0.3),
+            path(Path()
+                     .move({vx(-13), vy - 4.5})
+                     .line({vx(-7), vy - 0.4})
+                     .line({vx(-7), vy + 0.4})
+                     .line({vx(-12), vy + 2.5})
+                     .close())
+                .strokeWidth(0.3),
+            path(Path().move({x - 6, kTop - 4.5}).line({x + 6, kTop - 4.5})).strokeWidth(0.45),
+            circle({x - 6, kTop - 4.5}, 0.8).stroke("none"), circle({x + 6, kTop - 4.5}, 0.8).stroke("none"),
+            circle({x, vy}, 0.9).stroke("none"))
+          .fill(ink)
+          .stroke(ink)
+          .strokeWidth(0.55));
 
   // The warning light, tiny and red, with a little bloom.
-  defs +=
-      "<radialGradient id=\"beacon\"><stop offset=\"0\" stop-color=\"rgb(255,37,8)\" "
-      "stop-opacity=\"0.55\"/><stop offset=\"1\" stop-color=\"rgb(255,37,8)\" "
-      "stop-opacity=\"0\"/></radialGradient>";
-  body += cat("<circle cx=\"", x + 3.4, "\" cy=\"", kTop - 0.6, "\" r=\"4.5\" fill=\"url(#beacon)\"/>", "<circle cx=\"",
-              x + 3.4, "\" cy=\"", kTop - 0.6, "\" r=\"1\" fill=\"", css(palette::accentRed), "\"/>", "<circle cx=\"",
-              x + 3.4, "\" cy=\"", kTop - 0.8, "\" r=\"0.4\" fill=\"#ffd2c4\"/>");
-  return body;
+  const Ref beacon =
+      picture.add("beacon", RadialGradient{.stops = {{0, "rgb(255,37,8)", 0.55}, {1, "rgb(255,37,8)", 0}}});
+  return body.add(circle({x + 3.4, kTop - 0.6}, 4.5).fill(beacon),
+                  circle({x + 3.4, kTop - 0.6}, 1).fill(palette::accentRed),
+                  circle({x + 3.4, kTop - 0.8}, 0.4).fill("#ffd2c4"));
 }
 
-std::string night(const Hour& hour) {
-  std::string defs;
-  std::string scene = sky(hour, defs) + haze(hour, defs) + band(hour, defs) + stars(hour, defs);
+Picture night(const Hour& hour) {
+  Picture picture(kWidth, kHeight);
+  Element scene = group(sky(hour, picture), haze(hour, picture), band(hour, picture), stars(hour, picture));
 
   const Ridge* ranges[] = {&kFar, &kFarther, &kMiddle, &kNear};
   const Rgb colours[] = {hour.far, hour.farther, hour.middleRidge, hour.near};
   for (int i = 0; i < 4; ++i) {
-    scene += area(line(*ranges[i]), colours[i]);
+    scene.add(area(line(*ranges[i]), colours[i]));
     // Mist gathers in the valley below each range, in front of its foot.
     double floor = i < 3 ? ranges[i + 1]->y : kGround.y;
-    scene += mist(hour, floor - 2, 18 - 2 * i, 41 + i, defs);
+    scene.add(mist(hour, floor - 2, 18 - 2 * i, 41 + i, picture));
   }
   std::vector<Point> ground = groundLine();
-  scene += mast(hour, kMastX, heightAt(ground, kMastX) + 3, defs);
-  scene += area(ground, hour.ground);
+  scene.add(mast(hour, kMastX, heightAt(ground, kMastX) + 3, picture));
+  scene.add(area(ground, hour.ground));
 
-  defs += grainFilter("grain", 0.025, 5) + vignette("vignette", {0, 3, 8}, 0.5);
-  std::string body = cat("<g filter=\"url(#grain)\">", scene, "</g><rect width=\"", kWidth, "\" height=\"", kHeight,
-                         "\" fill=\"url(#vignette)\"/>");
-  return document(kWidth, kHeight, defs, body);
+  picture.draw(scene.filter(picture.add("grain", grainFilter(0.025, 5))));
+  picture.draw(rect(0, 0, kWidth, kHeight).fill(picture.add("vignette", vignette({0, 3, 8}, 0.5))));
+  return picture;
 }
 
 }  // namespace
 
 std::vector<Recipe> nightSkies() {
   std::vector<Recipe> all;
-  for (const Hour& hour : kHours) all.push_back(picture(hour.path, kWidth, kHeight, night(hour), Format::Jpeg));
+  for (const Hour& hour : kHours) all.push_back(picture(hour.path, night(hour), Format::Jpeg));
   return all;
 }
 

@@ -72,8 +72,10 @@ double glow(double t) {
 
 // The name as one line of text, so that the face sets each letter's advance,
 // each letter a span with its own light, its own rise and the tracking before it.
-std::string name(double t, bool forGlow) {
-  std::string spans;
+Element name(double t, bool forGlow) {
+  Element letters("text");
+  letters.set("x", kWidth / 2).set("y", kBaseline).set("font-family", faces::garamond.family);
+  letters.set("font-weight", faces::garamond.weight).set("font-size", kSize).set("text-anchor", "middle");
   double risen = 0;
   for (int i = 0; i < static_cast<int>(kName.size()); ++i) {
     const double l = lit(i, t), c = caught(i, t);
@@ -81,76 +83,78 @@ std::string name(double t, bool forGlow) {
     Rgb colour = mix(mix(kDarkGlass, kAmber, l), kHot, std::min(1.0, 0.85 * c + 0.5 * flash(t)));
     double opacity = 0.1 + 0.9 * std::pow(l, 1.3);
     if (forGlow) colour = kHalo, opacity *= 0.9;
-    spans += cat("<tspan dx=\"", i == 0 ? 0.0 : kTracking, "\" dy=\"", rise - risen, "\" fill=\"", css(colour),
-                 "\" fill-opacity=\"", opacity, "\">", kName.substr(i, 1), "</tspan>");
+    letters.add(Element("tspan")
+                    .set("dx", i == 0 ? 0.0 : kTracking)
+                    .set("dy", rise - risen)
+                    .fill(colour)
+                    .fillOpacity(opacity)
+                    .text(kName.substr(i, 1)));
     risen = rise;
   }
-  return cat("<text x=\"", kWidth / 2, "\" y=\"", kBaseline, "\" font-family=\"", faces::garamond.family,
-             "\" font-weight=\"", faces::garamond.weight, "\" font-size=\"", kSize, "\" text-anchor=\"middle\">", spans,
-             "</text>");
+  return letters;
 }
 
 // A soft bar of lamplight with a short hot core. It narrows and dims near the
 // picture's ends, so that it never meets an edge at full width.
-std::string beam(double t) {
+Element beam(const Ref& light, double t) {
   const double x = beamX(t), y = kHeight / 2 - 0.5;
   const double room = std::min(x, kWidth - x);
   const double s = beamStrength(t) * smoothstep(0, 10, room);
-  if (s <= 0.01) return "";
+  if (s <= 0.01) return group();
   const double reach = std::clamp(room, 6.0, 26.0);
-  return cat("<ellipse cx=\"", x, "\" cy=\"", y, "\" rx=\"", reach, "\" ry=\"4.2\" fill=\"url(#beam)\" opacity=\"",
-             s * 0.85, "\"/><ellipse cx=\"", x, "\" cy=\"", y, "\" rx=\"", reach * 0.3,
-             "\" ry=\"0.7\" fill=\"url(#beam)\" opacity=\"", s, "\"/>");
+  return group(ellipse({x, y}, reach, 4.2).fill(light).opacity(s * 0.85),
+               ellipse({x, y}, reach * 0.3, 0.7).fill(light).opacity(s));
 }
 
 // The lamp turning full on the viewer once: a wide, soft bloom behind the word.
-std::string lampFlash(double t) {
+Element lampFlash(const Ref& light, double t) {
   const double f = flash(t);
-  if (f < 0.02) return "";
-  return cat("<ellipse cx=\"", kWidth / 2, "\" cy=\"", kHeight / 2 - 0.5, "\" rx=\"", 30 + 30 * f, "\" ry=\"",
-             5 + 4 * f, "\" fill=\"url(#beam)\" opacity=\"", 0.55 * f, "\"/>");
+  if (f < 0.02) return group();
+  return ellipse({kWidth / 2, kHeight / 2 - 0.5}, 30 + 30 * f, 5 + 4 * f).fill(light).opacity(0.55 * f);
 }
 
-std::string frameSvg(int n) {
+Picture frameSvg(int n) {
   const double t = n / double(kFrames - 1);
-  const std::string defs =
-      cat("<filter id=\"halo\" filterUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"", kWidth, "\" height=\"",
-          kHeight, "\"><feGaussianBlur stdDeviation=\"1.5\"/></filter>",
-          "<radialGradient id=\"beam\"><stop offset=\"0\" stop-color=\"", css(kHot), "\" stop-opacity=\"0.75\"/>",
-          "<stop offset=\"0.3\" stop-color=\"", css(kAmber), "\" stop-opacity=\"0.3\"/>",
-          "<stop offset=\"1\" stop-color=\"", css(kHalo), "\" stop-opacity=\"0\"/></radialGradient>");
-  std::string body = cat("<g opacity=\"", glow(t), "\" filter=\"url(#halo)\">", name(t, true), "</g>");
-  body += lampFlash(t) + beam(t) + name(t, false);
-  return document(kWidth, kHeight, defs, body);
+  Picture frame(kWidth, kHeight);
+  const Ref halo =
+      frame.add("halo", Filter{.steps = {blur(1.5)}, .region = Region{0, 0, kWidth, kHeight}, .userSpace = true});
+  const Ref light = frame.add("beam", RadialGradient{.stops = {{0, kHot, 0.75}, {0.3, kAmber, 0.3}, {1, kHalo, 0}}});
+  frame.draw(group(name(t, true)).opacity(glow(t)).filter(halo));
+  frame.draw(lampFlash(light, t));
+  frame.draw(beam(light, t));
+  frame.draw(name(t, false));
+  return frame;
 }
 
 std::vector<Recipe> titleFrames() {
   std::vector<Recipe> all;
   for (int n = 0; n < kFrames; ++n)
-    all.push_back(picture("images/sprites/vorlasse/" + std::to_string(n) + ".png", kWidth, kHeight, frameSvg(n)));
+    all.push_back(picture("images/sprites/vorlasse/" + std::to_string(n) + ".png", frameSvg(n)));
   return all;
 }
 
 // Who made it, then the premise in one plain line, broken in two.
 Recipe copy() {
   constexpr double width = 229, height = 45.5, mid = width / 2;
-  std::string body = text("A NEW GAME FROM BRACKENLAMP", {mid, 7.5}, faces::mono, 6.5,
-                          cat("fill=\"", css(kAmber), "\" opacity=\"0.85\""), "middle", 1.6);
-  const std::string ink = cat("fill=\"", css(palette::mist), "\" font-style=\"italic\"");
-  body += text("Every lamp on the coast has gone dark.", {mid, 26}, faces::garamond, 12, ink);
-  body += text("Light them again, one lens at a time.", {mid, 40.5}, faces::garamond, 12, ink);
-  return picture("images/copy_vorlasse_main.png", width, height, document(width, height, "", body));
+  Picture copy(width, height);
+  copy.draw(
+      text("A NEW GAME FROM BRACKENLAMP", {mid, 7.5}, faces::mono, 6.5, "middle", 1.6).fill(kAmber).opacity(0.85));
+  copy.draw(text("Every lamp on the coast has gone dark.", {mid, 26}, faces::garamond, 12)
+                .fill(palette::mist)
+                .set("font-style", "italic"));
+  copy.draw(text("Light them again, one lens at a time.", {mid, 40.5}, faces::garamond, 12)
+                .fill(palette::mist)
+                .set("font-style", "italic"));
+  return picture("images/copy_vorlasse_main.png", copy);
 }
 
 // The way to the other game's store page, in the menus' own instrument line.
 Recipe downloadButton() {
   using namespace art::buttons;
   constexpr double width = 142.86, height = 27.62;
-  std::string body = cat("<rect x=\"0.8\" y=\"0.8\" width=\"", width - 1.6, "\" height=\"", height - 1.6,
-                         "\" rx=\"5\" stroke-width=\"1.2\"/>",
-                         text("download", {width / 2, height / 2 + 4.2}, faces::mono, 12,
-                              "fill=\"currentColor\" stroke=\"none\"", "middle", 0.3));
-  return picture("images/btn_download.png", width, height, documentSvg(width, height, Ink::Night, 0.6, body));
+  const Element body = group(rect(0.8, 0.8, width - 1.6, height - 1.6).rx(5).strokeWidth(1.2),
+                             words("download", {width / 2, height / 2 + 4.2}, faces::mono, 12, 0.3));
+  return picture("images/btn_download.png", documentSvg(width, height, Ink::Night, 0.6, body));
 }
 
 }  // namespace

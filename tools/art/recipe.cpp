@@ -2,8 +2,8 @@
 
 #include <future>
 
+#include "kit.hpp"
 #include "raster.hpp"
-#include "svg.hpp"
 
 namespace art {
 namespace {
@@ -46,6 +46,10 @@ Recipe picture(std::string path, double width, double height, std::string svg, F
     for (auto& size : sizes) size.get();
   };
   return recipe;
+}
+
+Recipe picture(std::string path, const svg::Picture& drawing, Format format, bool variants) {
+  return picture(std::move(path), drawing.width(), drawing.height(), drawing.svg(), format, variants);
 }
 
 }  // namespace art

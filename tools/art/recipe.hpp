@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "kit.hpp"
+
 namespace art {
 
 struct Recipe {
@@ -22,6 +24,8 @@ enum class Format { Png, Jpeg };
 // "@2x" and "@4x" files at two and four times the pixel size.
 Recipe picture(std::string path, double width, double height, std::string svg, Format format = Format::Png,
                bool variants = true);
+// The same, for a picture drawn with the kit.
+Recipe picture(std::string path, const svg::Picture& drawing, Format format = Format::Png, bool variants = true);
 
 // Every recipe of the game, gathered from the files that define them.
 std::vector<Recipe> allRecipes();

@@ -9,140 +9,136 @@ namespace {
 
 using namespace art::hud_art;
 
-std::string plateGradient(svg::Rgb top, svg::Rgb bottom) { return gradient("plate", top, bottom); }
-
-std::string ellipse(Point c, double rx, double ry) {
-  return svg::cat("<ellipse cx='", c.x, "' cy='", c.y, "' rx='", rx, "' ry='", ry, "' stroke-width='", kGlyph, "'/>");
-}
-
-std::string roundedBox(double x, double y, double w, double h, double r) {
-  return svg::cat("<rect x='", x, "' y='", y, "' width='", w, "' height='", h, "' rx='", r, "' stroke-width='", kGlyph,
-                  "'/>");
-}
-
 enum class Face { Rest, Chosen, Locked };
 
 // An icon: its plate, then its glyph in the family's ink and glow. Icons stand
 // side by side in the strip, so each has a dark seam on its right.
-std::string iconSvg(std::string_view glyph, Face face) {
-  std::string defs, plate = "<rect width='42' height='42' fill='url(#plate)'/>";
+Picture iconSvg(const Element& glyph, Face face) {
+  Picture icon(kUnit, kUnit);
+  svg::LinearGradient steel;
+  Element plate = group();
   switch (face) {
     case Face::Rest:
-      defs =
-          plateGradient(svg::mix(palette::night, palette::steel, 0.42), svg::mix(palette::night, palette::steel, 0.12));
-      plate += band(0, 0, kUnit, 0.5, palette::mist, 0.16) + band(kUnit - 0.8, 0, 0.8, kUnit, {0, 0, 0}, 0.55);
+      steel = gradient(svg::mix(palette::night, palette::steel, 0.42), svg::mix(palette::night, palette::steel, 0.12));
+      plate.add(band(0, 0, kUnit, 0.5, palette::mist, 0.16), band(kUnit - 0.8, 0, 0.8, kUnit, {0, 0, 0}, 0.55));
       break;
     case Face::Chosen:
-      defs = plateGradient(svg::mix(kPanelDark, palette::steel, 0.12), kPanelDark);
-      plate += band(0, kUnit - 1.6, kUnit, 1.6, palette::accentRed, 0.95) +
-               band(0, kUnit - 5, kUnit, 3.4, palette::accentRed, 0.12) +
-               band(kUnit - 0.8, 0, 0.8, kUnit, {0, 0, 0}, 0.55);
+      steel = gradient(svg::mix(kPanelDark, palette::steel, 0.12), kPanelDark);
+      plate.add(band(0, kUnit - 1.6, kUnit, 1.6, palette::accentRed, 0.95),
+                band(0, kUnit - 5, kUnit, 3.4, palette::accentRed, 0.12),
+                band(kUnit - 0.8, 0, 0.8, kUnit, {0, 0, 0}, 0.55));
       break;
     case Face::Locked:
-      defs = plateGradient(svg::mix(palette::night, palette::steel, 0.2), svg::mix(palette::night, {0, 0, 0}, 0.2));
-      plate += band(0, 0, kUnit, 0.5, palette::mist, 0.08) + band(kUnit - 0.8, 0, 0.8, kUnit, {0, 0, 0}, 0.55);
+      steel = gradient(svg::mix(palette::night, palette::steel, 0.2), svg::mix(palette::night, {0, 0, 0}, 0.2));
+      plate.add(band(0, 0, kUnit, 0.5, palette::mist, 0.08), band(kUnit - 0.8, 0, 0.8, kUnit, {0, 0, 0}, 0.55));
       break;
   }
-  std::string ink = documentSvg(kUnit, kUnit, face == Face::Chosen ? Ink::Accent : Ink::Night, 1.0, glyph);
+  icon.draw(rect(0, 0, kUnit, kUnit).fill(icon.add("plate", steel)));
+  icon.draw(plate);
+  Element ink = inked(icon, face == Face::Chosen ? Ink::Accent : Ink::Night, 1.0, glyph);
   // A lock is quieter than the tools it stands for.
-  if (face == Face::Locked) ink = svg::cat("<g opacity='0.55'>", ink, "</g>");
-  return svg::document(kUnit, kUnit, defs, plate + ink);
+  icon.draw(face == Face::Locked ? group(ink).opacity(0.55) : ink);
+  return icon;
 }
 
 // Hexadecimal: "0x" inside a hexagon.
-std::string hexGlyph() {
+Element hexGlyph() {
   std::vector<Point> corners;
   for (int i = 0; i <= 6; ++i) corners.push_back(onDial(30 + i * 60, 11, {kMid, kMid}));
-  return polyline(corners, kGlyph) + ellipse({17.4, 21.6}, 2.4, 3.5) + line({21.6, 19.2}, {26, 25.1}, kGlyph) +
-         line({26, 19.2}, {21.6, 25.1}, kGlyph);
+  return group(polyline(corners, kGlyph), svg::ellipse({17.4, 21.6}, 2.4, 3.5).strokeWidth(kGlyph),
+               line({21.6, 19.2}, {26, 25.1}, kGlyph), line({26, 19.2}, {21.6, 25.1}, kGlyph));
 }
 
 // Character codes: a key cap with a capital A.
-std::string asciiGlyph() {
-  return roundedBox(12, 12, 18, 18, 3) + polyline({{16.6, 26}, {21, 15.6}, {25.4, 26}}, kGlyph) +
-         line({18.3, 22.2}, {23.7, 22.2}, kGlyph);
+Element asciiGlyph() {
+  return group(rect(12, 12, 18, 18).rx(3).strokeWidth(kGlyph), polyline({{16.6, 26}, {21, 15.6}, {25.4, 26}}, kGlyph),
+               line({18.3, 22.2}, {23.7, 22.2}, kGlyph));
 }
 
 // Base64: three bytes above, the four groups of six bits they become below.
-std::string base64Glyph() {
-  std::string s;
-  for (int i = 0; i < 3; ++i) s += line({11.5 + i * 6.7, 16}, {16.7 + i * 6.7, 16}, kGlyph);
-  for (int i = 0; i < 4; ++i) s += line({11.5 + i * 5.05, 26}, {14.95 + i * 5.05, 26}, kGlyph);
-  for (double x : {18.2, 24.9}) s += line({x, 18.6}, {x, 23.4}, 0.8);
+Element base64Glyph() {
+  Element s = group();
+  for (int i = 0; i < 3; ++i) s.add(line({11.5 + i * 6.7, 16}, {16.7 + i * 6.7, 16}, kGlyph));
+  for (int i = 0; i < 4; ++i) s.add(line({11.5 + i * 5.05, 26}, {14.95 + i * 5.05, 26}, kGlyph));
+  for (double x : {18.2, 24.9}) s.add(line({x, 18.6}, {x, 23.4}, 0.8));
   return s;
 }
 
 // Letter numbers: the number sign.
-std::string numbersGlyph() {
-  return line({18.4, 12.5}, {16.6, 29.5}, kGlyph) + line({25.4, 12.5}, {23.6, 29.5}, kGlyph) +
-         line({12.5, 18}, {29.5, 18}, kGlyph) + line({12, 24.5}, {29, 24.5}, kGlyph);
+Element numbersGlyph() {
+  return group(line({18.4, 12.5}, {16.6, 29.5}, kGlyph), line({25.4, 12.5}, {23.6, 29.5}, kGlyph),
+               line({12.5, 18}, {29.5, 18}, kGlyph), line({12, 24.5}, {29, 24.5}, kGlyph));
 }
 
 // Morse: two rows of dots and dashes.
-std::string morseGlyph() {
-  return dot({13.5, 17}, 1.5) + line({17.5, 17}, {24.5, 17}, 2.2) + dot({28.5, 17}, 1.5) +
-         line({11.5, 25}, {17, 25}, 2.2) + dot({21, 25}, 1.5) + line({25, 25}, {30.5, 25}, 2.2);
+Element morseGlyph() {
+  return group(dot({13.5, 17}, 1.5), line({17.5, 17}, {24.5, 17}, 2.2), dot({28.5, 17}, 1.5),
+               line({11.5, 25}, {17, 25}, 2.2), dot({21, 25}, 1.5), line({25, 25}, {30.5, 25}, 2.2));
 }
 
 // The letter shift: two alphabet rules, the lower one moved along by a step.
-std::string caesarGlyph() {
-  std::string s = line({11, 14.5}, {31, 14.5}, kGlyph) + line({11, 27.5}, {31, 27.5}, kGlyph);
+Element caesarGlyph() {
+  Element s = group(line({11, 14.5}, {31, 14.5}, kGlyph), line({11, 27.5}, {31, 27.5}, kGlyph));
   for (int i = 0; i < 5; ++i) {
-    s += line({12 + i * 4.5, 14.5}, {12 + i * 4.5, 17}, 1.0);
-    s += line({14.5 + i * 4, 25}, {14.5 + i * 4, 27.5}, 1.0);
+    s.add(line({12 + i * 4.5, 14.5}, {12 + i * 4.5, 17}, 1.0));
+    s.add(line({14.5 + i * 4, 25}, {14.5 + i * 4, 27.5}, 1.0));
   }
-  return s + line({16, 21}, {26.5, 21}, kGlyph) + polyline({{23.6, 18.6}, {26.5, 21}, {23.6, 23.4}}, kGlyph);
+  return s.add(line({16, 21}, {26.5, 21}, kGlyph), polyline({{23.6, 18.6}, {26.5, 21}, {23.6, 23.4}}, kGlyph));
 }
 
 // Roman numerals: IV between two rules.
-std::string romanGlyph() {
-  return line({11.5, 12.5}, {30.5, 12.5}, 1.0) + line({11.5, 29.5}, {30.5, 29.5}, 1.0) +
-         line({15, 15.5}, {15, 26.5}, kGlyph) + polyline({{19.5, 15.5}, {24, 26.5}, {28.5, 15.5}}, kGlyph);
+Element romanGlyph() {
+  return group(line({11.5, 12.5}, {30.5, 12.5}, 1.0), line({11.5, 29.5}, {30.5, 29.5}, 1.0),
+               line({15, 15.5}, {15, 26.5}, kGlyph), polyline({{19.5, 15.5}, {24, 26.5}, {28.5, 15.5}}, kGlyph));
 }
 
 // Binary: two rows of bits.
-std::string binaryGlyph() {
+Element binaryGlyph() {
   auto one = [](double x, double cy) {
-    return line({x, cy - 3.5}, {x, cy + 3.5}, kGlyph) + line({x - 1.9, cy - 1.9}, {x, cy - 3.5}, kGlyph);
+    return group(line({x, cy - 3.5}, {x, cy + 3.5}, kGlyph), line({x - 1.9, cy - 1.9}, {x, cy - 3.5}, kGlyph));
   };
-  auto zero = [](double x, double cy) { return ellipse({x, cy}, 1.9, 3.4); };
-  return one(14, 16.5) + zero(21, 16.5) + one(28, 16.5) + zero(14, 25.5) + one(21, 25.5) + zero(28, 25.5);
+  auto zero = [](double x, double cy) { return svg::ellipse({x, cy}, 1.9, 3.4).strokeWidth(kGlyph); };
+  return group(one(14, 16.5), zero(21, 16.5), one(28, 16.5), zero(14, 25.5), one(21, 25.5), zero(28, 25.5));
 }
 
 // A tool not reached yet: a padlock.
-std::string lockGlyph() {
-  return svg::cat("<path d='M16.8 20V17.2a4.2 4.2 0 0 1 8.4 0V20' stroke-width='", kGlyph, "'/>") +
-         roundedBox(14, 20, 14, 10, 1.6) + dot({kMid, 24.2}, 1.2) + line({kMid, 24.6}, {kMid, 27}, 1.1);
+Element lockGlyph() {
+  return group(svg::path(svg::Path().move({16.8, 20}).v(17.2).arcBy(4.2, 4.2, 0, false, true, {8.4, 0}).v(20))
+                   .strokeWidth(kGlyph),
+               rect(14, 20, 14, 10).rx(1.6).strokeWidth(kGlyph), dot({kMid, 24.2}, 1.2),
+               line({kMid, 24.6}, {kMid, 27}, 1.1));
 }
 
 // The input line's glass, drawn at 320 points and stretched to the line: a
 // mist sheen that the line's low alpha turns into a pale pane over the red.
-std::string inputGlassSvg() {
+Picture inputGlassSvg() {
   const double w = 320;
-  const std::string defs =
-      svg::cat("<linearGradient id='sheen' x1='0' y1='0' x2='0' y2='1'><stop offset='0' stop-color='",
-               svg::css(palette::mist), "' stop-opacity='0.75'/><stop offset='1' stop-color='", svg::css(palette::mist),
-               "' stop-opacity='0.35'/></linearGradient>");
-  return svg::document(w, kUnit, defs,
-                       svg::cat("<rect width='", w, "' height='", kUnit, "' fill='url(#sheen)'/>",
-                                band(0, 0, w, 1, palette::mist, 1), band(0, kUnit - 1, w, 1, {0, 0, 0}, 0.6)));
+  Picture glass(w, kUnit);
+  const svg::Ref sheen = glass.add(
+      "sheen", svg::LinearGradient{.to = {0, 1}, .stops = {{0, palette::mist, 0.75}, {1, palette::mist, 0.35}}});
+  glass.draw(rect(0, 0, w, kUnit).fill(sheen));
+  glass.draw(band(0, 0, w, 1, palette::mist, 1));
+  glass.draw(band(0, kUnit - 1, w, 1, {0, 0, 0}, 0.6));
+  return glass;
 }
 
 // Behind the key box: a dark well, so the key reads over the red.
-std::string keyWellSvg() {
-  return svg::document(kUnit, kUnit, plateGradient(kPanelDark, svg::mix(palette::night, palette::steel, 0.3)),
-                       "<rect width='42' height='42' fill='url(#plate)'/>" +
-                           band(0, kUnit - 1.6, kUnit, 1.6, palette::accentRed, 0.9) +
-                           band(kUnit - 0.8, 0, 0.8, kUnit, {0, 0, 0}, 0.6));
+Picture keyWellSvg() {
+  Picture well(kUnit, kUnit);
+  well.draw(rect(0, 0, kUnit, kUnit)
+                .fill(well.add("plate", gradient(kPanelDark, svg::mix(palette::night, palette::steel, 0.3)))));
+  well.draw(band(0, kUnit - 1.6, kUnit, 1.6, palette::accentRed, 0.9));
+  well.draw(band(kUnit - 0.8, 0, 0.8, kUnit, {0, 0, 0}, 0.6));
+  return well;
 }
 
 // The key box itself: open in the middle, four mist corners framing the key.
-std::string keyFrameSvg() {
+Picture keyFrameSvg() {
   const double l = 8, r = kUnit - 8, t = 9, b = kUnit - 9, arm = 5;
-  const std::string body =
-      polyline({{l, t + arm}, {l, t}, {l + arm, t}}, 1.1) + polyline({{r - arm, t}, {r, t}, {r, t + arm}}, 1.1) +
-      polyline({{r, b - arm}, {r, b}, {r - arm, b}}, 1.1) + polyline({{l + arm, b}, {l, b}, {l, b - arm}}, 1.1);
-  return documentSvg(kUnit, kUnit, Ink::Night, 0.8, body);
+  return documentSvg(
+      kUnit, kUnit, Ink::Night, 0.8,
+      group(polyline({{l, t + arm}, {l, t}, {l + arm, t}}, 1.1), polyline({{r - arm, t}, {r, t}, {r, t + arm}}, 1.1),
+            polyline({{r, b - arm}, {r, b}, {r - arm, b}}, 1.1), polyline({{l + arm, b}, {l, b}, {l, b - arm}}, 1.1)));
 }
 
 }  // namespace
@@ -150,7 +146,7 @@ std::string keyFrameSvg() {
 std::vector<Recipe> toolsPanelPictures() {
   struct ToolIcon {
     std::string_view id;
-    std::string glyph;
+    Element glyph;
   };
   const ToolIcon tools[] = {
       {"hex", hexGlyph()},     {"ascii", asciiGlyph()},   {"base64", base64Glyph()},       {"numbers", numbersGlyph()},
@@ -158,12 +154,12 @@ std::vector<Recipe> toolsPanelPictures() {
   std::vector<Recipe> all;
   for (const ToolIcon& t : tools) {
     const std::string stem = svg::cat("images/", t.id);
-    all.push_back(picture(stem + "_off.png", kUnit, kUnit, iconSvg(t.glyph, Face::Rest)));
-    all.push_back(picture(stem + "_on.png", kUnit, kUnit, iconSvg(t.glyph, Face::Chosen)));
+    all.push_back(picture(stem + "_off.png", iconSvg(t.glyph, Face::Rest)));
+    all.push_back(picture(stem + "_on.png", iconSvg(t.glyph, Face::Chosen)));
   }
-  all.push_back(picture("images/tbd_off.png", kUnit, kUnit, iconSvg(lockGlyph(), Face::Locked)));
-  all.push_back(picture("images/decode_overlay.png", 320, kUnit, inputGlassSvg()));
-  all.push_back(picture("images/caesar_overlay.png", kUnit, kUnit, keyWellSvg()));
-  all.push_back(picture("images/clear_block.png", kUnit, kUnit, keyFrameSvg()));
+  all.push_back(picture("images/tbd_off.png", iconSvg(lockGlyph(), Face::Locked)));
+  all.push_back(picture("images/decode_overlay.png", inputGlassSvg()));
+  all.push_back(picture("images/caesar_overlay.png", keyWellSvg()));
+  all.push_back(picture("images/clear_block.png", keyFrameSvg()));
   return all;
 }

@@ -1,4 +1,5 @@
-// The builder's own rules: pixel sizes, the manifest, sprite sheets, and content it will not draw from.
+// The builder's own rules: pixel sizes, the manifest, sprite sheets, content it will not draw
+// from, and the comparison of two built trees.
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <turbojpeg.h>
@@ -6,6 +7,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "compare.hpp"
 #include "content.hpp"
 #include "manifest.hpp"
 #include "raster.hpp"
@@ -166,4 +168,56 @@ TEST(Sheet, RepeatedFramesShareOneSlotInTheTable) {
   EXPECT_EQ(f[2]["sourceHeight"], 1440);
   EXPECT_EQ(pngSize(scratch.root / "s.png"),
             std::make_pair(table["sheetContentWidth"].get<int>(), table["sheetContentHeight"].get<int>()));
+}
+
+TEST(CompareTrees, FindsEveryPictureWhosePixelsOrSizeDifferAndEveryFileInOneTreeOnly) {
+  Scratch scratch;
+  const fs::path a = scratch.root / "a", b = scratch.root / "b";
+  auto grey = [](int width, int height, double level) {
+    art::Surface s{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)};
+    cairo_t* cr = cairo_create(s.get());
+    cairo_set_source_rgb(cr, level, level, level);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(s.get());
+    return s;
+  };
+  for (const fs::path& tree : {a, b}) {
+    art::writePng(grey(6, 4, 0.5).get(), tree / "same.png");
+    art::writeJpeg(grey(16, 16, 0.5).get(), tree / "photos/same.jpg");
+    std::ofstream(tree / ".art-manifest") << tree.string();  // bookkeeping, never compared
+  }
+  art::writePng(grey(6, 4, 0.5).get(), a / "nudged.png");
+  art::Surface nudged = grey(6, 4, 0.5);
+  cairo_image_surface_get_data(nudged.get())[4 * 2 + 1] += 7;  // one channel of the third pixel
+  cairo_surface_mark_dirty(nudged.get());
+  art::writePng(nudged.get(), b / "nudged.png");
+  art::writeJpeg(grey(16, 16, 0.5).get(), a / "photos/dark.jpg");
+  art::writeJpeg(grey(16, 16, 0.2).get(), b / "photos/dark.jpg");
+  art::writePng(grey(6, 4, 0.5).get(), a / "wide.png");
+  art::writePng(grey(7, 4, 0.5).get(), b / "wide.png");
+  std::ofstream(a / "table.json") << "{\"x\": 1}";
+  std::ofstream(b / "table.json") << "{\"x\": 2}";
+  art::writePng(grey(2, 2, 0).get(), a / "gone.png");
+  std::ofstream(b / "new.txt") << "new";
+
+  const art::TreeComparison result = art::compareTrees(a, b);
+  EXPECT_EQ(result.compared, 6u);
+  using Kind = art::FileDifference::Kind;
+  struct Expected {
+    std::string path;
+    Kind kind;
+  };
+  const std::vector<Expected> expected = {{"gone.png", Kind::OnlyInFirst}, {"new.txt", Kind::OnlyInSecond},
+                                          {"nudged.png", Kind::Pixels},    {"photos/dark.jpg", Kind::Pixels},
+                                          {"table.json", Kind::Bytes},     {"wide.png", Kind::Size}};
+  ASSERT_EQ(result.differences.size(), expected.size()) << art::report(result, "a", "b");
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(result.differences[i].path, expected[i].path);
+    EXPECT_EQ(result.differences[i].kind, expected[i].kind) << expected[i].path;
+  }
+  EXPECT_EQ(result.differences[2].pixels, 1);
+  EXPECT_EQ(result.differences[2].largest, 7);
+  EXPECT_EQ(result.differences[3].pixels, 16 * 16);
+  EXPECT_EQ(art::compareTrees(a, a).differences.size(), 0u);
 }

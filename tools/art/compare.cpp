@@ -1,0 +1,177 @@
+#include "compare.hpp"
+
+#include <cairo.h>
+#include <turbojpeg.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <set>
+
+namespace art {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every regular file below `root` but the hidden ones, as relative paths.
+std::set<std::string> filesBelow(const fs::path& root) {
+  std::set<std::string> files;
+  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+    if (it->path().filename().string().starts_with('.')) {
+      if (it->is_directory()) it.disable_recursion_pending();
+      continue;
+    }
+    if (it->is_regular_file()) files.insert(fs::relative(it->path(), root).generic_string());
+  }
+  return files;
+}
+
+std::string bytesOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A picture as rows of four bytes a pixel.
+struct Pixels {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> data;
+};
+
+std::optional<Pixels> readPng(const fs::path& file) {
+  cairo_surface_t* loaded = cairo_image_surface_create_from_png(file.c_str());
+  if (cairo_surface_status(loaded) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(loaded);
+    return std::nullopt;
+  }
+  // Painted onto ARGB32, so that an opaque PNG's unused byte reads as full alpha.
+  Pixels p{cairo_image_surface_get_width(loaded), cairo_image_surface_get_height(loaded), {}};
+  cairo_surface_t* argb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.width, p.height);
+  cairo_t* cr = cairo_create(argb);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cr, loaded, 0, 0);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(argb);
+  const int stride = cairo_image_surface_get_stride(argb);
+  const std::uint8_t* data = cairo_image_surface_get_data(argb);
+  for (int y = 0; y < p.height; ++y)
+    p.data.insert(p.data.end(), data + std::size_t(y) * stride, data + std::size_t(y) * stride + 4 * p.width);
+  cairo_surface_destroy(argb);
+  cairo_surface_destroy(loaded);
+  return p;
+}
+
+std::optional<Pixels> readJpeg(const fs::path& file) {
+  const std::string bytes = bytesOf(file);
+  tjhandle decoder = tjInitDecompress();
+  if (!decoder) return std::nullopt;
+  auto* jpeg = reinterpret_cast<const unsigned char*>(bytes.data());
+  Pixels p;
+  int subsampling = 0, colours = 0;
+  bool read = tjDecompressHeader3(decoder, jpeg, bytes.size(), &p.width, &p.height, &subsampling, &colours) == 0;
+  if (read) {
+    p.data.resize(std::size_t(p.width) * p.height * 4);
+    read = tjDecompress2(decoder, jpeg, bytes.size(), p.data.data(), p.width, 0, p.height, TJPF_RGBA, 0) == 0;
+  }
+  tjDestroy(decoder);
+  if (!read) return std::nullopt;
+  return p;
+}
+
+std::optional<Pixels> readPicture(const fs::path& file) {
+  const std::string extension = file.extension().string();
+  if (extension == ".png") return readPng(file);
+  return readJpeg(file);
+}
+
+bool isPicture(const std::string& path) {
+  const std::string extension = fs::path(path).extension().string();
+  return extension == ".png" || extension == ".jpg" || extension == ".jpeg";
+}
+
+std::optional<FileDifference> comparePictures(const std::string& path, const fs::path& a, const fs::path& b) {
+  const std::optional<Pixels> first = readPicture(a), second = readPicture(b);
+  if (!first || !second)
+    return FileDifference{path, FileDifference::Kind::Unreadable, 0, 0, first ? b.string() : a.string()};
+  if (first->width != second->width || first->height != second->height)
+    return FileDifference{path, FileDifference::Kind::Size, 0, 0,
+                          std::to_string(first->width) + "x" + std::to_string(first->height) + " against " +
+                              std::to_string(second->width) + "x" + std::to_string(second->height)};
+  long pixels = 0;
+  int largest = 0;
+  for (std::size_t i = 0; i < first->data.size(); i += 4) {
+    int most = 0;
+    for (std::size_t c = i; c < i + 4; ++c) most = std::max(most, std::abs(first->data[c] - second->data[c]));
+    if (most > 0) ++pixels;
+    largest = std::max(largest, most);
+  }
+  if (pixels == 0) return std::nullopt;
+  return FileDifference{path, FileDifference::Kind::Pixels, pixels, largest, ""};
+}
+
+}  // namespace
+
+TreeComparison compareTrees(const fs::path& first, const fs::path& second) {
+  const std::set<std::string> inFirst = filesBelow(first), inSecond = filesBelow(second);
+  std::set<std::string> all = inFirst;
+  all.insert(inSecond.begin(), inSecond.end());
+  TreeComparison result;
+  for (const std::string& path : all) {
+    if (!inSecond.count(path)) {
+      result.differences.push_back({path, FileDifference::Kind::OnlyInFirst});
+      continue;
+    }
+    if (!inFirst.count(path)) {
+      result.differences.push_back({path, FileDifference::Kind::OnlyInSecond});
+      continue;
+    }
+    ++result.compared;
+    const fs::path a = first / path, b = second / path;
+    if (isPicture(path)) {
+      if (auto difference = comparePictures(path, a, b)) result.differences.push_back(*difference);
+    } else if (bytesOf(a) != bytesOf(b)) {
+      result.differences.push_back({path, FileDifference::Kind::Bytes});
+    }
+  }
+  return result;
+}
+
+std::string report(const TreeComparison& comparison, std::string_view firstName, std::string_view secondName) {
+  std::string out;
+  std::size_t alone = 0;
+  for (const FileDifference& d : comparison.differences) {
+    using Kind = FileDifference::Kind;
+    switch (d.kind) {
+      case Kind::OnlyInFirst:
+        out += d.path + ": only in " + std::string(firstName) + "\n";
+        ++alone;
+        break;
+      case Kind::OnlyInSecond:
+        out += d.path + ": only in " + std::string(secondName) + "\n";
+        ++alone;
+        break;
+      case Kind::Size:
+        out += d.path + ": sizes differ, " + d.note + "\n";
+        break;
+      case Kind::Pixels:
+        out += d.path + ": " + std::to_string(d.pixels) + " pixel" + (d.pixels == 1 ? "" : "s") +
+               " differ, by at most " + std::to_string(d.largest) + "\n";
+        break;
+      case Kind::Bytes:
+        out += d.path + ": the bytes differ\n";
+        break;
+      case Kind::Unreadable:
+        out += d.path + ": cannot be read as a picture (" + d.note + ")\n";
+        break;
+    }
+  }
+  out += std::to_string(comparison.compared) + " files in both, " +
+         std::to_string(comparison.differences.size() - alone) + " of them different, " + std::to_string(alone) +
+         " in one tree only\n";
+  return out;
+}
+
+}  // namespace art

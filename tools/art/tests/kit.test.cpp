@@ -1,0 +1,86 @@
+// The drawing kit and the plain source pictures: what they write parses
+// whatever the text, and the ids a picture hands out never clash.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "kit.hpp"
+#include "raster.hpp"
+#include "source_svg.hpp"
+
+namespace svg = art::svg;
+
+namespace {
+
+// The premultiplied ARGB of one pixel.
+uint32_t pixel(cairo_surface_t* surface, int x, int y) {
+  const unsigned char* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+  return reinterpret_cast<const uint32_t*>(row)[x];
+}
+
+}  // namespace
+
+TEST(Kit, EscapesAttributeValuesAndTextOnce) {
+  const std::string tricky = "Tom & \"Jerry\" <3 >";
+  const std::string escaped = "Tom &amp; &quot;Jerry&quot; &lt;3 &gt;";
+  svg::Picture picture(40, 10);
+  picture.draw(svg::text(tricky, {20, 8}, {"Serif & Sans", 400}, 6).set("class", tricky));
+  const std::string written = picture.svg();
+  EXPECT_NE(written.find("font-family=\"Serif &amp; Sans\""), std::string::npos) << written;
+  EXPECT_NE(written.find("class=\"" + escaped + "\""), std::string::npos) << written;
+  EXPECT_NE(written.find(">" + escaped + "</text>"), std::string::npos) << written;
+  EXPECT_NO_THROW(art::render(written, 40, 10, 1));
+}
+
+TEST(Kit, AnAttributeSetTwiceIsWrittenOnceWithItsLastValue) {
+  EXPECT_EQ(svg::rect(0, 0, 2, 1).fill("red").opacity(0.5).fill(svg::Rgb{0, 0, 255}).str(),
+            "<rect x=\"0\" y=\"0\" width=\"2\" height=\"1\" fill=\"rgb(0,0,255)\" opacity=\"0.5\"/>");
+}
+
+TEST(Kit, NumbersHaveAtMostThreeDecimalsAndNoNegativeZero) {
+  const std::pair<double, const char*> cases[] = {
+      {1, "1"}, {0.1 + 0.2, "0.3"}, {2.5, "2.5"}, {-3.14159, "-3.142"}, {1234.56789, "1234.568"}, {-0.0004, "0"}};
+  for (auto [value, written] : cases) EXPECT_EQ(svg::num(value), written) << value;
+}
+
+// Two pieces drawn into one picture each bring a gradient they call "paint":
+// each must keep its own, the left red and the right blue.
+TEST(Kit, MaterialsOfOneNameComposedIntoOnePictureKeepTheirOwnIds) {
+  svg::Picture picture(20, 10);
+  auto piece = [&](double x, svg::Rgb colour) {
+    const svg::Ref paint = picture.add("paint", svg::LinearGradient{.stops = {{0, colour}, {1, colour}}});
+    return svg::rect(x, 0, 10, 10).fill(paint);
+  };
+  picture.draw(piece(0, {255, 0, 0}));
+  picture.draw(piece(10, {0, 0, 255}));
+  art::Surface pixels = art::render(picture.svg(), 20, 10, 1);
+  EXPECT_EQ(pixel(pixels.get(), 5, 5), 0xffff0000u);
+  EXPECT_EQ(pixel(pixels.get(), 15, 5), 0xff0000ffu);
+  EXPECT_NE(picture.id("paint").id(), "paint");
+  EXPECT_THROW(picture.id("two words"), std::invalid_argument);
+}
+
+TEST(SourceSvg, FillsEachFieldEscapedAndReadsTheSizeFromTheViewBox) {
+  const art::SourceSvg source = art::parseSourceSvg(
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"75\" viewBox=\"0 0 75 29.5\">"
+      "<rect width=\"75\" height=\"29.5\" fill=\"{{ink}}\"/><text>{{label}} {{label}}</text></svg>",
+      {{"label", "R&D"}, {"ink", "#fff"}});
+  EXPECT_EQ(source.width, 75);
+  EXPECT_EQ(source.height, 29.5);
+  EXPECT_NE(source.text.find("fill=\"#fff\""), std::string::npos);
+  EXPECT_NE(source.text.find("<text>R&amp;D R&amp;D</text>"), std::string::npos);
+  EXPECT_NO_THROW(art::render(source.text, source.width, source.height, 1));
+}
+
+TEST(SourceSvg, RefusesFieldsLeftUnfilledOrUnknownAndAPictureWithoutItsSize) {
+  const std::string root = "<svg viewBox=\"0 0 10 10\">";
+  const std::pair<std::string, art::Fields> cases[] = {
+      {root + "{{label}}</svg>", {}},                           // nothing fills label
+      {root + "</svg>", {{"label", "x"}}},                      // no label to fill
+      {root + "{{Label}}</svg>", {{"Label", "x"}}},             // not written as a name
+      {root + "{{label</svg>", {{"label", "x"}}},               // never closed
+      {"<svg width=\"10\">{{label}}</svg>", {{"label", "x"}}},  // no viewBox
+  };
+  for (const auto& [text, fields] : cases) EXPECT_THROW(art::parseSourceSvg(text, fields), std::runtime_error) << text;
+}
