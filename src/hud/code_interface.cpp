@@ -42,7 +42,7 @@ struct CodeInterface::Look {
               "------+-------*-----/------.-----~---",
               "",
               "images/scan_line_red.png",
-              "images/1_26/bg.png",
+              "",
               true};
     }
     return {Color::rgb(4, 249, 0),
@@ -53,14 +53,15 @@ struct CodeInterface::Look {
             std::string(37, '-'),
             std::string(36, ' ') + "\xEE\x84\xA0",
             "images/scan_line.png",
-            "images/1_18/code.jpg",
+            "images/code_screen/glass.jpg",
             false};
   }
 };
 
 void CodeInterface::build(Group& group, const Ref<Node>& target, const std::string& title, const std::string& text,
                           Style style) {
-  const Look look = Look::of(style.red);
+  Look look = Look::of(style.red);
+  if (style.red) look.glass = style.redGlass;
   const auto& g = game_.geometry;
   const Color black = Color::rgb(0, 0, 0);
   TextStyle code{game_.fonts.BPdots, 8};
@@ -72,7 +73,7 @@ void CodeInterface::build(Group& group, const Ref<Node>& target, const std::stri
 
   // Made in this order; stacked below in the order the screen needs.
   auto topBar = keep(group.rect(g.middleX, g.top + 10, g.width, 20, look.steady));
-  auto interlacing = group.image("images/1_18/interlacing.png", 384, 658, g.middleX, g.middleY);
+  auto interlacing = group.image("images/code_screen/interlacing.png", 384, 658, g.middleX, g.middleY);
   interlacing->blend = BlendMode::Overlay;
   interlacing->alpha = 0.3f;
   keep(interlacing);

@@ -17,7 +17,7 @@ core::SheetModule numbered(const char* image, float w, float h, std::vector<Shee
 
 const core::SheetModule& arrowSheet() {
   static const core::SheetModule sheet =
-      numbered("images/2_1/arrow_sheet.png", 24, 15,
+      numbered("images/markers/arrow_sheet.png", 24, 15,
                {trimmed(16, 2, 6, 11, 0, 0, 18, 11), trimmed(2, 2, 12, 11, 0, 0, 18, 11),
                 trimmed(2, 2, 12, 11, 6, 0, 18, 11), trimmed(16, 2, 6, 11, 12, 0, 18, 11)});
   return sheet;
@@ -25,7 +25,7 @@ const core::SheetModule& arrowSheet() {
 
 const core::SheetModule& smtriangleSheet() {
   static const core::SheetModule sheet =
-      numbered("images/2_1/smtriangle_sheet.png", 10, 88,
+      numbered("images/markers/smtriangle_sheet.png", 10, 88,
                {trimmed(2, 72, 6, 14, 0, 2, 6, 16), SheetFrame{2, 38, 6, 16}, SheetFrame{2, 20, 6, 16},
                 SheetFrame{2, 2, 6, 16}, trimmed(2, 56, 6, 14, 0, 0, 6, 16)});
   return sheet;

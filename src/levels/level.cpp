@@ -11,6 +11,8 @@ bool replacesCodeLayer(int section, int sub) { return section > 1 || sub >= 18; 
 
 namespace {
 constexpr core::LevelId kTutorialsLast{1, 5};
+// The red code screen is seen through the first chapter's closing picture.
+constexpr const char* kRedCodeGlass = "images/1_26/bg.png";
 }
 
 bool tutorialDone(core::Game& game) { return game.progress.reached(kTutorialsLast); }
@@ -81,7 +83,7 @@ void LevelScene::addCodeScreen(const Ref<Node>& target) {
                      : chapter                                    ? chapter->standbyCodeText.value_or("")
                                                                   : "";
   kit_.codeInterface.build(*code_, target, title, text,
-                           {.atOnce = current_->codeScreenAtOnce, .red = current_->redCodeScreen});
+                           {.atOnce = current_->codeScreenAtOnce, .red = current_->redCodeScreen, .redGlass = kRedCodeGlass});
   puzzle_->toFront();
 }
 

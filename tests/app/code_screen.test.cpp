@@ -23,7 +23,7 @@ struct CodeScreen : ::testing::Test {
     puzzle = engine.stage().group();
     game.puzzleGroup = puzzle;
     game.origX = 0;
-    picture = puzzle->image("images/1_18/code.jpg", 384, 658, 160, 240);
+    picture = puzzle->image("images/code_screen/glass.jpg", 384, 658, 160, 240);
   }
   void build(bool first, const std::string& text = "System on standby.") {
     code.build(*codeLayer, picture, "\xC3\x87 STATION COMMAND STATEMENT ---------", text, {.atOnce = first});

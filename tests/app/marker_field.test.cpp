@@ -25,7 +25,7 @@ struct MarkerBoard : ::testing::Test {
       if (auto* i = dynamic_cast<ImageNode*>(n.get()); i && i->path == image) out.push_back(i);
     return out;
   }
-  std::vector<Node*> rings() { return shown("images/2_1/circle_open.png"); }
+  std::vector<Node*> rings() { return shown("images/markers/circle_open.png"); }
   // A level scene of our own holding one marker field.
   void define(const std::string& scene, int sub, levels::MarkerField field) {
     if (!kit) kit = std::make_unique<levels::Kit>(drive.game());
@@ -39,7 +39,7 @@ struct MarkerBoard : ::testing::Test {
 TEST_F(MarkerBoard, TheBoardLaysOutItsTableAboutTheMiddle) {
   run("goto 1 24");
   run("wait 100");
-  auto dots = shown("images/2_1/circle_solid.png");
+  auto dots = shown("images/markers/circle_solid.png");
   ASSERT_EQ(dots.size(), 9u);
   ASSERT_EQ(rings().size(), 2u);
   EXPECT_FLOAT_EQ(dots[0]->x, 25);
@@ -50,7 +50,7 @@ TEST_F(MarkerBoard, TheBoardLaysOutItsTableAboutTheMiddle) {
   for (const auto& n : drive.game().puzzleGroup->children())
     if (auto* s = dynamic_cast<Sprite*>(n.get())) {
       EXPECT_TRUE(s->playing());
-      (s->sheet().image == "images/2_1/arrow_sheet.png" ? arrows : triangles)++;
+      (s->sheet().image == "images/markers/arrow_sheet.png" ? arrows : triangles)++;
     }
   EXPECT_EQ(arrows, 4);
   EXPECT_EQ(triangles, 2);
@@ -109,7 +109,7 @@ TEST_F(MarkerBoard, ASlidingFieldArrivesWithItsPictureAndItsRingsSetOffFromTheir
   define("section1_12", 12, {.rows = {{MarkerKind::Dot, 50, 0}, {MarkerKind::Ring, 0, 20, 0}}, .slideIn = true});
   drive.game().gotoLevel(1, 12, true);
   run("wait 20");
-  Node* dot = shown("images/2_1/circle_solid.png").at(0);
+  Node* dot = shown("images/markers/circle_solid.png").at(0);
   Node* ring = rings().at(0);
   EXPECT_LT(dot->x, 0);  // still far to the left of its place
   run("wait 740");

@@ -77,8 +77,8 @@ Picture triangleSheet() {
 }  // namespace
 
 std::vector<Recipe> boardMarkers() {
-  return {picture("images/2_1/arrow_sheet.png", arrowSheet()),
-          picture("images/2_1/smtriangle_sheet.png", triangleSheet())};
+  return {picture("images/markers/arrow_sheet.png", arrowSheet()),
+          picture("images/markers/smtriangle_sheet.png", triangleSheet())};
 }
 
 }  // namespace art::buttons

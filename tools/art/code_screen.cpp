@@ -90,7 +90,7 @@ struct Glass {
   int seed;
 };
 
-constexpr Glass kGreenGlass{"images/1_18/code.jpg", Format::Jpeg, {2, 6, 3}, {9, 27, 13}, kPhosphorGreen, 18};
+constexpr Glass kGreenGlass{"images/code_screen/glass.jpg", Format::Jpeg, {2, 6, 3}, {9, 27, 13}, kPhosphorGreen, 18};
 constexpr Glass kRedGlass{"images/1_26/bg.png", Format::Png, {6, 2, 2}, {26, 7, 6}, kPhosphorRed, 26};
 
 // Specks of phosphor wherever the noise runs high, at most a few percent lit.
@@ -125,7 +125,7 @@ Picture glassSvg(const Glass& glass) {
 
 std::vector<Recipe> codeScreenPictures() {
   return {
-      art::picture("images/1_18/interlacing.png", interlacing()),
+      art::picture("images/code_screen/interlacing.png", interlacing()),
       art::picture("images/scan_line.png", scanLine(kPhosphorGreen)),
       art::picture("images/scan_line_red.png", scanLine(kPhosphorRed)),
       art::picture(kGreenGlass.path, glassSvg(kGreenGlass), kGreenGlass.format),

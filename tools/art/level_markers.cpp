@@ -24,13 +24,13 @@ constexpr double kMarker = 5;
 
 art::Recipe solidMarker() {
   using art::buttons::Ink;
-  return art::picture("images/2_1/circle_solid.png",
+  return art::picture("images/markers/circle_solid.png",
                       art::buttons::documentSvg(kMarker, kMarker, Ink::Accent, 0, art::buttons::dot({2.5, 2.5}, 2.1)));
 }
 
 art::Recipe openMarker() {
   using art::buttons::Ink;
-  return art::picture("images/2_1/circle_open.png",
+  return art::picture("images/markers/circle_open.png",
                       art::buttons::documentSvg(kMarker, kMarker, Ink::Accent, 0,
                                                 circle({2.5, 2.5}, 1.75).fill("none").stroke("currentColor", 1.1)));
 }

@@ -460,7 +460,7 @@ art::Recipe inkingRing() {
 
 // The steel-blue blotter that several levels lay their pictures on, kept as
 // a plain picture: nothing on it is to be mistaken for a clue.
-art::Recipe blueBlotter() { return art::picture("images/1_9/blue_bkg.png", art::sourceSvg("blue_blotter")); }
+art::Recipe blueBlotter() { return art::picture("images/blue_blotter.png", art::sourceSvg("blue_blotter")); }
 
 }  // namespace
 

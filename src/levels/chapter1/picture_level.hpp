@@ -11,7 +11,7 @@ namespace qv::levels {
 
 // An animated noise layer over a picture.
 struct NoiseOverlay {
-  std::string image = "images/1_9/blue_bkg.png";
+  std::string image = "images/blue_blotter.png";
   float dx = 0;
   BlendMode blend = BlendMode::Add;
   float alpha = 0.15f;

@@ -56,7 +56,7 @@ std::vector<LevelDef> pictureLevels() {
               [](Level& l) {
                 l.image("images/1_23/type.png", {200, 200});
                 spin(l.image("images/1_23/ring.png", {200, 200}), 20000);
-                l.background("images/1_9/blue_bkg.png");
+                l.background("images/blue_blotter.png");
               }),
   };
 }

@@ -3,7 +3,7 @@
 namespace qv::levels {
 namespace {
 
-constexpr const char* kGround = "images/1_9/blue_bkg.png";
+constexpr const char* kGround = "images/blue_blotter.png";
 constexpr float kImageWidth = 384, kCompositeHeight = 1130;
 
 // Torn red bands that come and go, lightening what lies beneath through a

@@ -20,12 +20,12 @@ Ref<Node> animatedSprite(Group& layer, const core::SheetModule& sheet, const Spr
 Ref<Node> makeMarker(Group& layer, MarkerKind kind) {
   switch (kind) {
     case MarkerKind::Dot: {
-      Ref<Node> dot = layer.image("images/2_1/circle_solid.png", kMarkerSize, kMarkerSize);
+      Ref<Node> dot = layer.image("images/markers/circle_solid.png", kMarkerSize, kMarkerSize);
       dot->blink(kDotBlinkMs);
       return dot;
     }
     case MarkerKind::Ring:
-      return layer.image("images/2_1/circle_open.png", kMarkerSize, kMarkerSize);
+      return layer.image("images/markers/circle_open.png", kMarkerSize, kMarkerSize);
     case MarkerKind::Arrow:
       return animatedSprite(layer, hud::arrowSheet(), {.name = "arrow", .start = 1, .count = 4, .time = 1400},
                             kArrowScale);
