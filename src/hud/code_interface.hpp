@@ -14,8 +14,8 @@ class CodeInterface {
   explicit CodeInterface(core::Game& game) : game_(game) {}
 
   struct Style {
-    bool atOnce = false;  // on show from the start, not faded in after the level
-    bool red = false;     // the red variant instead of the green ...
+    bool atOnce = false;   // on show from the start, not faded in after the level
+    bool red = false;      // the red variant instead of the green ...
     std::string redGlass;  // ... seen through this picture
   };
   // Draws the code screen into `group` (the level's code layer, under the

@@ -13,7 +13,7 @@ namespace {
 constexpr core::LevelId kTutorialsLast{1, 5};
 // The red code screen is seen through the first chapter's closing picture.
 constexpr const char* kRedCodeGlass = "images/1_26/bg.png";
-}
+}  // namespace
 
 bool tutorialDone(core::Game& game) { return game.progress.reached(kTutorialsLast); }
 
@@ -82,8 +82,9 @@ void LevelScene::addCodeScreen(const Ref<Node>& target) {
   std::string text = level.codeScreen == content::CodeScreen::own ? level.codeText
                      : chapter                                    ? chapter->standbyCodeText.value_or("")
                                                                   : "";
-  kit_.codeInterface.build(*code_, target, title, text,
-                           {.atOnce = current_->codeScreenAtOnce, .red = current_->redCodeScreen, .redGlass = kRedCodeGlass});
+  kit_.codeInterface.build(
+      *code_, target, title, text,
+      {.atOnce = current_->codeScreenAtOnce, .red = current_->redCodeScreen, .redGlass = kRedCodeGlass});
   puzzle_->toFront();
 }
 

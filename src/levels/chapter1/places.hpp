@@ -11,6 +11,7 @@ inline Vec2 vec(const content::Point& p) { return {static_cast<float>(p.x), stat
 
 inline std::vector<Vec2> vecs(const std::vector<content::Point>& places) {
   std::vector<Vec2> out;
+  out.reserve(places.size());
   for (const content::Point& p : places) out.push_back(vec(p));
   return out;
 }
