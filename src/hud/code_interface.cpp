@@ -59,7 +59,7 @@ struct CodeInterface::Look {
 };
 
 void CodeInterface::build(Group& group, const Ref<Node>& target, const std::string& title, const std::string& text,
-                          Style style) {
+                          const Style& style) {
   Look look = Look::of(style.red);
   if (style.red) look.glass = style.redGlass;
   const auto& g = game_.geometry;

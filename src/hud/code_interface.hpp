@@ -20,7 +20,8 @@ class CodeInterface {
   };
   // Draws the code screen into `group` (the level's code layer, under the
   // puzzle layer) and makes `target` draggable.
-  void build(Group& group, const Ref<Node>& target, const std::string& title, const std::string& text, Style style);
+  void build(Group& group, const Ref<Node>& target, const std::string& title, const std::string& text,
+             const Style& style);
   // The touch listener of the drag target.
   bool drag(const TouchEvent& e);
   // Slides the picture back over the code screen.
