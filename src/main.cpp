@@ -88,13 +88,18 @@ int main() {
   bool running = true, suspended = false;
   auto last = clock::now();
   double owed = 0;
+  auto handle = [&](const qv::InputEvent& e) {
+    if (std::holds_alternative<qv::FullscreenToggleInput>(e)) window.setFullscreen(!window.fullscreen());
+    else if (auto* s = std::get_if<qv::SuspendInput>(&e)) {
+      suspended = s->suspended;
+      if (!suspended) engine.redraw();
+    }
+    // A quit, or a back key that the game leaves to the system.
+    else if (std::holds_alternative<qv::QuitInput>(e) || !engine.handle(e))
+      running = false;
+  };
+  window.poll(handle);
   while (running) {
-    window.poll([&](const qv::InputEvent& e) {
-      if (std::holds_alternative<qv::FullscreenToggleInput>(e)) window.setFullscreen(!window.fullscreen());
-      else if (auto* s = std::get_if<qv::SuspendInput>(&e)) suspended = s->suspended;
-      // A quit, or a back key that the game leaves to the system.
-      else if (std::holds_alternative<qv::QuitInput>(e) || !engine.handle(e)) running = false;
-    });
     auto now = clock::now();
     owed += std::chrono::duration<double, std::milli>(now - last).count();
     last = now;
@@ -104,8 +109,16 @@ int main() {
       engine.step();
       owed -= qv::kFrameMs;
     }
-    if (!suspended) engine.draw();
-    window.swap();
+    // A frame only when the screen changed; a still screen sleeps until the
+    // next step is due or an event comes.
+    if (!suspended && engine.drawIfChanged()) {
+      window.swap();
+      window.poll(handle);
+    } else {
+      auto due = now + std::chrono::duration_cast<clock::duration>(
+                           std::chrono::duration<double, std::milli>(qv::kFrameMs - owed));
+      window.waitFor(due, handle);
+    }
   }
   engine.scenes().clear();
   return 0;

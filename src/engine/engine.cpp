@@ -64,6 +64,8 @@ bool Engine::handle(const InputEvent& e) {
     return onBackKey && onBackKey();
   } else if (auto* r = std::get_if<ResizeInput>(&e)) {
     resize(r->pixelWidth, r->pixelHeight);
+  } else if (std::holds_alternative<ExposeInput>(e)) {
+    redraw();
   }
   return true;
 }
@@ -75,6 +77,7 @@ void Engine::touchCanvas(long id, TouchPhase phase, Vec2 canvasPos) {
 
 void Engine::resize(int w, int h) {
   viewport_ = letterbox(w, h);
+  redraw();
   if (onResize) onResize();
 }
 
@@ -115,7 +118,24 @@ bool Engine::saveGroupAsJpeg(const Group& group, const std::filesystem::path& fi
 }
 
 void Engine::draw() {
-  if (deps_.renderer) deps_.renderer->render(viewport_, drawList());
+  lastDrawn_ = drawList();
+  redrawWanted_ = false;
+  if (deps_.renderer) deps_.renderer->render(viewport_, lastDrawn_);
+}
+
+bool Engine::drawIfChanged() {
+  std::vector<DrawItem> items = drawList();
+  if (!redrawWanted_ && items == lastDrawn_) return false;
+  lastDrawn_ = std::move(items);
+  redrawWanted_ = false;
+  ++framesDrawn_;
+  if (deps_.renderer) deps_.renderer->render(viewport_, lastDrawn_);
+  return true;
+}
+
+void Engine::forgetPicture(const std::string& imagePath) {
+  if (deps_.renderer) deps_.renderer->evict(imagePath);
+  redraw();
 }
 
 }  // namespace qv

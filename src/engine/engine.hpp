@@ -91,7 +91,19 @@ class Engine {
   void resize(int pixelWidth, int pixelHeight);
 
   std::vector<DrawItem> drawList() const;
-  void draw();  // renders through the renderer, if any
+  void draw();  // renders through the renderer, if any, whether or not anything changed
+  // Renders only when the screen would change: the display tree draws
+  // otherwise than at the last frame drawn, or a redraw was asked for (a
+  // resize, an exposed window, a picture forgotten). True when it drew; a
+  // still screen draws nothing and presents nothing. Without a renderer it
+  // only keeps count.
+  bool drawIfChanged();
+  void redraw() { redrawWanted_ = true; }
+  // Frames drawIfChanged has drawn.
+  uint64_t framesDrawn() const { return framesDrawn_; }
+  // Forgets a picture the renderer may hold for `imagePath` (its file
+  // changed) and draws the screen again.
+  void forgetPicture(const std::string& imagePath);
   // Draws `group` alone, cropped to `area` (canvas points) or else to its
   // bounds, at the screen's pixel density, and saves it as a JPEG file.
   bool saveGroupAsJpeg(const Group& group, const std::filesystem::path& file, float quality,
@@ -110,6 +122,9 @@ class Engine {
   std::mt19937 random_;
   Viewport viewport_;
   uint64_t frame_ = 0;
+  std::vector<DrawItem> lastDrawn_;
+  bool redrawWanted_ = true;
+  uint64_t framesDrawn_ = 0;
   double wallBase_ = 0, wallSetAtMs_ = 0;
   bool wallSet_ = false;
   struct FrameListener {

@@ -21,10 +21,12 @@ struct ResizeInput {
 };
 struct FullscreenToggleInput {};
 struct QuitInput {};
+struct ExposeInput {};  // the window must be drawn again (uncovered, restored)
 struct SuspendInput {
   bool suspended = false;
 };  // minimised or hidden
 
-using InputEvent = std::variant<TouchInput, BackKeyInput, ResizeInput, FullscreenToggleInput, QuitInput, SuspendInput>;
+using InputEvent =
+    std::variant<TouchInput, BackKeyInput, ResizeInput, FullscreenToggleInput, QuitInput, ExposeInput, SuspendInput>;
 
 }  // namespace qv

@@ -38,6 +38,7 @@ struct Color {
 // Column-major 2x3 affine map: p' = (a*x + c*y + tx, b*x + d*y + ty).
 struct Affine {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+  friend bool operator==(const Affine&, const Affine&) = default;
 
   static Affine translate(float x, float y) { return {1, 0, 0, 1, x, y}; }
   static Affine scale(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }

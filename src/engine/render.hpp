@@ -17,33 +17,42 @@ enum class BlendMode { Normal, Add, Multiply, Screen, Overlay };
 // Fills of shapes (and of images, which are an ImageFill of their own file).
 struct SolidFill {
   Color color;
+  friend bool operator==(const SolidFill&, const SolidFill&) = default;
 };
 struct GradientFill {  // from `from` at the top (left) to `to` at the bottom (right)
   Color from, to;
   bool horizontal = false;
+  friend bool operator==(const GradientFill&, const GradientFill&) = default;
 };
 struct ImageFill {
   std::string path;
+  friend bool operator==(const ImageFill&, const ImageFill&) = default;
 };
 enum class CompositeEffect { Overlay, VividLight };
 struct CompositeFill {  // paint1 blended with paint2 through `effect`
   std::string paint1, paint2;
   CompositeEffect effect = CompositeEffect::Overlay;
+  friend bool operator==(const CompositeFill&, const CompositeFill&) = default;
 };
 struct NoiseFill {  // perlin noise between two colours; a larger scale gives finer grain
   Color color1, color2;
   float scale = 10;
   float seed = 0;  // animatable offset so the grain can crawl
+  friend bool operator==(const NoiseFill&, const NoiseFill&) = default;
 };
 using Fill = std::variant<SolidFill, GradientFill, ImageFill, CompositeFill, NoiseFill>;
 
-struct NoFilter {};
+struct NoFilter {
+  friend bool operator==(NoFilter, NoFilter) = default;
+};
 struct PixelateFilter {
-  float blockSize = 1;
-};  // canvas points
+  float blockSize = 1;  // canvas points
+  friend bool operator==(PixelateFilter, PixelateFilter) = default;
+};
 struct BlurFilter {
-  float radius = 4;
-};  // canvas points, Gaussian sigma ~ radius/2
+  float radius = 4;  // canvas points, Gaussian sigma ~ radius/2
+  friend bool operator==(BlurFilter, BlurFilter) = default;
+};
 using Filter = std::variant<NoFilter, PixelateFilter, BlurFilter>;
 
 enum class Shape { Rect, RoundedRect, Circle, Image, Text };
@@ -73,6 +82,8 @@ struct DrawItem {
   // True when the item is fully opaque and covers its whole box, so that what
   // lies under it may be skipped.
   bool opaque = false;
+  // Equal items draw the same pixels: an unchanged list needs no new frame.
+  friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };
 
 // How the 320 x 480 canvas lies on the screen's pixels (letterboxing).

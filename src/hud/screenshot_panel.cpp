@@ -380,7 +380,7 @@ class ScreenshotPanel {
     game_.engine.timers().after(100, shell_.basic_input.owner(), [this, file] {
       game_.files.removeDocument(file);  // a file that stays shows again in the gallery
       readable_.erase(file);
-      if (Renderer* r = game_.engine.renderer()) r->evict(pathOf(file));
+      game_.engine.forgetPicture(pathOf(file));
     });
     game_.engine.timers().after(200, tint_.owner(), [this] { refreshGallery(); });
   }

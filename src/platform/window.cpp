@@ -93,6 +93,15 @@ void Window::poll(const std::function<void(const InputEvent&)>& handle) {
   while (SDL_PollEvent(&event)) translate(event, handle);
 }
 
+void Window::waitFor(std::chrono::steady_clock::time_point until,
+                     const std::function<void(const InputEvent&)>& handle) {
+  auto left = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+  SDL_Event event;
+  if (left.count() > 0 && SDL_WaitEventTimeout(&event, int(std::min<long>(left.count(), 1000))))
+    translate(event, handle);
+  poll(handle);
+}
+
 Vec2 Window::mouseToPixels(int x, int y) const {
   int w = 1, h = 1;
   SDL_GetWindowSize(window_, &w, &h);
@@ -172,6 +181,9 @@ void Window::translateWindowEvent(const SDL_Event& event, const std::function<vo
       handle(ResizeInput{reportedWidth_, reportedHeight_});
       break;
     }
+    case SDL_WINDOWEVENT_EXPOSED:
+      handle(ExposeInput{});
+      break;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
       if (!suspended_) handle(SuspendInput{suspended_ = true});

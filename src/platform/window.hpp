@@ -28,6 +28,9 @@ class Window {
 
   // Hands every pending event, translated, to `handle`.
   void poll(const std::function<void(const InputEvent&)>& handle);
+  // Sleeps until an event arrives or `until` comes, then hands over every
+  // pending event as poll does. What a loop does when it has nothing to draw.
+  void waitFor(std::chrono::steady_clock::time_point until, const std::function<void(const InputEvent&)>& handle);
 
   void setFullscreen(bool fullscreen);
   bool fullscreen() const { return fullscreen_; }
