@@ -9,6 +9,7 @@
 #include "platform/audio_device.hpp"
 #include "platform/desktop_services.hpp"
 #include "platform/gl_renderer.hpp"
+#include "platform/memory.hpp"
 #include "platform/mp3_decoder.hpp"
 #include "platform/text_raster.hpp"
 #include "platform/window.hpp"
@@ -41,6 +42,7 @@ double wallClock() {
 
 int main() {
   using clock = std::chrono::steady_clock;
+  qv::platform::returnLargeBlocksAtOnce();
   const fs::path assets = assetRoot();
   qv::platform::Window window;
   if (auto error = window.open("The Quorvane", 640, 960, false)) {

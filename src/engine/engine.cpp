@@ -73,6 +73,7 @@ bool Engine::handle(const InputEvent& e) {
 void Engine::touchCanvas(long id, TouchPhase phase, Vec2 canvasPos) {
   stage_->touch(id, phase, canvasPos, nowMs());
   scenes_->apply();
+  prefetchIncoming();
 }
 
 void Engine::resize(int w, int h) {
@@ -90,8 +91,23 @@ void Engine::step() {
     if (!l.owner.expired()) l.fn();
   std::erase_if(frameListeners_, [](const FrameListener& l) { return l.owner.expired(); });
   scenes_->apply();
+  prefetchIncoming();
   // 44100 / 60 = 735 frames a step exactly.
   mixer_->produce(static_cast<size_t>(kSampleRate / 60));
+}
+
+// A scene just made is drawn from the next frame on, faintly at first if it
+// fades in: its pictures start decoding now.
+void Engine::prefetchIncoming() {
+  Scene* incoming = scenes_->find(scenes_->current());
+  if (incoming == lastScene_) return;
+  lastScene_ = incoming;
+  if (!incoming || !deps_.renderer) return;
+  std::vector<std::string> paths;
+  incoming->view().pictures(paths);
+  std::ranges::sort(paths);
+  paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+  deps_.renderer->prefetch(paths, viewport_.contentScale);
 }
 
 void Engine::advance(double ms) {
@@ -129,7 +145,7 @@ bool Engine::drawIfChanged() {
   lastDrawn_ = std::move(items);
   redrawWanted_ = false;
   ++framesDrawn_;
-  if (deps_.renderer) deps_.renderer->render(viewport_, lastDrawn_);
+  if (deps_.renderer && !deps_.renderer->renderLive(viewport_, lastDrawn_)) redrawWanted_ = true;
   return true;
 }
 

@@ -113,6 +113,8 @@ class Engine {
   std::function<void()> wantRenderer;
 
  private:
+  void prefetchIncoming();
+
   EngineDeps deps_;
   std::shared_ptr<Stage> stage_;
   std::shared_ptr<Group> sceneLayer_;
@@ -125,6 +127,7 @@ class Engine {
   std::vector<DrawItem> lastDrawn_;
   bool redrawWanted_ = true;
   uint64_t framesDrawn_ = 0;
+  const Scene* lastScene_ = nullptr;
   double wallBase_ = 0, wallSetAtMs_ = 0;
   bool wallSet_ = false;
   struct FrameListener {

@@ -294,6 +294,10 @@ void Group::update(float dtMs) {
     if (auto c = w.lock(); c && c->parent() == this) c->update(dtMs);
 }
 
+void Group::pictures(std::vector<std::string>& out) const {
+  for (const NodePtr& c : children_) c->pictures(out);
+}
+
 void Group::collect(std::vector<DrawItem>& out, const Affine& parentToStage, float parentAlpha) const {
   if (!visible || alpha <= 0) return;
   Affine t = parentToStage * localTransform();
@@ -418,6 +422,13 @@ bool ShapeNode::hit(Vec2 p) const {
 
 float ImageNode::get(Prop p) const { return Node::get(p); }
 void ImageNode::set(Prop p, float v) { Node::set(p, v); }
+
+void ShapeNode::pictures(std::vector<std::string>& out) const {
+  if (auto* image = std::get_if<ImageFill>(&fill)) out.push_back(image->path);
+  if (auto* both = std::get_if<CompositeFill>(&fill)) out.insert(out.end(), {both->paint1, both->paint2});
+}
+
+void ImageNode::pictures(std::vector<std::string>& out) const { out.push_back(path); }
 
 void ImageNode::collect(std::vector<DrawItem>& out, const Affine& parentToStage, float parentAlpha) const {
   if (!visible || alpha <= 0) return;

@@ -117,6 +117,8 @@ class Node : public std::enable_shared_from_this<Node> {
   virtual void update(float dtMs);
   // Appends what this node draws.
   virtual void collect(std::vector<DrawItem>& out, const Affine& parentToStage, float parentAlpha) const;
+  // Appends the pictures this node and its descendants may draw, shown or not.
+  virtual void pictures(std::vector<std::string>& /*out*/) const {}
   // Whether this node or a descendant takes touches (for hit search).
   virtual bool isGroup() const { return false; }
 
@@ -191,6 +193,7 @@ class Group : public Node {
   bool hit(Vec2 canvasPoint) const override;
   void update(float dtMs) override;
   void collect(std::vector<DrawItem>& out, const Affine& parentToStage, float parentAlpha) const override;
+  void pictures(std::vector<std::string>& out) const override;
   bool isGroup() const override { return true; }
 
  protected:
@@ -218,6 +221,7 @@ class ShapeNode : public Node {
   float get(Prop p) const override;
   void set(Prop p, float v) override;
   void collect(std::vector<DrawItem>& out, const Affine& parentToStage, float parentAlpha) const override;
+  void pictures(std::vector<std::string>& out) const override;
   bool hit(Vec2 canvasPoint) const override;
 };
 
@@ -233,6 +237,7 @@ class ImageNode : public Node {
   float get(Prop p) const override;
   void set(Prop p, float v) override;
   void collect(std::vector<DrawItem>& out, const Affine& parentToStage, float parentAlpha) const override;
+  void pictures(std::vector<std::string>& out) const override;
 };
 
 class TextNode : public Node {

@@ -105,6 +105,15 @@ class Renderer {
   virtual ~Renderer() = default;
   // Draws one frame: clears to black, then the items back to front.
   virtual void render(const Viewport& viewport, const std::vector<DrawItem>& items) = 0;
+  // The same for the live screen, which may leave out for now a faint item
+  // whose picture is still being decoded ahead. False when it left one out:
+  // the frame must be drawn again.
+  virtual bool renderLive(const Viewport& viewport, const std::vector<DrawItem>& items) {
+    render(viewport, items);
+    return true;
+  }
+  // Starts decoding pictures about to be drawn (those of a scene coming in).
+  virtual void prefetch(const std::vector<std::string>& /*imagePaths*/, float /*contentScale*/) {}
   // Makes what the last render drew visible (swap), where there is a window.
   virtual void present() {}
   // Waits until everything asked of the GPU is drawn (for timing).

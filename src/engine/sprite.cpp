@@ -83,6 +83,8 @@ void Sprite::update(float dtMs) {
   fitBox();
 }
 
+void Sprite::pictures(std::vector<std::string>& out) const { out.push_back(sheet_->image); }
+
 void Sprite::collect(std::vector<DrawItem>& out, const Affine& parentToStage, float parentAlpha) const {
   if (!visible || alpha <= 0 || !sheet_) return;
   const SheetFrame& f = current();
@@ -138,6 +140,8 @@ void FlipBook::update(float dtMs) {
       break;
   }
 }
+
+void FlipBook::pictures(std::vector<std::string>& out) const { out.insert(out.end(), frames_.begin(), frames_.end()); }
 
 void FlipBook::collect(std::vector<DrawItem>& out, const Affine& parentToStage, float parentAlpha) const {
   if (!visible || alpha <= 0 || frames_.empty()) return;

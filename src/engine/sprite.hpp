@@ -49,6 +49,7 @@ class Sprite : public Node {
 
   void update(float dtMs) override;
   void collect(std::vector<DrawItem>& out, const Affine& parentToStage, float parentAlpha) const override;
+  void pictures(std::vector<std::string>& out) const override;
 
  private:
   const SheetFrame& current() const;
@@ -76,6 +77,7 @@ class FlipBook : public Node {
 
   void update(float dtMs) override;
   void collect(std::vector<DrawItem>& out, const Affine& parentToStage, float parentAlpha) const override;
+  void pictures(std::vector<std::string>& out) const override;
 
  private:
   std::vector<std::string> frames_;

@@ -1,10 +1,100 @@
 #include "gl_images.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "image_io.hpp"
 
 namespace qv::platform {
+namespace {
+
+constexpr uint64_t kUntakenFrames = 300;
+
+DecodeQueue::Decoded decode(const std::filesystem::path& file, uint64_t stamp) {
+  DecodeQueue::Decoded d;
+  d.stamp = stamp;
+  if (auto image = loadImage(file)) {
+    d.image = std::move(*image);
+    d.opaque = premultiply(d.image);
+  }
+  return d;
+}
+
+}  // namespace
+
+DecodeQueue::DecodeQueue(int workers) {
+  for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { work(); });
+}
+
+DecodeQueue::~DecodeQueue() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  for (std::thread& t : threads_) t.join();
+}
+
+void DecodeQueue::request(const std::string& key, std::filesystem::path file, uint64_t stamp) {
+  {
+    std::lock_guard lock(mutex_);
+    if (running_.contains(key) || done_.contains(key)) return;
+    if (std::ranges::any_of(waiting_, [&](const auto& w) { return w.key == key; })) return;
+    waiting_.push_back({key, std::move(file), stamp});
+  }
+  changed_.notify_one();
+}
+
+bool DecodeQueue::asked(const std::string& key) {
+  std::lock_guard lock(mutex_);
+  return running_.contains(key) || done_.contains(key) ||
+         std::ranges::any_of(waiting_, [&](const auto& w) { return w.key == key; });
+}
+
+std::optional<DecodeQueue::Decoded> DecodeQueue::take(const std::string& key, bool wait) {
+  std::unique_lock lock(mutex_);
+  auto queued = std::ranges::find_if(waiting_, [&](const auto& w) { return w.key == key; });
+  if (queued != waiting_.end()) {
+    if (!wait) return std::nullopt;
+    // Not started yet: decoding it here is sooner than waiting for a worker.
+    std::filesystem::path file = queued->file;
+    waiting_.erase(queued);
+    lock.unlock();
+    return decode(file, 0);
+  }
+  if (wait) changed_.wait(lock, [&] { return !running_.contains(key); });
+  auto at = done_.find(key);
+  if (at == done_.end()) return std::nullopt;
+  return std::move(done_.extract(at).mapped());
+}
+
+void DecodeQueue::forget(const std::string& key) {
+  std::lock_guard lock(mutex_);
+  std::erase_if(waiting_, [&](const auto& w) { return w.key == key; });
+  done_.erase(key);
+}
+
+void DecodeQueue::dropUntaken(uint64_t stamp) {
+  std::lock_guard lock(mutex_);
+  std::erase_if(done_, [&](const auto& d) { return d.second.stamp < stamp; });
+}
+
+void DecodeQueue::work() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    changed_.wait(lock, [&] { return stopping_ || !waiting_.empty(); });
+    if (stopping_) return;
+    Request r = std::move(waiting_.front());
+    waiting_.pop_front();
+    running_.insert(r.key);
+    lock.unlock();
+    Decoded d = decode(r.file, r.stamp);
+    lock.lock();
+    running_.erase(r.key);
+    done_[r.key] = std::move(d);
+    changed_.notify_all();
+  }
+}
 
 std::string variantPath(const std::string& path, const char* suffix) {
   auto slash = path.find_last_of('/');
@@ -12,6 +102,9 @@ std::string variantPath(const std::string& path, const char* suffix) {
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + suffix;
   return path.substr(0, dot) + suffix + path.substr(dot);
 }
+
+ImageLibrary::ImageLibrary(std::filesystem::path assetRoot, size_t budgetBytes)
+    : root_(std::move(assetRoot)), budget_(budgetBytes) {}
 
 bool ImageLibrary::fileExists(const std::string& relative) {
   auto [at, fresh] = files_.try_emplace(relative, false);
@@ -34,6 +127,24 @@ bool ImageLibrary::exists(const std::string& path) {
   return fileExists(path) || fileExists(variantPath(path, "@2x")) || fileExists(variantPath(path, "@4x"));
 }
 
+void ImageLibrary::prefetch(const std::vector<std::string>& paths, float contentScale) {
+  for (const std::string& path : paths) {
+    if (std::filesystem::path(path).is_absolute()) continue;
+    std::string file = resolve(path, contentScale);
+    if (textures_.contains(file) || !fileExists(file)) continue;
+    queue_.request(file, root_ / file, frame_);
+  }
+}
+
+const GlTexture* ImageLibrary::keep(const std::string& file, GlTexture texture) {
+  Held& held = textures_[file];
+  held.bytes = size_t(texture.width()) * size_t(texture.height()) * 4 * 4 / 3;  // with its mipmaps
+  bytes_ += held.bytes;
+  held.texture = std::move(texture);
+  held.lastFrame = frame_;
+  return held.texture ? &held.texture : nullptr;
+}
+
 const GlTexture* ImageLibrary::texture(const std::string& path, float contentScale) {
   if (std::filesystem::path(path).is_absolute()) {
     GlTexture* t = documents_.find(path);
@@ -44,24 +155,56 @@ const GlTexture* ImageLibrary::texture(const std::string& path, float contentSca
     return *t ? t : nullptr;
   }
   std::string file = resolve(path, contentScale);
-  auto [at, fresh] = textures_.try_emplace(file);
-  if (fresh) {
-    if (!fileExists(file)) {
-      if (reported_.insert(path).second) std::fprintf(stderr, "renderer: no image %s\n", path.c_str());
-    } else if (auto image = loadImage(root_ / file)) {
-      at->second = GlTexture::fromImage(*image);
-    }
+  if (auto at = textures_.find(file); at != textures_.end()) {
+    at->second.lastFrame = frame_;
+    return at->second.texture ? &at->second.texture : nullptr;
   }
-  return at->second ? &at->second : nullptr;
+  if (!fileExists(file)) {
+    if (reported_.insert(path).second) std::fprintf(stderr, "renderer: no image %s\n", path.c_str());
+    return keep(file, GlTexture{});
+  }
+  if (queue_.asked(file)) {
+    auto decoded = queue_.take(file, waiting_);
+    if (!decoded) {
+      missed_ = true;
+      return nullptr;
+    }
+    const RgbaImage& image = decoded->image;
+    return keep(file, image.width > 0 ? GlTexture::fromPremultiplied(image, decoded->opaque) : GlTexture{});
+  }
+  auto image = loadImage(root_ / file);
+  return keep(file, image ? GlTexture::fromImage(*image) : GlTexture{});
 }
 
 void ImageLibrary::evict(const std::string& path) {
   documents_.erase(path);
   for (const std::string& file : {path, variantPath(path, "@2x"), variantPath(path, "@4x")}) {
-    textures_.erase(file);
+    if (auto at = textures_.find(file); at != textures_.end()) {
+      bytes_ -= at->second.bytes;
+      textures_.erase(at);
+    }
+    queue_.forget(file);
     files_.erase(file);
   }
   reported_.erase(path);
+}
+
+void ImageLibrary::sweep() {
+  documents_.sweep();
+  if (bytes_ > budget_) {
+    std::vector<std::map<std::string, Held>::iterator> old;
+    for (auto at = textures_.begin(); at != textures_.end(); ++at)
+      if (at->second.lastFrame < frame_ && at->second.bytes > 0) old.push_back(at);
+    std::ranges::sort(old, [](auto a, auto b) { return a->second.lastFrame < b->second.lastFrame; });
+    for (auto at : old) {
+      if (bytes_ <= budget_) break;
+      bytes_ -= at->second.bytes;
+      textures_.erase(at);
+    }
+  }
+  // A picture decoded ahead and not drawn within a few seconds was not needed.
+  if (frame_ % 60 == 0 && frame_ > kUntakenFrames) queue_.dropUntaken(frame_ - kUntakenFrames);
+  ++frame_;
 }
 
 }  // namespace qv::platform

@@ -43,13 +43,24 @@ GlTexture::~GlTexture() {
   if (id_) glDeleteTextures(1, &id_);
 }
 
-GlTexture GlTexture::fromImage(const RgbaImage& image) {
-  std::vector<uint8_t> pixels(image.pixels);
+bool premultiply(RgbaImage& image) {
+  std::vector<uint8_t>& pixels = image.pixels;
   bool opaque = true;
   for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
     opaque = opaque && pixels[i + 3] == 255;
     for (int c = 0; c < 3; ++c) pixels[i + c] = premultiply(pixels[i + c], pixels[i + 3]);
   }
+  return opaque;
+}
+
+GlTexture GlTexture::fromImage(const RgbaImage& image) {
+  RgbaImage ready = image;
+  bool opaque = premultiply(ready);
+  return fromPremultiplied(ready, opaque);
+}
+
+GlTexture GlTexture::fromPremultiplied(const RgbaImage& image, bool opaque) {
+  const std::vector<uint8_t>& pixels = image.pixels;
   GlTexture t;
   t.opaque_ = opaque;
   t.width_ = image.width;

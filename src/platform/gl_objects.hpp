@@ -12,6 +12,10 @@ namespace qv::platform {
 
 // A 2D texture that deletes itself. Its contents are premultiplied RGBA, or
 // a single coverage channel for masks and noise.
+// Multiplies each pixel's colour by its alpha, in place. True when every
+// pixel is fully opaque. Touches no GL: safe on any thread.
+bool premultiply(RgbaImage& image);
+
 class GlTexture {
  public:
   GlTexture() = default;
@@ -33,6 +37,9 @@ class GlTexture {
 
   // From straight-alpha RGBA: premultiplied, mipmapped for smooth downscaling.
   static GlTexture fromImage(const RgbaImage& image);
+  // The same from pixels `premultiply` has already made ready, perhaps on
+  // another thread.
+  static GlTexture fromPremultiplied(const RgbaImage& image, bool opaque);
   // One byte a pixel; `repeat` for tiling, otherwise clamped.
   static GlTexture fromCoverage(int width, int height, const uint8_t* bytes, bool mipmaps, bool repeat);
 

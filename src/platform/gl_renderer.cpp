@@ -12,6 +12,9 @@ namespace {
 
 // A blurred picture not drawn for this long is made again when next needed.
 constexpr auto kBlurIdle = std::chrono::seconds(5);
+// Below this alpha, an item whose picture is still being decoded is left out
+// of a live frame rather than waited for.
+constexpr float kWaitAlpha = 0.35f;
 // Pictures larger than this, in pixels, are drawn at a lower resolution.
 constexpr int kMaxTargetSide = 4096;
 
@@ -103,6 +106,18 @@ void GlRenderer::render(const Viewport& viewport, const std::vector<DrawItem>& i
   offscreens_.sweep();
 }
 
+bool GlRenderer::renderLive(const Viewport& viewport, const std::vector<DrawItem>& items) {
+  live_ = true;
+  render(viewport, items);
+  live_ = false;
+  items_.images().setWaiting(true);
+  return !items_.images().missed();
+}
+
+void GlRenderer::prefetch(const std::vector<std::string>& imagePaths, float contentScale) {
+  items_.images().prefetch(imagePaths, contentScale);
+}
+
 void GlRenderer::present() {
   if (present_) present_();
 }
@@ -130,7 +145,11 @@ void GlRenderer::drawItems(const Viewport& viewport, const std::vector<DrawItem>
   std::vector<std::optional<Rect>> bounds, covers;
   bounds.reserve(items.size());
   covers.reserve(items.size());
+  // A picture decoded ahead is waited for unless its item is faint (a scene
+  // fading in): that one shows from a later frame.
+  auto patience = [&](const DrawItem& item) { items_.images().setWaiting(!live_ || item.alpha >= kWaitAlpha); };
   for (const DrawItem& item : items) {
+    patience(item);
     bounds.push_back(boundsOf(viewport, item));
     covers.push_back(coverOf(viewport, item));
   }
@@ -138,6 +157,7 @@ void GlRenderer::drawItems(const Viewport& viewport, const std::vector<DrawItem>
   for (size_t i = 0; i < items.size(); ++i) {
     const DrawItem& item = items[i];
     if ((parts[i] && parts[i]->empty()) || item.alpha <= 0 || outsideClip(item)) continue;
+    patience(item);
     if (float radius = blurRadius(item); radius > 0 || drawnOnce(item)) {
       drawOffscreen(viewport, item, radius, parts[i]);
     } else if (auto quad = items_.resolve(viewport, item)) {

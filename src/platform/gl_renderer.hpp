@@ -20,6 +20,8 @@ class GlRenderer : public Renderer {
   ~GlRenderer() override;
 
   void render(const Viewport& viewport, const std::vector<DrawItem>& items) override;
+  bool renderLive(const Viewport& viewport, const std::vector<DrawItem>& items) override;
+  void prefetch(const std::vector<std::string>& imagePaths, float contentScale) override;
   void present() override;
   void finish() override;
   RgbaImage readPixels() override;
@@ -53,7 +55,8 @@ class GlRenderer : public Renderer {
   std::function<void()> present_;
   std::unique_ptr<QuadPainter> painter_;
   IdleCache<Offscreen> offscreens_;
-  Binding screen_;  // what render() draws into
+  bool live_ = false;  // drawing the live screen: faint items need not wait for their pictures
+  Binding screen_;     // what render() draws into
   Binding current_;
 };
 

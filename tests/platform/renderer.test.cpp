@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/image_io.hpp"
 #include "platform/window.hpp"
@@ -229,6 +230,48 @@ TEST_F(RendererTest, BadPicturesDrawNothing) {
     EXPECT_FALSE(allBlack(draw({rect(0, 0, 8, 8, SolidFill{}), item})));
     EXPECT_TRUE(allBlack(draw({item, item})));
   }
+}
+
+TEST_F(RendererTest, PicturesDecodedAheadDrawAsIfDecodedWhenDrawn) {
+  writeAsset("images/big.png", filled(512, 512, {0, 255, 0}));
+  writeBytes("images/bad.png", "not a picture");
+  renderer_.prefetch({"images/big.png", "images/bad.png", "images/missing.png"}, 1);
+  auto image = draw({picture(0, 0, 32, 64, "images/big.png"), picture(32, 0, 32, 64, "images/bad.png"),
+                     picture(32, 0, 32, 64, "images/missing.png")});
+  EXPECT_TRUE(pixelIs(image, 8, 8, {0, 255, 0}));
+  EXPECT_TRUE(pixelIs(image, 40, 8, {0, 0, 0}));
+
+  // On the live screen a faint item may show a frame or two late, but it shows.
+  writeAsset("images/late.png", filled(1024, 1024, {255, 255, 255}));
+  renderer_.prefetch({"images/late.png"}, 1);
+  DrawItem faint = picture(0, 0, kSide, kSide, "images/late.png");
+  faint.alpha = 0.1f;
+  int frames = 1;  // a frame every millisecond, for at most five seconds
+  while (!renderer_.renderLive(Viewport{kSide, kSide, 1, 0, 0}, {faint}) && frames < 5000) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ++frames;
+  }
+  EXPECT_LT(frames, 5000);
+  EXPECT_TRUE(pixelIs(renderer_.readPixels(), 8, 8, {26, 26, 26}));
+}
+
+TEST(ImageLibraryTest, PicturesDrawnLongestAgoGoPastTheBudgetAndThoseOfTheFrameStay) {
+  Window window;
+  ASSERT_FALSE(window.open("image library test", kSide, kSide, true));
+  const auto root = std::filesystem::temp_directory_path() / "qv-image-library";
+  std::filesystem::create_directories(root);
+  for (const char* name : {"a.png", "b.png", "c.png"}) ASSERT_TRUE(writePng(filled(64, 64, {9, 9, 9}), root / name));
+  const size_t one = 64 * 64 * 4 * 4 / 3;
+  ImageLibrary library(root, 2 * one);
+  for (const char* name : {"a.png", "b.png", "c.png"}) {  // a frame each
+    EXPECT_TRUE(library.texture(name, 1));
+    library.sweep();
+  }
+  EXPECT_EQ(library.bytesHeld(), 2 * one);  // a went
+  for (const char* name : {"a.png", "b.png", "c.png"}) EXPECT_TRUE(library.texture(name, 1));
+  library.sweep();
+  EXPECT_EQ(library.bytesHeld(), 3 * one);  // all drawn in one frame: none may go
+  std::filesystem::remove_all(root);
 }
 
 TEST_F(RendererTest, EachBlendModeOnAKnownPixel) {

@@ -17,6 +17,7 @@
 #include "platform/desktop_services.hpp"
 #include "platform/gl_renderer.hpp"
 #include "platform/image_io.hpp"
+#include "platform/memory.hpp"
 #include "platform/mp3_decoder.hpp"
 #include "platform/text_raster.hpp"
 #include "platform/wav.hpp"
@@ -182,6 +183,7 @@ struct Harness::Impl {
   bool capturing = false;
 
   explicit Impl(Options o) : options(std::move(o)) {
+    platform::returnLargeBlocksAtOnce();
     if (options.data.empty()) ownData.path = freshDataDir();
     data = options.data.empty() ? ownData.path : options.data;
     fs::create_directories(data);
@@ -416,6 +418,40 @@ struct Harness::Impl {
             {"lp_num_threads", threads ? json(threads) : json(nullptr)}};
   }
 
+  // Lets `ms` of time pass as the windowed game does, counting the frames it
+  // would present: one for each step after which the screen changed. With
+  // `timed`, each step is drawn to completion and timed, as `bench` does.
+  json presents(float ms, bool timed) {
+    if (timed) ensureRenderer();
+    engine->drawIfChanged();  // what is on show now counts as presented
+    const uint64_t before = engine->framesDrawn();
+    const int steps = static_cast<int>(std::ceil(ms / kFrameMs - 1e-6));
+    std::vector<double> times;
+    for (int i = 0; i < steps; ++i) {
+      auto t0 = std::chrono::steady_clock::now();
+      engine->step();
+      if (engine->drawIfChanged() && timed) {
+        renderer->finish();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+      }
+    }
+    const auto frames = static_cast<double>(engine->framesDrawn() - before);
+    json answer = {{"frames", frames}, {"per_second", steps ? frames * 60.0 / steps : 0.0}};
+    if (timed) {
+      answer["first_ms"] = times.empty() ? 0.0 : times.front();
+      answer["slowest_ms"] = times.empty() ? 0.0 : *std::max_element(times.begin(), times.end());
+    }
+    return answer;
+  }
+
+  // The driver's resident memory, as the system counts it.
+  static json memory() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return {{"resident_mb", std::round(double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1 << 20) * 10) / 10}};
+  }
+
   json command(const std::string& line) {
     auto w = words(line);
     const std::string& c = w[0];
@@ -489,6 +525,8 @@ struct Harness::Impl {
     }
     if (c == "objects") return objects();
     if (c == "bench") return bench(static_cast<int>(number(w, 1)));
+    if (c == "presents") return presents(number(w, 1), w.size() > 2 && w[2] == "timed");
+    if (c == "memory") return memory();
     throw std::invalid_argument("unknown command: " + c);
   }
 };
