@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace qv {
 
@@ -143,9 +144,9 @@ bool Engine::drawIfChanged() {
   std::vector<DrawItem> items = drawList();
   if (!redrawWanted_ && items == lastDrawn_) return false;
   lastDrawn_ = std::move(items);
-  redrawWanted_ = false;
+  const bool whole = std::exchange(redrawWanted_, false);
   ++framesDrawn_;
-  if (deps_.renderer && !deps_.renderer->renderLive(viewport_, lastDrawn_)) redrawWanted_ = true;
+  if (deps_.renderer && !deps_.renderer->renderLive(viewport_, lastDrawn_, whole)) redrawWanted_ = true;
   return true;
 }
 

@@ -105,10 +105,11 @@ class Renderer {
   virtual ~Renderer() = default;
   // Draws one frame: clears to black, then the items back to front.
   virtual void render(const Viewport& viewport, const std::vector<DrawItem>& items) = 0;
-  // The same for the live screen, which may leave out for now a faint item
-  // whose picture is still being decoded ahead. False when it left one out:
-  // the frame must be drawn again.
-  virtual bool renderLive(const Viewport& viewport, const std::vector<DrawItem>& items) {
+  // The same for the live screen: unless `whole`, it may draw again only
+  // where the items differ from the frame before, and it may leave out for
+  // now a faint item whose picture is still being decoded ahead. False when
+  // it left one out: the frame must be drawn again, whole.
+  virtual bool renderLive(const Viewport& viewport, const std::vector<DrawItem>& items, bool /*whole*/) {
     render(viewport, items);
     return true;
   }

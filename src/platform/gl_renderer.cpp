@@ -93,25 +93,107 @@ void GlRenderer::bind(const Binding& binding) {
 }
 
 void GlRenderer::render(const Viewport& viewport, const std::vector<DrawItem>& items) {
-  GLint framebuffer = 0, alphaBits = 0;
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, framebuffer ? GL_COLOR_ATTACHMENT0 : GL_BACK,
-                                        GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alphaBits);
-  screen_ = {framebuffer, {viewport.pixelWidth, viewport.pixelHeight, alphaBits > 0}};
+  drawFrame(viewport, items, std::nullopt);
+}
+
+void GlRenderer::drawFrame(const Viewport& viewport, const std::vector<DrawItem>& items,
+                           const std::optional<Rect>& area) {
+  GLint window = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &window);
+  const int width = viewport.pixelWidth, height = viewport.pixelHeight;
+  if (!frame_ || frame_->width() != width || frame_->height() != height) frame_.emplace(width, height);
+  screen_ = {GLint(frame_->framebuffer()), {width, height, true}};
   bind(screen_);
   glClearColor(0, 0, 0, 1);
+  if (area) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(int(area->x), height - int(area->y + area->h), int(area->w), int(area->h));
+  }
   glClear(GL_COLOR_BUFFER_BIT);
-  drawItems(viewport, items);
+  glDisable(GL_SCISSOR_TEST);
+  drawItems(viewport, items, area);
+  shown_ = items;
+  shownViewport_ = viewport;
+  // The window gets the whole frame: what its buffer held before is not known.
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->framebuffer());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(window));
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  bind(screen_);
   items_.sweep();
   offscreens_.sweep();
 }
 
-bool GlRenderer::renderLive(const Viewport& viewport, const std::vector<DrawItem>& items) {
+bool GlRenderer::renderLive(const Viewport& viewport, const std::vector<DrawItem>& items, bool whole) {
   live_ = true;
-  render(viewport, items);
+  std::optional<Rect> area;
+  const Viewport& v = shownViewport_;
+  const bool sameScreen = frame_ && v.pixelWidth == viewport.pixelWidth && v.pixelHeight == viewport.pixelHeight &&
+                          v.contentScale == viewport.contentScale && v.offsetX == viewport.offsetX &&
+                          v.offsetY == viewport.offsetY;
+  if (!whole && sameScreen) area = changedArea(viewport, shown_, items);
+  drawFrame(viewport, items, area);
   live_ = false;
   items_.images().setWaiting(true);
   return !items_.images().missed();
+}
+
+std::optional<Rect> GlRenderer::reachOf(const Viewport& viewport, const DrawItem& item) {
+  std::optional<Rect> reach;
+  if (item.shape == Shape::Text) {
+    if (item.w <= 0 || item.h <= 0) return std::nullopt;
+    const float m = item.h;  // glyphs may reach past the box
+    Quad q;
+    q.toPixels = canvasToPixels(viewport) * item.transform * Affine::translate(-m, -m);
+    q.w = item.w + 2 * m;
+    q.h = item.h + 2 * m;
+    reach = pixelBounds(q);
+  } else {
+    reach = boundsOf(viewport, item);
+  }
+  if (!reach) return std::nullopt;
+  if (item.clip) {
+    Affine toPixels = canvasToPixels(viewport);
+    Vec2 a = toPixels.apply({item.clip->x, item.clip->y});
+    Vec2 b = toPixels.apply({item.clip->x + item.clip->w, item.clip->y + item.clip->h});
+    reach = intersection(*reach, Rect{a.x - 1, a.y - 1, b.x - a.x + 2, b.y - a.y + 2});
+  }
+  return reach;
+}
+
+std::optional<Rect> GlRenderer::changedArea(const Viewport& viewport, const std::vector<DrawItem>& before,
+                                            const std::vector<DrawItem>& after) {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  bool known = true;
+  auto add = [&](const DrawItem& item) {
+    std::optional<Rect> r = reachOf(viewport, item);
+    if (!r) {
+      known = false;
+      return;
+    }
+    if (r->empty()) return;
+    x0 = std::min(x0, r->x), y0 = std::min(y0, r->y);
+    x1 = std::max(x1, r->x + r->w), y1 = std::max(y1, r->y + r->h);
+  };
+  if (before.size() == after.size()) {
+    for (size_t i = 0; i < after.size() && known; ++i)
+      if (!(before[i] == after[i])) add(before[i]), add(after[i]);
+  } else {
+    // Items came or went: what lies between the common start and the common end changed.
+    size_t start = 0, end = 0;
+    while (start < before.size() && start < after.size() && before[start] == after[start]) ++start;
+    while (end < before.size() - start && end < after.size() - start &&
+           before[before.size() - 1 - end] == after[after.size() - 1 - end])
+      ++end;
+    for (size_t i = start; i < before.size() - end && known; ++i) add(before[i]);
+    for (size_t i = start; i < after.size() - end && known; ++i) add(after[i]);
+  }
+  if (!known) return std::nullopt;
+  // Whole pixels, one more all round for the smooth edges.
+  const float w = float(viewport.pixelWidth), h = float(viewport.pixelHeight);
+  x0 = std::clamp(std::floor(x0) - 1, 0.f, w), y0 = std::clamp(std::floor(y0) - 1, 0.f, h);
+  x1 = std::clamp(std::ceil(x1) + 1, 0.f, w), y1 = std::clamp(std::ceil(y1) + 1, 0.f, h);
+  if (x1 <= x0 || y1 <= y0) return Rect{};
+  return Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
 void GlRenderer::prefetch(const std::vector<std::string>& imagePaths, float contentScale) {
@@ -141,7 +223,8 @@ bool outsideClip(const DrawItem& item) {
 
 }  // namespace
 
-void GlRenderer::drawItems(const Viewport& viewport, const std::vector<DrawItem>& items) {
+void GlRenderer::drawItems(const Viewport& viewport, const std::vector<DrawItem>& items,
+                           const std::optional<Rect>& area) {
   std::vector<std::optional<Rect>> bounds, covers;
   bounds.reserve(items.size());
   covers.reserve(items.size());
@@ -154,6 +237,12 @@ void GlRenderer::drawItems(const Viewport& viewport, const std::vector<DrawItem>
     covers.push_back(coverOf(viewport, item));
   }
   std::vector<std::optional<Rect>> parts = visibleParts(bounds, covers, current_.target);
+  if (area) {  // only what lies in the area is drawn again
+    for (size_t i = 0; i < items.size(); ++i) {
+      Rect part = parts[i] ? intersection(*parts[i], *area) : *area;
+      parts[i] = bounds[i] ? intersection(part, *bounds[i]) : part;
+    }
+  }
   for (size_t i = 0; i < items.size(); ++i) {
     const DrawItem& item = items[i];
     if ((parts[i] && parts[i]->empty()) || item.alpha <= 0 || outsideClip(item)) continue;

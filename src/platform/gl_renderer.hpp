@@ -20,7 +20,7 @@ class GlRenderer : public Renderer {
   ~GlRenderer() override;
 
   void render(const Viewport& viewport, const std::vector<DrawItem>& items) override;
-  bool renderLive(const Viewport& viewport, const std::vector<DrawItem>& items) override;
+  bool renderLive(const Viewport& viewport, const std::vector<DrawItem>& items, bool whole) override;
   void prefetch(const std::vector<std::string>& imagePaths, float contentScale) override;
   void present() override;
   void finish() override;
@@ -43,7 +43,15 @@ class GlRenderer : public Renderer {
     Target target;
   };
 
-  void drawItems(const Viewport& viewport, const std::vector<DrawItem>& items);
+  // Draws the frame into `frame_`, all of it or only `area` (pixels), and
+  // copies it to the framebuffer that was bound.
+  void drawFrame(const Viewport& viewport, const std::vector<DrawItem>& items, const std::optional<Rect>& area);
+  void drawItems(const Viewport& viewport, const std::vector<DrawItem>& items, const std::optional<Rect>& area = {});
+  // The pixels in which `after` draws otherwise than `before`; nullopt when
+  // that cannot be told (a text of no size).
+  std::optional<Rect> changedArea(const Viewport& viewport, const std::vector<DrawItem>& before,
+                                  const std::vector<DrawItem>& after);
+  std::optional<Rect> reachOf(const Viewport& viewport, const DrawItem& item);
   void drawOffscreen(const Viewport& viewport, const DrawItem& item, float radius, const std::optional<Rect>& part);
   const Offscreen* offscreen(const DrawItem& item, float radius, float contentScale);
   std::optional<Rect> boundsOf(const Viewport& viewport, const DrawItem& item);
@@ -56,7 +64,12 @@ class GlRenderer : public Renderer {
   std::unique_ptr<QuadPainter> painter_;
   IdleCache<Offscreen> offscreens_;
   bool live_ = false;  // drawing the live screen: faint items need not wait for their pictures
-  Binding screen_;     // what render() draws into
+  // The last frame drawn, kept so that the next may draw only what changed;
+  // the window's framebuffer gets a copy of it.
+  std::optional<RenderTarget> frame_;
+  std::vector<DrawItem> shown_;  // what frame_ shows
+  Viewport shownViewport_;
+  Binding screen_;  // what render() draws into: frame_
   Binding current_;
 };
 

@@ -247,12 +247,58 @@ TEST_F(RendererTest, PicturesDecodedAheadDrawAsIfDecodedWhenDrawn) {
   DrawItem faint = picture(0, 0, kSide, kSide, "images/late.png");
   faint.alpha = 0.1f;
   int frames = 1;  // a frame every millisecond, for at most five seconds
-  while (!renderer_.renderLive(Viewport{kSide, kSide, 1, 0, 0}, {faint}) && frames < 5000) {
+  while (!renderer_.renderLive(Viewport{kSide, kSide, 1, 0, 0}, {faint}, true) && frames < 5000) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ++frames;
   }
   EXPECT_LT(frames, 5000);
   EXPECT_TRUE(pixelIs(renderer_.readPixels(), 8, 8, {26, 26, 26}));
+}
+
+// A live frame draws again only where its items differ from the frame
+// before; the pixels must be those of the whole frame drawn afresh.
+TEST_F(RendererTest, ALiveFrameDrawsOnlyWhatChangedAndShowsWhatAWholeOneWould) {
+  writeAsset("images/spot.png", filled(8, 8, {250, 120, 0}));
+  auto scene = [](float x, bool withBox, const std::string& text) {
+    DrawItem back = rect(0, 0, kSide, kSide, GradientFill{Color::rgb(20, 40, 90), Color::rgb(90, 20, 40)});
+    DrawItem moving = picture(x, 10, 12, 12, "images/spot.png");
+    DrawItem soft = rect(x, 40, 10, 10, SolidFill{Color::rgb(255, 255, 255)});
+    soft.filter = BlurFilter{3};
+    DrawItem label;
+    label.shape = Shape::Text;
+    label.text = text;
+    label.textStyle.size = 6;
+    label.transform = Affine::translate(4, 28);
+    label.w = 6 * float(text.size());
+    label.h = 6;
+    DrawItem glaze = rect(0, 0, 40, kSide, SolidFill{Color::rgb(200, 200, 60, 0.5f)});
+    glaze.blend = BlendMode::Overlay;
+    std::vector<DrawItem> items{back, moving, soft, label};
+    if (withBox) items.push_back(rect(50, 50, 8, 8, SolidFill{Color::rgb(0, 255, 0)}));
+    items.push_back(glaze);
+    return items;
+  };
+  const Viewport v{kSide, kSide, 1, 0, 0};
+  const struct {
+    const char* change;
+    std::vector<DrawItem> before, after;
+  } cases[] = {
+      {"a picture and a blur move", scene(4, true, "ab"), scene(21, true, "ab")},
+      {"an item goes", scene(4, true, "ab"), scene(4, false, "ab")},
+      {"an item comes", scene(4, false, "ab"), scene(4, true, "ab")},
+      {"a text changes", scene(4, true, "ab"), scene(4, true, "abcd")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    renderer_.renderLive(v, c.before, true);
+    renderer_.renderLive(v, c.after, false);
+    RgbaImage live = renderer_.readPixels();
+    RgbaImage whole = draw(c.after);
+    ASSERT_EQ(live.pixels.size(), whole.pixels.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < live.pixels.size(); ++i) differ += live.pixels[i] != whole.pixels[i];
+    EXPECT_EQ(differ, 0u);
+  }
 }
 
 TEST(ImageLibraryTest, PicturesDrawnLongestAgoGoPastTheBudgetAndThoseOfTheFrameStay) {
