@@ -33,6 +33,7 @@ Engine::Engine(EngineDeps deps) : deps_(std::move(deps)), random_(deps_.seed) {
   sceneLayer_->name = "scenes";
   stage_->insert(sceneLayer_);
   scenes_ = std::make_unique<SceneManager>(*sceneLayer_);
+  scenes_->onGone = [this](Scene&) { releaseWanted_ = true; };
   mixer_ = std::make_unique<Mixer>(*deps_.decoders);
   viewport_ = letterbox(deps_.pixelWidth, deps_.pixelHeight);
 }
@@ -138,6 +139,14 @@ void Engine::draw() {
   lastDrawn_ = drawList();
   redrawWanted_ = false;
   if (deps_.renderer) deps_.renderer->render(viewport_, lastDrawn_);
+  releasePictures();
+}
+
+// Once a scene has left the screen, the pictures the frame after it did not
+// draw are freed: the HUD's and the next scene's stay.
+void Engine::releasePictures() {
+  if (!std::exchange(releaseWanted_, false)) return;
+  if (deps_.renderer) deps_.renderer->releaseUndrawn();
 }
 
 bool Engine::drawIfChanged() {
@@ -147,6 +156,7 @@ bool Engine::drawIfChanged() {
   const bool whole = std::exchange(redrawWanted_, false);
   ++framesDrawn_;
   if (deps_.renderer && !deps_.renderer->renderLive(viewport_, lastDrawn_, whole)) redrawWanted_ = true;
+  releasePictures();
   return true;
 }
 

@@ -114,6 +114,7 @@ class Engine {
 
  private:
   void prefetchIncoming();
+  void releasePictures();
 
   EngineDeps deps_;
   std::shared_ptr<Stage> stage_;
@@ -128,6 +129,7 @@ class Engine {
   bool redrawWanted_ = true;
   uint64_t framesDrawn_ = 0;
   const Scene* lastScene_ = nullptr;
+  bool releaseWanted_ = false;  // a scene has gone: free its pictures after the next frame
   double wallBase_ = 0, wallSetAtMs_ = 0;
   bool wallSet_ = false;
   struct FrameListener {

@@ -42,6 +42,7 @@ void SceneManager::remove(const std::string& name) {
   s->shown_.end();
   s->destroy();
   s->alive_.end();
+  if (onGone) onGone(*s);
   if (s->view_) s->view_->removeSelf();
   graveyard_.push_back(std::move(s));  // it may be running the very call that removed it
 }
@@ -140,6 +141,7 @@ void SceneManager::finish(Scene* incoming, Scene* outgoing) {
   if (outgoing && outgoing != incoming && outgoing->view_) {
     outgoing->view_->visible = false;
     outgoing->view_->alpha = 1;
+    if (onGone) onGone(*outgoing);
   }
   changing_ = false;
   if (!incoming->entered_) {

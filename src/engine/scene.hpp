@@ -82,6 +82,9 @@ class SceneManager {
   void apply();
   // A line for the console when a scene that does not exist is asked for.
   std::function<void(const std::string&)> onMissing;
+  // Told of a scene whose view has left the screen: hidden at the end of a
+  // transition, or about to be removed.
+  std::function<void(Scene&)> onGone;
 
  private:
   void start(const std::string& name, Transition t);

@@ -189,6 +189,15 @@ void ImageLibrary::evict(const std::string& path) {
   reported_.erase(path);
 }
 
+void ImageLibrary::releaseUndrawn() {
+  std::erase_if(textures_, [&](const auto& entry) {
+    const Held& held = entry.second;
+    if (held.lastFrame + 1 >= frame_ || held.bytes == 0) return false;  // drawn by the last frame
+    bytes_ -= held.bytes;
+    return true;
+  });
+}
+
 void ImageLibrary::sweep() {
   documents_.sweep();
   if (bytes_ > budget_) {

@@ -79,6 +79,8 @@ class ImageLibrary {
   void setWaiting(bool wait) { waiting_ = wait; }
   // Whether a picture was left out since the last call, for being still decoded.
   bool missed() { return std::exchange(missed_, false); }
+  // Frees the textures of every picture the last frame did not draw.
+  void releaseUndrawn();
   // Forgets the textures of every variant of `path` and whether its files exist.
   void evict(const std::string& path);
   // Once a frame: drops the documents folder's pictures that were not drawn

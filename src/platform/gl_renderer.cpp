@@ -200,6 +200,8 @@ void GlRenderer::prefetch(const std::vector<std::string>& imagePaths, float cont
   items_.images().prefetch(imagePaths, contentScale);
 }
 
+void GlRenderer::releaseUndrawn() { items_.images().releaseUndrawn(); }
+
 void GlRenderer::present() {
   if (present_) present_();
 }

@@ -14,8 +14,13 @@ class NoSound : public AudioDecoderFactory {
 
 class CountingRenderer : public Renderer {
  public:
-  int frames = 0;
+  int frames = 0, releases = 0;
+  std::vector<std::string> prefetched;
   void render(const Viewport&, const std::vector<DrawItem>&) override { ++frames; }
+  void prefetch(const std::vector<std::string>& paths, float) override {
+    prefetched.insert(prefetched.end(), paths.begin(), paths.end());
+  }
+  void releaseUndrawn() override { ++releases; }
   RgbaImage readPixels() override { return {}; }
   RgbaImage capture(const Viewport&, const std::vector<DrawItem>&, Rect) override { return {}; }
   bool imageExists(const std::string&) override { return false; }
@@ -68,6 +73,36 @@ TEST_F(Frames, AChangeOfAnyKindOrARequestDrawsAgain) {
   box->removeSelf();
   EXPECT_EQ(run(5), 1);
   EXPECT_EQ(engine.framesDrawn(), 7u);
+}
+
+class Pictured : public Scene {
+ public:
+  explicit Pictured(std::string picture) : picture_(std::move(picture)) {}
+  void create() override {
+    view().image(picture_, 10, 10, 50, 50);
+    view().image(picture_ + ".later", 10, 10, 50, 50)->visible = false;
+  }
+
+ private:
+  std::string picture_;
+};
+
+// A scene's pictures start decoding as it comes in, hidden ones too, and
+// once the scene it replaced has left the screen, the next frame frees what
+// it did not draw.
+TEST_F(Frames, AComingScenesPicturesAreAskedForAndAGoneScenesAreFreed) {
+  for (const char* name : {"a", "b"})
+    engine.scenes().define(name, [name] { return std::make_unique<Pictured>(std::string(name) + ".png"); });
+  engine.scenes().go("a");
+  run(2);
+  EXPECT_EQ(renderer.prefetched, (std::vector<std::string>{"a.png", "a.png.later"}));
+  EXPECT_EQ(renderer.releases, 0);
+  engine.scenes().go("b", Transition::crossFade(500));
+  run(2);
+  EXPECT_EQ(renderer.prefetched.size(), 4u);
+  EXPECT_EQ(renderer.releases, 0);  // a still shows, fading out
+  run(40);
+  EXPECT_EQ(renderer.releases, 1);
 }
 
 }  // namespace
