@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/services.hpp"
 #include "image_io.hpp"
 
 namespace qv::platform {
@@ -22,16 +23,24 @@ bool ImageLibrary::fileExists(const std::string& relative) {
   return at->second;
 }
 
+std::optional<std::string> ImageLibrary::stored(const std::string& named) {
+  for (const std::string& file : storedPictureNames(named))
+    if (fileExists(file)) return file;
+  return std::nullopt;
+}
+
 std::string ImageLibrary::resolve(const std::string& path, float contentScale) {
   // A picture outside the asset tree (the player's screenshots) has no variants.
   if (std::filesystem::path(path).is_absolute()) return path;
-  if (contentScale >= 3.5f && fileExists(variantPath(path, "@4x"))) return variantPath(path, "@4x");
-  if (contentScale >= 1.5f && fileExists(variantPath(path, "@2x"))) return variantPath(path, "@2x");
-  return path;
+  if (contentScale >= 3.5f)
+    if (auto file = stored(variantPath(path, "@4x"))) return *file;
+  if (contentScale >= 1.5f)
+    if (auto file = stored(variantPath(path, "@2x"))) return *file;
+  return stored(path).value_or(path);
 }
 
 bool ImageLibrary::exists(const std::string& path) {
-  return fileExists(path) || fileExists(variantPath(path, "@2x")) || fileExists(variantPath(path, "@4x"));
+  return stored(path) || stored(variantPath(path, "@2x")) || stored(variantPath(path, "@4x"));
 }
 
 const GlTexture* ImageLibrary::texture(const std::string& path, float contentScale) {
@@ -57,10 +66,11 @@ const GlTexture* ImageLibrary::texture(const std::string& path, float contentSca
 
 void ImageLibrary::evict(const std::string& path) {
   documents_.erase(path);
-  for (const std::string& file : {path, variantPath(path, "@2x"), variantPath(path, "@4x")}) {
-    textures_.erase(file);
-    files_.erase(file);
-  }
+  for (const std::string& variant : {path, variantPath(path, "@2x"), variantPath(path, "@4x")})
+    for (const std::string& file : storedPictureNames(variant)) {
+      textures_.erase(file);
+      files_.erase(file);
+    }
   reported_.erase(path);
 }
 

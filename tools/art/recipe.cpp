@@ -14,7 +14,65 @@ std::string variantPath(const std::string& path, std::string_view suffix) {
   return (p.parent_path() / (p.stem().string() + std::string(suffix) + p.extension().string())).generic_string();
 }
 
+// Lossy WebP quality for the opaque pictures: below about 80 the grain of the
+// desk and the papers starts to wash out at @2x.
+constexpr int kLossyQuality = 85;
+
+// "images/a.png" -> "images/a"; a name without a picture's extension stays.
+std::string stemOf(const std::string& path) {
+  std::filesystem::path p(path);
+  const std::string extension = p.extension().string();
+  if (extension != ".png" && extension != ".jpg") return path;
+  return (p.parent_path() / p.stem()).generic_string();
+}
+
+// The files that may store the picture named `path`, the named one first: as storedPictureNames in the game.
+std::vector<std::string> candidates(const std::string& path) {
+  std::vector<std::string> names{path};
+  const std::string stem = stemOf(path);
+  if (stem == path) return names;
+  for (const char* extension : {".webp", ".jpg", ".png"})
+    if (stem + extension != path) names.push_back(stem + extension);
+  return names;
+}
+
 }  // namespace
+
+Storage storedAs(const std::string& path, Format format, bool opaque) {
+  using Kind = Storage::Kind;
+  if (path.starts_with("social/")) return {format == Format::Jpeg ? Kind::Jpeg : Kind::Png, path};
+  const Kind kind = format == Format::Jpeg || opaque ? Kind::WebpLossy : Kind::WebpLossless;
+  return {kind, stemOf(path) + ".webp"};
+}
+
+std::optional<std::string> storedFile(const std::filesystem::path& assetRoot, const std::string& path) {
+  for (const std::string& name : candidates(path))
+    if (std::filesystem::is_regular_file(assetRoot / name)) return name;
+  return std::nullopt;
+}
+
+void store(cairo_surface_t* pixels, const std::filesystem::path& assetRoot, const std::string& path, Format format) {
+  using Kind = Storage::Kind;
+  const Storage storage = storedAs(path, format, isOpaque(pixels));
+  const std::filesystem::path file = assetRoot / storage.file;
+  switch (storage.kind) {
+    case Kind::Png:
+      writePng(pixels, file);
+      break;
+    case Kind::Jpeg:
+      writeJpeg(pixels, file);
+      break;
+    case Kind::WebpLossy:
+      writeWebp(pixels, file, WebpLossy{kLossyQuality});
+      break;
+    case Kind::WebpLossless:
+      writeWebp(pixels, file, WebpLossless{});
+      break;
+  }
+  // A file left from an earlier build in another format would be found first.
+  for (const std::string& name : candidates(path))
+    if (name != storage.file) std::filesystem::remove(assetRoot / name);
+}
 
 Recipe picture(std::string path, double width, double height, std::string svg, Format format, bool variants) {
   struct Output {
@@ -39,8 +97,7 @@ Recipe picture(std::string path, double width, double height, std::string svg, F
     for (const Output& file : files)
       sizes.push_back(std::async(std::launch::async, [&, file] {
         Surface pixels = render(svg, width, height, file.scale);
-        if (format == Format::Jpeg) writeJpeg(pixels.get(), root / file.path);
-        else writePng(pixels.get(), root / file.path);
+        store(pixels.get(), root, file.path, format);
       }));
     // A failure is rethrown here; the futures left wait for their sizes as they go.
     for (auto& size : sizes) size.get();
