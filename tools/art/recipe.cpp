@@ -14,9 +14,14 @@ std::string variantPath(const std::string& path, std::string_view suffix) {
   return (p.parent_path() / (p.stem().string() + std::string(suffix) + p.extension().string())).generic_string();
 }
 
-// Lossy WebP quality for the opaque pictures: below about 80 the grain of the
-// desk and the papers starts to wash out at @2x.
-constexpr int kLossyQuality = 85;
+// Lossy WebP quality for the opaque pictures. Grain is baked in at a fixed
+// size in points, so below @4x it is as fine as the pixels, and the phones
+// that show @2x enlarge those pixels: there the quality must be high for the
+// speckle to stay crisp. At @4x the grain spans several pixels and the
+// tablets that show it hardly enlarge it; 85 keeps it, and halves the bytes.
+constexpr int kLossyQualityFine = 95;
+constexpr int kLossyQualityLarge = 85;
+constexpr int kJpegQuality = 90;
 
 // "images/a.png" -> "images/a"; a name without a picture's extension stays.
 std::string stemOf(const std::string& path) {
@@ -38,11 +43,13 @@ std::vector<std::string> candidates(const std::string& path) {
 
 }  // namespace
 
-Storage storedAs(const std::string& path, Format format, bool opaque) {
+Storage storedAs(const std::string& path, Format format, bool opaque, double scale) {
   using Kind = Storage::Kind;
-  if (path.starts_with("social/")) return {format == Format::Jpeg ? Kind::Jpeg : Kind::Png, path};
-  const Kind kind = format == Format::Jpeg || opaque ? Kind::WebpLossy : Kind::WebpLossless;
-  return {kind, stemOf(path) + ".webp"};
+  if (path.starts_with("social/"))
+    return format == Format::Jpeg ? Storage{Kind::Jpeg, path, kJpegQuality} : Storage{Kind::Png, path};
+  if (format == Format::Jpeg || opaque)
+    return {Kind::WebpLossy, stemOf(path) + ".webp", scale >= 4 ? kLossyQualityLarge : kLossyQualityFine};
+  return {Kind::WebpLossless, stemOf(path) + ".webp"};
 }
 
 std::optional<std::string> storedFile(const std::filesystem::path& assetRoot, const std::string& path) {
@@ -51,19 +58,20 @@ std::optional<std::string> storedFile(const std::filesystem::path& assetRoot, co
   return std::nullopt;
 }
 
-void store(cairo_surface_t* pixels, const std::filesystem::path& assetRoot, const std::string& path, Format format) {
+void store(cairo_surface_t* pixels, const std::filesystem::path& assetRoot, const std::string& path, Format format,
+           double scale) {
   using Kind = Storage::Kind;
-  const Storage storage = storedAs(path, format, isOpaque(pixels));
+  const Storage storage = storedAs(path, format, isOpaque(pixels), scale);
   const std::filesystem::path file = assetRoot / storage.file;
   switch (storage.kind) {
     case Kind::Png:
       writePng(pixels, file);
       break;
     case Kind::Jpeg:
-      writeJpeg(pixels, file);
+      writeJpeg(pixels, file, storage.quality);
       break;
     case Kind::WebpLossy:
-      writeWebp(pixels, file, WebpLossy{kLossyQuality});
+      writeWebp(pixels, file, WebpLossy{storage.quality});
       break;
     case Kind::WebpLossless:
       writeWebp(pixels, file, WebpLossless{});
@@ -97,7 +105,7 @@ Recipe picture(std::string path, double width, double height, std::string svg, F
     for (const Output& file : files)
       sizes.push_back(std::async(std::launch::async, [&, file] {
         Surface pixels = render(svg, width, height, file.scale);
-        store(pixels.get(), root, file.path, format);
+        store(pixels.get(), root, file.path, format, file.scale);
       }));
     // A failure is rethrown here; the futures left wait for their sizes as they go.
     for (auto& size : sizes) size.get();

@@ -23,10 +23,11 @@ struct Recipe {
 // over black. The file stored for it is the builder's choice (`storedAs`).
 enum class Format { Png, Jpeg };
 
-// The file that stores the picture named `path` (below the asset root), and
-// how it is encoded:
-// - opaque pictures, and every picture named as a JPEG: lossy WebP, at a
-//   quality and with settings that keep the grain they are drawn with;
+// The file that stores the picture named `path` (below the asset root), drawn
+// at `scale` pixels a point, and how it is encoded:
+// - opaque pictures, and every picture named as a JPEG: lossy WebP, with
+//   settings that keep the grain they are drawn with, at a quality that
+//   depends on the scale (see storedAs in recipe.cpp);
 // - transparent ones: lossless WebP;
 // - pictures below "social/", which other programs receive: the format they
 //   are named as.
@@ -35,13 +36,15 @@ enum class Format { Png, Jpeg };
 struct Storage {
   enum class Kind { Png, Jpeg, WebpLossy, WebpLossless } kind;
   std::string file;
+  int quality = 0;  // for the lossy kinds, 1 to 100
 };
-Storage storedAs(const std::string& path, Format format, bool opaque);
+Storage storedAs(const std::string& path, Format format, bool opaque, double scale);
 // The file of the tree that holds the picture named `path`, if any.
 std::optional<std::string> storedFile(const std::filesystem::path& assetRoot, const std::string& path);
 // Encodes and writes `pixels` as the picture named `path`, and removes any
 // other file that stored it before in another format.
-void store(cairo_surface_t* pixels, const std::filesystem::path& assetRoot, const std::string& path, Format format);
+void store(cairo_surface_t* pixels, const std::filesystem::path& assetRoot, const std::string& path, Format format,
+           double scale);
 
 // A picture of `width` x `height` canvas points drawn from SVG whose viewBox is
 // 0 0 width height. Writes the plain file and, when `variants` is set, the

@@ -87,20 +87,24 @@ TEST(Storage, OpaqueOrJpegPicturesAreLossyTransparentOnesLosslessAndSocialOnesAs
     const char* path;
     art::Format format;
     bool opaque;
+    double scale;
     Kind kind;
     const char* file;
+    int quality;
   } cases[] = {
-      {"images/1_2/bg.png", art::Format::Png, true, Kind::WebpLossy, "images/1_2/bg.webp"},
-      {"images/bg1@4x.jpg", art::Format::Jpeg, true, Kind::WebpLossy, "images/bg1@4x.webp"},
-      {"images/glass.jpg", art::Format::Jpeg, false, Kind::WebpLossy, "images/glass.webp"},  // drawn over black
-      {"images/red_x@2x.png", art::Format::Png, false, Kind::WebpLossless, "images/red_x@2x.webp"},
-      {"social/share.png", art::Format::Png, true, Kind::Png, "social/share.png"},
-      {"social/share.jpg", art::Format::Jpeg, true, Kind::Jpeg, "social/share.jpg"},
+      {"images/1_2/bg.png", art::Format::Png, true, 1, Kind::WebpLossy, "images/1_2/bg.webp", 95},
+      {"images/1_2/bg@2x.png", art::Format::Png, true, 2, Kind::WebpLossy, "images/1_2/bg@2x.webp", 95},
+      {"images/bg1@4x.jpg", art::Format::Jpeg, true, 4, Kind::WebpLossy, "images/bg1@4x.webp", 85},
+      {"images/glass.jpg", art::Format::Jpeg, false, 1, Kind::WebpLossy, "images/glass.webp", 95},  // over black
+      {"images/red_x@2x.png", art::Format::Png, false, 2, Kind::WebpLossless, "images/red_x@2x.webp", 0},
+      {"social/share.png", art::Format::Png, true, 1, Kind::Png, "social/share.png", 0},
+      {"social/share.jpg", art::Format::Jpeg, true, 1, Kind::Jpeg, "social/share.jpg", 90},
   };
   for (const auto& c : cases) {
-    const art::Storage storage = art::storedAs(c.path, c.format, c.opaque);
+    const art::Storage storage = art::storedAs(c.path, c.format, c.opaque, c.scale);
     EXPECT_EQ(storage.kind, c.kind) << c.path;
     EXPECT_EQ(storage.file, c.file) << c.path;
+    EXPECT_EQ(storage.quality, c.quality) << c.path;
   }
 }
 
@@ -121,7 +125,7 @@ TEST(Storage, LosslessKeepsEveryPremultipliedPixelLossyStaysCloseAndAnOldFormatI
     art::Surface pixels = art::render(svg, 40, 30, 4);
     art::writePng(pixels.get(), png / name);
     art::writePng(pixels.get(), stored / name);  // as an earlier build left it
-    art::store(pixels.get(), stored, name, art::Format::Png);
+    art::store(pixels.get(), stored, name, art::Format::Png, 4);
   }
   EXPECT_FALSE(fs::exists(stored / "soft.png"));
   EXPECT_FALSE(fs::exists(stored / "grainy.png"));
