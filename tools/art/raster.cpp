@@ -4,6 +4,7 @@
 #include <turbojpeg.h>
 #include <webp/encode.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -82,25 +83,20 @@ struct WebpPictureRelease {
 
 using WebpPictureGuard = std::unique_ptr<WebPPicture, WebpPictureRelease>;
 
-// Encodes `picture`, whose pixels the caller imported, and writes the file.
-void encodeWebp(WebPPicture& picture, const WebPConfig& config, const std::filesystem::path& file) {
+// Encodes `picture`, whose pixels the caller imported.
+std::vector<std::uint8_t> encodeWebp(WebPPicture& picture, const WebPConfig& config,
+                                     const std::filesystem::path& file) {
   WebPMemoryWriter writer;
   WebPMemoryWriterInit(&writer);
   picture.writer = WebPMemoryWrite;
   picture.custom_ptr = &writer;
   const bool encoded = WebPEncode(&config, &picture);
-  const int error = picture.error_code;
-  if (encoded) {
-    try {
-      writeBytes(file, writer.mem, writer.size);
-    } catch (...) {
-      WebPMemoryWriterClear(&writer);
-      throw;
-    }
-  }
+  std::vector<std::uint8_t> bytes(writer.mem, writer.mem + (encoded ? writer.size : 0));
   WebPMemoryWriterClear(&writer);
   if (!encoded)
-    throw std::runtime_error("cannot encode " + file.string() + " (WebP error " + std::to_string(error) + ")");
+    throw std::runtime_error("cannot encode " + file.string() + " (WebP error " + std::to_string(picture.error_code) +
+                             ")");
+  return bytes;
 }
 
 WebPPicture pictureOf(int width, int height) {
@@ -171,18 +167,24 @@ void writeWebp(cairo_surface_t* surface, const std::filesystem::path& file, Webp
   Surface flat = overBlack(surface);
   WebPConfig config;
   if (!WebPConfigInit(&config)) throw std::runtime_error("the WebP library does not match its header");
-  config.quality = float(settings.quality);
   config.method = 4;
   config.sns_strength = 0;     // spends as many bits on flat areas as on busy ones: grain survives
   config.filter_strength = 0;  // no deblocking filter, which would smooth the grain away
   config.use_sharp_yuv = 1;    // sharper colour edges
-  WebPPicture picture =
-      pictureOf(cairo_image_surface_get_width(flat.get()), cairo_image_surface_get_height(flat.get()));
+  const int width = cairo_image_surface_get_width(flat.get()), height = cairo_image_surface_get_height(flat.get());
+  WebPPicture picture = pictureOf(width, height);
   WebpPictureGuard guard(&picture);
   if (!WebPPictureImportBGRX(&picture, cairo_image_surface_get_data(flat.get()),
                              cairo_image_surface_get_stride(flat.get())))
     throw std::runtime_error("cannot take the pixels of " + file.string());
-  encodeWebp(picture, config, file);
+  const double cap = settings.bytesPerPixel * width * height;
+  std::vector<std::uint8_t> bytes;
+  for (int quality = settings.quality;; quality = std::max(settings.floor, quality - 5)) {
+    config.quality = float(quality);
+    bytes = encodeWebp(picture, config, file);
+    if (quality <= settings.floor || double(bytes.size()) <= cap) break;
+  }
+  writeBytes(file, bytes.data(), bytes.size());
 }
 
 void writeWebp(cairo_surface_t* surface, const std::filesystem::path& file, WebpLossless) {
@@ -213,7 +215,8 @@ void writeWebp(cairo_surface_t* surface, const std::filesystem::path& file, Webp
   WebpPictureGuard guard(&picture);
   if (!WebPPictureImportRGBA(&picture, straight.data(), width * 4))
     throw std::runtime_error("cannot take the pixels of " + file.string());
-  encodeWebp(picture, config, file);
+  const std::vector<std::uint8_t> bytes = encodeWebp(picture, config, file);
+  writeBytes(file, bytes.data(), bytes.size());
 }
 
 void writeJpeg(cairo_surface_t* surface, const std::filesystem::path& file, int quality) {

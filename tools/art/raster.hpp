@@ -39,9 +39,13 @@ void writePng(cairo_surface_t* surface, const std::filesystem::path& file);
 void writeJpeg(cairo_surface_t* surface, const std::filesystem::path& file, int quality = 90);
 // Lossless keeps every pixel and its alpha. Lossy lays the surface over black
 // and keeps fine grain: no smoothing of flat areas and no loop filter, which
-// costs some bytes but keeps the noise that the pictures are drawn with.
+// costs some bytes but keeps the noise that the pictures are drawn with. It
+// takes `quality`, or, where that costs more than `bytesPerPixel`, 5 less
+// each time down to `floor`: a dark or quiet picture is cheap at its best.
 struct WebpLossy {
   int quality;
+  int floor = quality;
+  double bytesPerPixel = 0;
 };
 struct WebpLossless {};
 void writeWebp(cairo_surface_t* surface, const std::filesystem::path& file, WebpLossy settings);

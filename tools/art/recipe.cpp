@@ -18,10 +18,17 @@ std::string variantPath(const std::string& path, std::string_view suffix) {
 // size in points, so below @4x it is as fine as the pixels, and the phones
 // that show @2x enlarge those pixels: there the quality must be high for the
 // speckle to stay crisp. At @4x the grain spans several pixels and the
-// tablets that show it hardly enlarge it; 85 keeps it, and halves the bytes.
+// tablets that show it hardly enlarge it: a picture gets the fine quality
+// while it costs at most a bit a pixel, and otherwise less, down to 85, which
+// still keeps the grain of paper and wood and halves their bytes. Dark,
+// quiet pictures (the night pages, the code screen's glass) thus keep 95,
+// below which their faint grain turns to flat blocks.
 constexpr int kLossyQualityFine = 95;
 constexpr int kLossyQualityLarge = 85;
+constexpr double kLargeBytesPerPixel = 1.0 / 8;
 constexpr int kJpegQuality = 90;
+// Opaque pictures of at most this many pixels are kept without loss.
+constexpr std::size_t kSmallPixels = 256 * 256;
 
 // "images/a.png" -> "images/a"; a name without a picture's extension stays.
 std::string stemOf(const std::string& path) {
@@ -43,12 +50,14 @@ std::vector<std::string> candidates(const std::string& path) {
 
 }  // namespace
 
-Storage storedAs(const std::string& path, Format format, bool opaque, double scale) {
+Storage storedAs(const std::string& path, Format format, bool opaque, double scale, std::size_t pixels) {
   using Kind = Storage::Kind;
   if (path.starts_with("social/"))
     return format == Format::Jpeg ? Storage{Kind::Jpeg, path, kJpegQuality} : Storage{Kind::Png, path};
-  if (format == Format::Jpeg || opaque)
-    return {Kind::WebpLossy, stemOf(path) + ".webp", scale >= 4 ? kLossyQualityLarge : kLossyQualityFine};
+  if (format == Format::Jpeg || (opaque && pixels > kSmallPixels))
+    return scale >= 4 ? Storage{Kind::WebpLossy, stemOf(path) + ".webp", kLossyQualityFine, kLossyQualityLarge,
+                                kLargeBytesPerPixel}
+                      : Storage{Kind::WebpLossy, stemOf(path) + ".webp", kLossyQualityFine};
   return {Kind::WebpLossless, stemOf(path) + ".webp"};
 }
 
@@ -61,7 +70,9 @@ std::optional<std::string> storedFile(const std::filesystem::path& assetRoot, co
 void store(cairo_surface_t* pixels, const std::filesystem::path& assetRoot, const std::string& path, Format format,
            double scale) {
   using Kind = Storage::Kind;
-  const Storage storage = storedAs(path, format, isOpaque(pixels), scale);
+  const Storage storage = storedAs(
+      path, format, isOpaque(pixels), scale,
+      std::size_t(cairo_image_surface_get_width(pixels)) * std::size_t(cairo_image_surface_get_height(pixels)));
   const std::filesystem::path file = assetRoot / storage.file;
   switch (storage.kind) {
     case Kind::Png:
@@ -71,7 +82,7 @@ void store(cairo_surface_t* pixels, const std::filesystem::path& assetRoot, cons
       writeJpeg(pixels, file, storage.quality);
       break;
     case Kind::WebpLossy:
-      writeWebp(pixels, file, WebpLossy{storage.quality});
+      writeWebp(pixels, file, WebpLossy{storage.quality, storage.floor, storage.bytesPerPixel});
       break;
     case Kind::WebpLossless:
       writeWebp(pixels, file, WebpLossless{});

@@ -28,7 +28,8 @@ enum class Format { Png, Jpeg };
 // - opaque pictures, and every picture named as a JPEG: lossy WebP, with
 //   settings that keep the grain they are drawn with, at a quality that
 //   depends on the scale (see storedAs in recipe.cpp);
-// - transparent ones: lossless WebP;
+// - transparent ones, and small opaque ones (buttons, icons: crisp edges that
+//   lossy coding would blur, for a few bytes): lossless WebP;
 // - pictures below "social/", which other programs receive: the format they
 //   are named as.
 // The game finds the stored file from the name (storedPictureNames there;
@@ -36,9 +37,13 @@ enum class Format { Png, Jpeg };
 struct Storage {
   enum class Kind { Png, Jpeg, WebpLossy, WebpLossless } kind;
   std::string file;
-  int quality = 0;  // for the lossy kinds, 1 to 100
+  int quality = 0;  // for the lossy kinds, 1 to 100: the best one tried
+  // For lossy WebP: the quality steps down from `quality` towards `floor`
+  // while the file would take more than `bytesPerPixel`.
+  int floor = quality;
+  double bytesPerPixel = 0;
 };
-Storage storedAs(const std::string& path, Format format, bool opaque, double scale);
+Storage storedAs(const std::string& path, Format format, bool opaque, double scale, std::size_t pixels);
 // The file of the tree that holds the picture named `path`, if any.
 std::optional<std::string> storedFile(const std::filesystem::path& assetRoot, const std::string& path);
 // Encodes and writes `pixels` as the picture named `path`, and removes any

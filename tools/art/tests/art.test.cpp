@@ -81,37 +81,42 @@ TEST(Picture, WritesEachSizeAtWholePixelsRoundedUp) {
   }
 }
 
-TEST(Storage, OpaqueOrJpegPicturesAreLossyTransparentOnesLosslessAndSocialOnesAsNamed) {
+TEST(Storage, LargeOpaqueOrJpegPicturesAreLossyTransparentOrSmallOnesLosslessAndSocialOnesAsNamed) {
   using Kind = art::Storage::Kind;
   const struct {
     const char* path;
     art::Format format;
     bool opaque;
     double scale;
+    std::size_t pixels;
     Kind kind;
     const char* file;
     int quality;
+    int floor = quality;
   } cases[] = {
-      {"images/1_2/bg.png", art::Format::Png, true, 1, Kind::WebpLossy, "images/1_2/bg.webp", 95},
-      {"images/1_2/bg@2x.png", art::Format::Png, true, 2, Kind::WebpLossy, "images/1_2/bg@2x.webp", 95},
-      {"images/bg1@4x.jpg", art::Format::Jpeg, true, 4, Kind::WebpLossy, "images/bg1@4x.webp", 85},
-      {"images/glass.jpg", art::Format::Jpeg, false, 1, Kind::WebpLossy, "images/glass.webp", 95},  // over black
-      {"images/red_x@2x.png", art::Format::Png, false, 2, Kind::WebpLossless, "images/red_x@2x.webp", 0},
-      {"social/share.png", art::Format::Png, true, 1, Kind::Png, "social/share.png", 0},
-      {"social/share.jpg", art::Format::Jpeg, true, 1, Kind::Jpeg, "social/share.jpg", 90},
+      {"images/1_2/bg.png", art::Format::Png, true, 1, 384 * 658, Kind::WebpLossy, "images/1_2/bg.webp", 95},
+      {"images/1_2/bg@2x.png", art::Format::Png, true, 2, 768 * 1316, Kind::WebpLossy, "images/1_2/bg@2x.webp", 95},
+      {"images/bg1@4x.jpg", art::Format::Jpeg, true, 4, 1536 * 2632, Kind::WebpLossy, "images/bg1@4x.webp", 95, 85},
+      {"images/glass.jpg", art::Format::Jpeg, false, 1, 64 * 64, Kind::WebpLossy, "images/glass.webp", 95},
+      {"images/key_on@4x.png", art::Format::Png, true, 4, 128 * 128, Kind::WebpLossless, "images/key_on@4x.webp", 0},
+      {"images/red_x@2x.png", art::Format::Png, false, 2, 1024 * 1024, Kind::WebpLossless, "images/red_x@2x.webp", 0},
+      {"social/share.png", art::Format::Png, true, 1, 1200 * 630, Kind::Png, "social/share.png", 0},
+      {"social/share.jpg", art::Format::Jpeg, true, 1, 1200 * 630, Kind::Jpeg, "social/share.jpg", 90},
   };
   for (const auto& c : cases) {
-    const art::Storage storage = art::storedAs(c.path, c.format, c.opaque, c.scale);
+    const art::Storage storage = art::storedAs(c.path, c.format, c.opaque, c.scale, c.pixels);
     EXPECT_EQ(storage.kind, c.kind) << c.path;
     EXPECT_EQ(storage.file, c.file) << c.path;
     EXPECT_EQ(storage.quality, c.quality) << c.path;
+    EXPECT_EQ(storage.floor, c.floor) << c.path;
   }
 }
 
 TEST(Storage, LosslessKeepsEveryPremultipliedPixelLossyStaysCloseAndAnOldFormatIsRemoved) {
   Scratch scratch;
   const fs::path png = scratch.root / "png", stored = scratch.root / "stored";
-  // A transparent gradient with soft edges and an opaque one with noise, each as a PNG and as stored.
+  // A transparent gradient with soft edges and an opaque one with noise, large enough to be kept
+  // lossy, each as a PNG and as stored.
   const std::string soft =
       "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 40 30'><defs><linearGradient id='g'>"
       "<stop offset='0' stop-color='#f40' stop-opacity='0'/><stop offset='1' stop-color='#04f'/>"
@@ -122,7 +127,7 @@ TEST(Storage, LosslessKeepsEveryPremultipliedPixelLossyStaysCloseAndAnOldFormatI
       "values='0.2 0 0 0 0.4 0.2 0 0 0 0.35 0.2 0 0 0 0.3 0 0 0 0 1'/></filter>"
       "<rect width='40' height='30' filter='url(#n)'/></svg>";
   for (auto [name, svg] : {std::pair{"soft.png", soft}, std::pair{"grainy.png", grainy}}) {
-    art::Surface pixels = art::render(svg, 40, 30, 4);
+    art::Surface pixels = art::render(svg, 40, 30, 8);
     art::writePng(pixels.get(), png / name);
     art::writePng(pixels.get(), stored / name);  // as an earlier build left it
     art::store(pixels.get(), stored, name, art::Format::Png, 4);
@@ -144,6 +149,23 @@ TEST(Picture, ReportsSvgThatDoesNotParse) {
   Scratch scratch;
   art::Recipe recipe = art::picture("broken.png", 10, 10, "<svg><rect", art::Format::Png, false);
   EXPECT_THROW(recipe.build(scratch.root), std::runtime_error);
+}
+
+TEST(Storage, ALossyPictureOverItsCostStepsDownToItsFloorAndNoFurther) {
+  Scratch scratch;
+  const std::string grainy =
+      "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 40 30'><filter id='n' x='0' y='0' "
+      "width='1' height='1'><feTurbulence baseFrequency='1.5' numOctaves='2'/></filter>"
+      "<rect width='40' height='30' filter='url(#n)'/></svg>";
+  art::Surface pixels = art::render(grainy, 40, 30, 4);
+  auto bytes = [&](art::WebpLossy settings) {
+    art::writeWebp(pixels.get(), scratch.root / "a.webp", settings);
+    return fs::file_size(scratch.root / "a.webp");
+  };
+  const auto best = bytes({95}), floor = bytes({85});
+  ASSERT_LT(floor, best);
+  EXPECT_EQ(bytes({95, 85, 1.0}), best);     // within its cost: the best quality
+  EXPECT_EQ(bytes({95, 85, 0.001}), floor);  // no quality fits: the floor
 }
 
 TEST(Manifest, RebuildsWhatChangedOrWentMissingAndNothingElse) {
