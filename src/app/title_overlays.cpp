@@ -170,12 +170,18 @@ void TitleOverlays::volumeSlider(Group& into, const std::string& sheet, const st
 void TitleOverlays::sharePopup(const std::string& what) {
   game_.playEffect("effect_clickForward");
   NativeServices& services = game_.engine.services();
-  const std::string image = game_.files.resourcePath(kShareImage).string();
+  // The picture goes to other programs as the file the asset tree stores it in.
+  const std::filesystem::path file =
+      game_.files.resourcePicture(kShareImage).value_or(game_.files.resourcePath(kShareImage));
+  const std::string image = file.string();
+  const std::string type = file.extension() == ".jpg"    ? "image/jpeg"
+                           : file.extension() == ".webp" ? "image/webp"
+                                                         : "image/png";
   const std::string download = game_.config.web.download();
   const std::string body = "Can you solve The Quorvane? " + withoutScheme(download);
   if (what == "twitter") services.shareTo("twitter", "Can you solve #TheQuorvane?", image, download);
   else if (what == "fb") services.shareTo("facebook", "", image, download);
-  else if (what == "email") services.mailWith("", "Can you solve The Quorvane?", body, image, "image/png");
+  else if (what == "email") services.mailWith("", "Can you solve The Quorvane?", body, image, type);
   else if (what == "sms") services.sms(body);
   else game_.log("share: no way to share called \"" + what + "\"");
 }

@@ -39,6 +39,26 @@ std::optional<std::string> readRegularFile(const fs::path& file, size_t maxBytes
   return out;
 }
 
+std::vector<std::string> storedPictureNames(const std::string& path) {
+  std::vector<std::string> names{path};
+  const auto slash = path.find_last_of('/');
+  const auto dot = path.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return names;
+  const std::string stem = path.substr(0, dot), extension = path.substr(dot);
+  if (extension != ".png" && extension != ".jpg") return names;
+  for (const char* stored : {".webp", ".jpg", ".png"})
+    if (extension != stored) names.push_back(stem + stored);
+  return names;
+}
+
+std::optional<fs::path> Files::resourcePicture(const std::string& name) const {
+  for (const std::string& stored : storedPictureNames(name)) {
+    std::error_code ignored;
+    if (fs::is_regular_file(resources_ / stored, ignored)) return resources_ / stored;
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> Files::readText(const fs::path& file, size_t maxBytes) const {
   return readRegularFile(file, maxBytes);
 }

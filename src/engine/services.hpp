@@ -55,6 +55,12 @@ class NativeServices {
 // folder is never waited on nor read).
 std::optional<std::string> readRegularFile(const std::filesystem::path& file, size_t maxBytes);
 
+// The picture builder stores each picture of the asset tree in the format
+// that suits it, while the code names it as drawn: "images/a.png" may be
+// kept as "images/a.webp" or "images/a.jpg". These are the files that may
+// hold the picture named `path`, the named one first.
+std::vector<std::string> storedPictureNames(const std::string& path);
+
 // The documents folder (writable, survives restarts) and the read-only asset tree.
 class Files {
  public:
@@ -65,6 +71,9 @@ class Files {
   const std::filesystem::path& resources() const { return resources_; }
   std::filesystem::path documentPath(const std::string& name) const { return documents_ / name; }
   std::filesystem::path resourcePath(const std::string& name) const { return resources_ / name; }
+  // The file of the asset tree that holds the picture named `name`
+  // (see storedPictureNames), if there is one.
+  std::optional<std::filesystem::path> resourcePicture(const std::string& name) const;
 
   // A text file of the documents folder or the asset tree (as readRegularFile).
   static constexpr size_t kMaxTextBytes = 1 << 20;

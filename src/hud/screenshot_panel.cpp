@@ -158,8 +158,7 @@ class ScreenshotPanel {
   std::optional<std::string> ownShotPicture() const {
     const auto& picture = game_.shownTraits().ownScreenshot;
     if (!picture) return std::nullopt;
-    std::error_code ec;
-    if (fs::exists(game_.files.resourcePath(*picture), ec)) return picture;
+    if (game_.files.resourcePicture(*picture)) return picture;
     game_.log("screenshots: " + *picture + " is missing; saving the puzzle layer");
     return std::nullopt;
   }

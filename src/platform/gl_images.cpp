@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/services.hpp"
 #include "image_io.hpp"
 
 namespace qv::platform {
@@ -115,16 +116,24 @@ bool ImageLibrary::fileExists(const std::string& relative) {
   return at->second;
 }
 
+std::optional<std::string> ImageLibrary::stored(const std::string& named) {
+  for (const std::string& file : storedPictureNames(named))
+    if (fileExists(file)) return file;
+  return std::nullopt;
+}
+
 std::string ImageLibrary::resolve(const std::string& path, float contentScale) {
   // A picture outside the asset tree (the player's screenshots) has no variants.
   if (std::filesystem::path(path).is_absolute()) return path;
-  if (contentScale >= 3.5f && fileExists(variantPath(path, "@4x"))) return variantPath(path, "@4x");
-  if (contentScale >= 1.5f && fileExists(variantPath(path, "@2x"))) return variantPath(path, "@2x");
-  return path;
+  if (contentScale >= 3.5f)
+    if (auto file = stored(variantPath(path, "@4x"))) return *file;
+  if (contentScale >= 1.5f)
+    if (auto file = stored(variantPath(path, "@2x"))) return *file;
+  return stored(path).value_or(path);
 }
 
 bool ImageLibrary::exists(const std::string& path) {
-  return fileExists(path) || fileExists(variantPath(path, "@2x")) || fileExists(variantPath(path, "@4x"));
+  return stored(path) || stored(variantPath(path, "@2x")) || stored(variantPath(path, "@4x"));
 }
 
 void ImageLibrary::prefetch(const std::vector<std::string>& paths, float contentScale) {
@@ -178,14 +187,15 @@ const GlTexture* ImageLibrary::texture(const std::string& path, float contentSca
 
 void ImageLibrary::evict(const std::string& path) {
   documents_.erase(path);
-  for (const std::string& file : {path, variantPath(path, "@2x"), variantPath(path, "@4x")}) {
-    if (auto at = textures_.find(file); at != textures_.end()) {
-      bytes_ -= at->second.bytes;
-      textures_.erase(at);
+  for (const std::string& variant : {path, variantPath(path, "@2x"), variantPath(path, "@4x")})
+    for (const std::string& file : storedPictureNames(variant)) {
+      if (auto at = textures_.find(file); at != textures_.end()) {
+        bytes_ -= at->second.bytes;
+        textures_.erase(at);
+      }
+      queue_.forget(file);
+      files_.erase(file);
     }
-    queue_.forget(file);
-    files_.erase(file);
-  }
   reported_.erase(path);
 }
 

@@ -96,8 +96,10 @@ class ImageLibrary {
     size_t bytes = 0;
   };
   // "name@4x.ext" from 3.5 pixels a point, "name@2x.ext" from 1.5, where
-  // such a file exists; otherwise the file itself.
+  // such a picture exists; otherwise the picture itself. Each is the file
+  // that stores it (see storedPictureNames), in whatever format.
   std::string resolve(const std::string& path, float contentScale);
+  std::optional<std::string> stored(const std::string& named);
   bool fileExists(const std::string& relative);
   const GlTexture* keep(const std::string& file, GlTexture texture);
 

@@ -2,6 +2,7 @@
 
 #include <spng.h>
 #include <turbojpeg.h>
+#include <webp/decode.h>
 
 #include "engine/services.hpp"
 
@@ -37,6 +38,10 @@ bool isPng(std::span<const uint8_t> b) {
   return b.size() >= 8 && b[0] == 0x89 && b[1] == 'P' && b[2] == 'N' && b[3] == 'G';
 }
 bool isJpeg(std::span<const uint8_t> b) { return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF; }
+bool isWebp(std::span<const uint8_t> b) {
+  return b.size() >= 12 && std::equal(b.begin(), b.begin() + 4, "RIFF") &&
+         std::equal(b.begin() + 8, b.begin() + 12, "WEBP");
+}
 
 // The decoders leave the reason for a failure in `why`; their callers decide whether to say it.
 std::optional<RgbaImage> decodePng(std::span<const uint8_t> bytes, std::string& why) {
@@ -84,6 +89,30 @@ std::optional<RgbaImage> decodeJpeg(std::span<const uint8_t> bytes, std::string&
   return image;
 }
 
+std::optional<RgbaImage> decodeWebp(std::span<const uint8_t> bytes, std::string& why) {
+  WebPBitstreamFeatures features{};
+  VP8StatusCode status = WebPGetFeatures(bytes.data(), bytes.size(), &features);
+  if (status == VP8_STATUS_OK && features.has_animation) status = VP8_STATUS_UNSUPPORTED_FEATURE;
+  if (status == VP8_STATUS_OK && (features.width <= 0 || features.height <= 0 || uint32_t(features.width) > kMaxSide ||
+                                  uint32_t(features.height) > kMaxSide))
+    status = VP8_STATUS_BITSTREAM_ERROR;
+  RgbaImage image;
+  if (status == VP8_STATUS_OK) {
+    image.width = features.width;
+    image.height = features.height;
+    image.pixels.resize(size_t(image.width) * image.height * 4);
+    if (!WebPDecodeRGBAInto(bytes.data(), bytes.size(), image.pixels.data(), image.pixels.size(), image.width * 4))
+      status = VP8_STATUS_BITSTREAM_ERROR;
+  }
+  if (status != VP8_STATUS_OK) {
+    why = status == VP8_STATUS_UNSUPPORTED_FEATURE ? "WebP of a kind the game does not read (an animation)"
+          : status == VP8_STATUS_NOT_ENOUGH_DATA   ? "damaged WebP (cut short)"
+                                                   : "damaged WebP";
+    return std::nullopt;
+  }
+  return image;
+}
+
 bool wellFormed(const RgbaImage& image) {
   return image.width > 0 && image.height > 0 && image.pixels.size() == size_t(image.width) * image.height * 4;
 }
@@ -91,7 +120,8 @@ bool wellFormed(const RgbaImage& image) {
 std::optional<RgbaImage> decodeEither(std::span<const uint8_t> bytes, std::string& why) {
   if (isPng(bytes)) return decodePng(bytes, why);
   if (isJpeg(bytes)) return decodeJpeg(bytes, why);
-  why = bytes.empty() ? "empty file" : "neither a PNG nor a JPEG file";
+  if (isWebp(bytes)) return decodeWebp(bytes, why);
+  why = bytes.empty() ? "empty file" : "neither a PNG, a JPEG nor a WebP file";
   return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Reading and writing the two picture formats of the asset tree: PNG and JPEG.
+// Reading the picture formats of the asset tree (PNG, JPEG and WebP) and
+// writing PNG and JPEG.
 // Pixels are RGBA8 with straight alpha, rows top to bottom.
 #include <cstdint>
 #include <filesystem>
@@ -12,14 +13,14 @@
 
 namespace qv::platform {
 
-// Decodes a PNG or JPEG file, told apart by its first bytes. When the file is
+// Decodes a PNG, JPEG or WebP file, told apart by its first bytes. When the file is
 // missing or damaged, prints one line naming it and the reason, and returns nothing.
 std::optional<RgbaImage> loadImage(const std::filesystem::path& file);
 
 // The same for bytes already in memory; `name` is only used in the message.
 std::optional<RgbaImage> decodeImage(std::span<const uint8_t> bytes, const std::string& name);
 
-// Whether the file is a PNG or JPEG that decodes whole. Quiet: for callers
+// Whether the file is a PNG, JPEG or WebP that decodes whole. Quiet: for callers
 // that say for themselves what they do with a file that does not.
 // A file larger than `maxBytes` is not read and does not.
 bool decodesWhole(const std::filesystem::path& file, size_t maxBytes);

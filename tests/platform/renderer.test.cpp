@@ -8,6 +8,8 @@
 #include <fstream>
 #include <thread>
 
+#include <webp/encode.h>
+
 #include "platform/image_io.hpp"
 #include "platform/window.hpp"
 
@@ -192,6 +194,34 @@ TEST_F(RendererTest, PicksTheFileMadeForTheDensity) {
   }
   EXPECT_TRUE(renderer_.imageExists("images/dot.png"));
   EXPECT_FALSE(renderer_.imageExists("images/none.png"));
+}
+
+TEST_F(RendererTest, FindsAPictureInTheFormatItIsStoredIn) {
+  // Named "images/b.png" by the code: stored as WebP at 1x and as JPEG at @4x, with no @2x.
+  const RgbaImage blue = filled(4, 4, {0, 0, 255});
+  uint8_t* webp = nullptr;
+  size_t size = WebPEncodeLosslessRGBA(blue.pixels.data(), blue.width, blue.height, blue.width * 4, &webp);
+  writeBytes("images/b.webp", std::string(reinterpret_cast<const char*>(webp), size));
+  WebPFree(webp);
+  auto jpeg = encodeJpeg(filled(16, 16, {255, 0, 0}), 1);
+  ASSERT_TRUE(jpeg);
+  writeBytes("images/b@4x.jpg", std::string(jpeg->begin(), jpeg->end()));
+  // A file of the very name is taken before one of another format.
+  writeAsset("images/c.png", filled(4, 4, {0, 255, 0}));
+  writeAsset("images/c.jpg", filled(4, 4, {255, 0, 0}));
+
+  const struct {
+    const char* path;
+    float scale;
+    Rgb seen;
+  } cases[] = {{"images/b.png", 1, {0, 0, 255}}, {"images/b.png", 2, {0, 0, 255}}, {"images/b.png", 4, {255, 0, 0}},
+               {"images/b.jpg", 1, {0, 0, 255}}, {"images/c.png", 1, {0, 255, 0}}, {"images/c.jpg", 1, {255, 0, 0}}};
+  for (auto c : cases) {
+    SCOPED_TRACE(std::string(c.path) + " at " + std::to_string(c.scale));
+    EXPECT_TRUE(pixelIs(draw({picture(0, 0, 8, 8, c.path)}, c.scale), 2, 2, c.seen));
+    EXPECT_TRUE(renderer_.imageExists(c.path));
+  }
+  EXPECT_FALSE(renderer_.imageExists("images/b.webp.png"));
 }
 
 TEST_F(RendererTest, RegionPicksTheSameFrameFromEveryFile) {

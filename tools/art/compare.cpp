@@ -2,12 +2,15 @@
 
 #include <cairo.h>
 #include <turbojpeg.h>
+#include <webp/decode.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -34,7 +37,7 @@ std::string bytesOf(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// A picture as rows of four bytes a pixel.
+// A picture as rows of premultiplied RGBA, four bytes a pixel.
 struct Pixels {
   int width = 0, height = 0;
   std::vector<std::uint8_t> data;
@@ -57,8 +60,12 @@ std::optional<Pixels> readPng(const fs::path& file) {
   cairo_surface_flush(argb);
   const int stride = cairo_image_surface_get_stride(argb);
   const std::uint8_t* data = cairo_image_surface_get_data(argb);
-  for (int y = 0; y < p.height; ++y)
-    p.data.insert(p.data.end(), data + std::size_t(y) * stride, data + std::size_t(y) * stride + 4 * p.width);
+  for (int y = 0; y < p.height; ++y) {
+    auto row = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride);
+    for (int x = 0; x < p.width; ++x)
+      p.data.insert(p.data.end(), {std::uint8_t(row[x] >> 16), std::uint8_t(row[x] >> 8), std::uint8_t(row[x]),
+                                   std::uint8_t(row[x] >> 24)});
+  }
   cairo_surface_destroy(argb);
   cairo_surface_destroy(loaded);
   return p;
@@ -81,15 +88,43 @@ std::optional<Pixels> readJpeg(const fs::path& file) {
   return p;
 }
 
+std::optional<Pixels> readWebp(const fs::path& file) {
+  const std::string bytes = bytesOf(file);
+  auto* webp = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  Pixels p;
+  if (!WebPGetInfo(webp, bytes.size(), &p.width, &p.height)) return std::nullopt;
+  p.data.resize(std::size_t(p.width) * p.height * 4);
+  if (!WebPDecodeRGBAInto(webp, bytes.size(), p.data.data(), p.data.size(), p.width * 4)) return std::nullopt;
+  // Premultiplied with Cairo's rounding, so that a lossless copy of a PNG compares equal.
+  for (std::size_t i = 0; i < p.data.size(); i += 4)
+    for (std::size_t c = i; c < i + 3; ++c) {
+      const unsigned t = p.data[c] * p.data[i + 3] + 0x80;
+      p.data[c] = std::uint8_t(((t >> 8) + t) >> 8);
+    }
+  return p;
+}
+
 std::optional<Pixels> readPicture(const fs::path& file) {
   const std::string extension = file.extension().string();
   if (extension == ".png") return readPng(file);
+  if (extension == ".webp") return readWebp(file);
   return readJpeg(file);
 }
 
 bool isPicture(const std::string& path) {
   const std::string extension = fs::path(path).extension().string();
-  return extension == ".png" || extension == ".jpg" || extension == ".jpeg";
+  return extension == ".png" || extension == ".jpg" || extension == ".jpeg" || extension == ".webp";
+}
+
+// The files below `root` by what they hold: a picture by its name without the
+// extension, since the builder may store it in another format than before;
+// any other file by its path.
+std::map<std::string, std::string> entriesBelow(const fs::path& root) {
+  std::map<std::string, std::string> entries;
+  for (const std::string& path : filesBelow(root))
+    entries[isPicture(path) ? (fs::path(path).parent_path() / fs::path(path).stem()).generic_string() + " (picture)"
+                            : path] = path;
+  return entries;
 }
 
 std::optional<FileDifference> comparePictures(const std::string& path, const fs::path& a, const fs::path& b) {
@@ -102,34 +137,43 @@ std::optional<FileDifference> comparePictures(const std::string& path, const fs:
                               std::to_string(second->width) + "x" + std::to_string(second->height)};
   long pixels = 0;
   int largest = 0;
+  double total = 0;
   for (std::size_t i = 0; i < first->data.size(); i += 4) {
     int most = 0;
-    for (std::size_t c = i; c < i + 4; ++c) most = std::max(most, std::abs(first->data[c] - second->data[c]));
+    for (std::size_t c = i; c < i + 4; ++c) {
+      const int difference = std::abs(first->data[c] - second->data[c]);
+      most = std::max(most, difference);
+      total += difference;
+    }
     if (most > 0) ++pixels;
     largest = std::max(largest, most);
   }
   if (pixels == 0) return std::nullopt;
-  return FileDifference{path, FileDifference::Kind::Pixels, pixels, largest, ""};
+  return FileDifference{path, FileDifference::Kind::Pixels, pixels, largest, "", total / double(first->data.size())};
 }
 
 }  // namespace
 
 TreeComparison compareTrees(const fs::path& first, const fs::path& second) {
-  const std::set<std::string> inFirst = filesBelow(first), inSecond = filesBelow(second);
-  std::set<std::string> all = inFirst;
-  all.insert(inSecond.begin(), inSecond.end());
+  const std::map<std::string, std::string> inFirst = entriesBelow(first), inSecond = entriesBelow(second);
+  std::set<std::string> all;
+  for (const auto& [entry, path] : inFirst) all.insert(entry);
+  for (const auto& [entry, path] : inSecond) all.insert(entry);
   TreeComparison result;
-  for (const std::string& path : all) {
-    if (!inSecond.count(path)) {
-      result.differences.push_back({path, FileDifference::Kind::OnlyInFirst});
+  for (const std::string& entry : all) {
+    const auto one = inFirst.find(entry), other = inSecond.find(entry);
+    if (other == inSecond.end()) {
+      result.differences.push_back({one->second, FileDifference::Kind::OnlyInFirst});
       continue;
     }
-    if (!inFirst.count(path)) {
-      result.differences.push_back({path, FileDifference::Kind::OnlyInSecond});
+    if (one == inFirst.end()) {
+      result.differences.push_back({other->second, FileDifference::Kind::OnlyInSecond});
       continue;
     }
     ++result.compared;
-    const fs::path a = first / path, b = second / path;
+    // A picture stored in another format is named by both of its files.
+    const std::string path = one->second == other->second ? one->second : one->second + " as " + other->second;
+    const fs::path a = first / one->second, b = second / other->second;
     if (isPicture(path)) {
       if (auto difference = comparePictures(path, a, b)) result.differences.push_back(*difference);
     } else if (bytesOf(a) != bytesOf(b)) {
@@ -138,6 +182,14 @@ TreeComparison compareTrees(const fs::path& first, const fs::path& second) {
   }
   return result;
 }
+
+namespace {
+std::string meanOf(double mean) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", mean);
+  return text;
+}
+}  // namespace
 
 std::string report(const TreeComparison& comparison, std::string_view firstName, std::string_view secondName) {
   std::string out;
@@ -158,7 +210,7 @@ std::string report(const TreeComparison& comparison, std::string_view firstName,
         break;
       case Kind::Pixels:
         out += d.path + ": " + std::to_string(d.pixels) + " pixel" + (d.pixels == 1 ? "" : "s") +
-               " differ, by at most " + std::to_string(d.largest) + "\n";
+               " differ, by at most " + std::to_string(d.largest) + ", " + meanOf(d.mean) + " on average\n";
         break;
       case Kind::Bytes:
         out += d.path + ": the bytes differ\n";

@@ -23,6 +23,7 @@ struct FileDifference {
   long pixels = 0;   // for Pixels: how many pixels differ in any channel
   int largest = 0;   // for Pixels: the largest difference of one channel, 0 to 255
   std::string note;  // for Size and Unreadable: what was found
+  double mean = 0;   // for Pixels: the mean difference of a channel over the whole picture
 };
 
 struct TreeComparison {
@@ -30,8 +31,9 @@ struct TreeComparison {
   std::vector<FileDifference> differences;  // in path order
 };
 
-// PNG pixels are compared premultiplied, as the game composites them; JPEG
-// pixels as decoded.
+// Pixels are compared premultiplied, as the game composites them. A picture
+// is matched by its name without the extension, so that "a.png" in one tree
+// is compared with "a.webp" in the other; its difference then names both.
 TreeComparison compareTrees(const std::filesystem::path& first, const std::filesystem::path& second);
 
 // One line for each difference, then a summary line.

@@ -8,8 +8,8 @@
 namespace art {
 namespace {
 
-// Part of every fingerprint: raise it when the builder draws differently.
-constexpr std::string_view kBuilderVersion = "quorvane-art 1";
+// Part of every fingerprint: raise it when the builder draws or stores differently.
+constexpr std::string_view kBuilderVersion = "quorvane-art 5";
 
 std::uint64_t fnv1a(std::string_view text, std::uint64_t hash = 14695981039346656037ull) {
   for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
@@ -49,7 +49,7 @@ bool Manifest::upToDate(const Recipe& recipe, const std::filesystem::path& asset
     if (entry == prints_.end() || entry->second != fingerprint(recipe)) return false;
   }
   for (const std::string& output : recipe.outputs)
-    if (!std::filesystem::is_regular_file(assetRoot / output)) return false;
+    if (!storedFile(assetRoot, output)) return false;
   return true;
 }
 

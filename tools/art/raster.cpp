@@ -2,14 +2,23 @@
 
 #include <librsvg/rsvg.h>
 #include <turbojpeg.h>
+#include <webp/encode.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace art {
 namespace {
+
+// 0 to 9, as the WebP tools' -z: 9 often halves a sprite sheet against 6, at
+// about five times the encoding time.
+constexpr int kLosslessEffort = 9;
 
 Surface blank(int width, int height) {
   Surface surface{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)};
@@ -43,6 +52,60 @@ void draw(std::string_view svg, cairo_surface_t* target, RsvgRectangle viewport)
 
 void makeFolder(const std::filesystem::path& file) {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+}
+
+// The surface laid over black, as a new opaque surface.
+Surface overBlack(cairo_surface_t* surface) {
+  const int width = cairo_image_surface_get_width(surface);
+  const int height = cairo_image_surface_get_height(surface);
+  // Premultiplied pixels over black are the colour channels as they stand.
+  Surface flat = blank(width, height);
+  cairo_t* cr = cairo_create(flat.get());
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_paint(cr);
+  cairo_set_source_surface(cr, surface, 0, 0);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(flat.get());
+  return flat;
+}
+
+void writeBytes(const std::filesystem::path& file, const std::uint8_t* bytes, std::size_t size) {
+  makeFolder(file);
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes), std::streamsize(size));
+  if (!out.flush()) throw std::runtime_error("cannot write " + file.string());
+}
+
+struct WebpPictureRelease {
+  void operator()(WebPPicture* picture) const { WebPPictureFree(picture); }
+};
+
+using WebpPictureGuard = std::unique_ptr<WebPPicture, WebpPictureRelease>;
+
+// Encodes `picture`, whose pixels the caller imported.
+std::vector<std::uint8_t> encodeWebp(WebPPicture& picture, const WebPConfig& config,
+                                     const std::filesystem::path& file) {
+  WebPMemoryWriter writer;
+  WebPMemoryWriterInit(&writer);
+  picture.writer = WebPMemoryWrite;
+  picture.custom_ptr = &writer;
+  const bool encoded = WebPEncode(&config, &picture);
+  std::vector<std::uint8_t> bytes(writer.mem, writer.mem + (encoded ? writer.size : 0));
+  WebPMemoryWriterClear(&writer);
+  if (!encoded)
+    throw std::runtime_error("cannot encode " + file.string() + " (WebP error " + std::to_string(picture.error_code) +
+                             ")");
+  return bytes;
+}
+
+WebPPicture pictureOf(int width, int height) {
+  WebPPicture picture;
+  if (!WebPPictureInit(&picture)) throw std::runtime_error("the WebP library does not match its header");
+  picture.width = width;
+  picture.height = height;
+  picture.use_argb = 1;
+  return picture;
 }
 
 }  // namespace
@@ -86,18 +149,80 @@ void writePng(cairo_surface_t* surface, const std::filesystem::path& file) {
     throw std::runtime_error("cannot write " + file.string());
 }
 
+bool isOpaque(cairo_surface_t* surface) {
+  if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) return true;
+  const int width = cairo_image_surface_get_width(surface);
+  const int height = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  for (int y = 0; y < height; ++y) {
+    auto row = reinterpret_cast<const uint32_t*>(data + std::size_t(y) * stride);
+    for (int x = 0; x < width; ++x)
+      if ((row[x] >> 24) != 0xFF) return false;
+  }
+  return true;
+}
+
+void writeWebp(cairo_surface_t* surface, const std::filesystem::path& file, WebpLossy settings) {
+  Surface flat = overBlack(surface);
+  WebPConfig config;
+  if (!WebPConfigInit(&config)) throw std::runtime_error("the WebP library does not match its header");
+  config.method = 4;
+  config.sns_strength = 0;     // spends as many bits on flat areas as on busy ones: grain survives
+  config.filter_strength = 0;  // no deblocking filter, which would smooth the grain away
+  config.use_sharp_yuv = 1;    // sharper colour edges
+  const int width = cairo_image_surface_get_width(flat.get()), height = cairo_image_surface_get_height(flat.get());
+  WebPPicture picture = pictureOf(width, height);
+  WebpPictureGuard guard(&picture);
+  if (!WebPPictureImportBGRX(&picture, cairo_image_surface_get_data(flat.get()),
+                             cairo_image_surface_get_stride(flat.get())))
+    throw std::runtime_error("cannot take the pixels of " + file.string());
+  const double cap = settings.bytesPerPixel * width * height;
+  std::vector<std::uint8_t> bytes;
+  for (int quality = settings.quality;; quality = std::max(settings.floor, quality - 5)) {
+    config.quality = float(quality);
+    bytes = encodeWebp(picture, config, file);
+    if (quality <= settings.floor || double(bytes.size()) <= cap) break;
+  }
+  writeBytes(file, bytes.data(), bytes.size());
+}
+
+void writeWebp(cairo_surface_t* surface, const std::filesystem::path& file, WebpLossless) {
+  const int width = cairo_image_surface_get_width(surface);
+  const int height = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  // Cairo's pixels are premultiplied; WebP takes straight alpha, as a PNG does.
+  std::vector<uint8_t> straight(std::size_t(width) * height * 4);
+  for (int y = 0; y < height; ++y) {
+    auto row = reinterpret_cast<const uint32_t*>(data + std::size_t(y) * stride);
+    for (int x = 0; x < width; ++x) {
+      const uint32_t p = row[x];
+      const uint32_t a = p >> 24;
+      uint8_t* out = &straight[(std::size_t(y) * width + x) * 4];
+      for (int c = 0; c < 3; ++c) {
+        const uint32_t v = (p >> (8 * (2 - c))) & 0xFF;
+        out[c] = a == 0 ? 0 : uint8_t((v * 255 + a / 2) / a);
+      }
+      out[3] = uint8_t(a);
+    }
+  }
+  WebPConfig config;
+  if (!WebPConfigInit(&config) || !WebPConfigLosslessPreset(&config, kLosslessEffort))
+    throw std::runtime_error("the WebP library does not match its header");
+  config.exact = 0;  // the colour under fully clear pixels is free: the game premultiplies
+  WebPPicture picture = pictureOf(width, height);
+  WebpPictureGuard guard(&picture);
+  if (!WebPPictureImportRGBA(&picture, straight.data(), width * 4))
+    throw std::runtime_error("cannot take the pixels of " + file.string());
+  const std::vector<std::uint8_t> bytes = encodeWebp(picture, config, file);
+  writeBytes(file, bytes.data(), bytes.size());
+}
+
 void writeJpeg(cairo_surface_t* surface, const std::filesystem::path& file, int quality) {
   const int width = cairo_image_surface_get_width(surface);
   const int height = cairo_image_surface_get_height(surface);
-  // Premultiplied pixels over black are the colour channels as they stand.
-  Surface flat = blank(width, height);
-  cairo_t* cr = cairo_create(flat.get());
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_paint(cr);
-  cairo_set_source_surface(cr, surface, 0, 0);
-  cairo_paint(cr);
-  cairo_destroy(cr);
-  cairo_surface_flush(flat.get());
+  Surface flat = overBlack(surface);
 
   tjhandle compressor = tjInitCompress();
   if (!compressor) throw std::runtime_error("cannot start the JPEG encoder");
@@ -112,11 +237,13 @@ void writeJpeg(cairo_surface_t* surface, const std::filesystem::path& file, int 
     tjFree(jpeg);
     throw std::runtime_error("cannot encode " + file.string() + ": " + error);
   }
-  makeFolder(file);
-  std::ofstream out(file, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(jpeg), std::streamsize(size));
+  try {
+    writeBytes(file, jpeg, size);
+  } catch (...) {
+    tjFree(jpeg);
+    throw;
+  }
   tjFree(jpeg);
-  if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
 }  // namespace art

@@ -1,5 +1,5 @@
 #pragma once
-// Pixels: SVG drawn by librsvg onto Cairo surfaces, and written as PNG or JPEG.
+// Pixels: SVG drawn by librsvg onto Cairo surfaces, and written as PNG, JPEG or WebP.
 #include <cairo.h>
 
 #include <filesystem>
@@ -30,9 +30,25 @@ Surface renderWindow(std::string_view svg, double width, double height, double s
 // The smallest rectangle holding every pixel that is not fully clear, if any.
 std::optional<PixelRect> opaqueBounds(cairo_surface_t* surface);
 
-// Both create the file's folder first and throw with the path on failure.
+// Whether every pixel is fully opaque.
+bool isOpaque(cairo_surface_t* surface);
+
+// All three create the file's folder first and throw with the path on failure.
 void writePng(cairo_surface_t* surface, const std::filesystem::path& file);
 // The surface is laid over black: a JPEG has no alpha.
 void writeJpeg(cairo_surface_t* surface, const std::filesystem::path& file, int quality = 90);
+// Lossless keeps every pixel and its alpha. Lossy lays the surface over black
+// and keeps fine grain: no smoothing of flat areas and no loop filter, which
+// costs some bytes but keeps the noise that the pictures are drawn with. It
+// takes `quality`, or, where that costs more than `bytesPerPixel`, 5 less
+// each time down to `floor`: a dark or quiet picture is cheap at its best.
+struct WebpLossy {
+  int quality;
+  int floor = quality;
+  double bytesPerPixel = 0;
+};
+struct WebpLossless {};
+void writeWebp(cairo_surface_t* surface, const std::filesystem::path& file, WebpLossy settings);
+void writeWebp(cairo_surface_t* surface, const std::filesystem::path& file, WebpLossless settings);
 
 }  // namespace art

@@ -14,7 +14,84 @@ std::string variantPath(const std::string& path, std::string_view suffix) {
   return (p.parent_path() / (p.stem().string() + std::string(suffix) + p.extension().string())).generic_string();
 }
 
+// Lossy WebP quality for the opaque pictures. Grain is baked in at a fixed
+// size in points, so below @4x it is as fine as the pixels, and the phones
+// that show @2x enlarge those pixels: there the quality must be high for the
+// speckle to stay crisp. At @4x the grain spans several pixels and the
+// tablets that show it hardly enlarge it: a picture gets the fine quality
+// while it costs at most a bit a pixel, and otherwise less, down to 85, which
+// still keeps the grain of paper and wood and halves their bytes. Dark,
+// quiet pictures (the night pages, the code screen's glass) thus keep 95,
+// below which their faint grain turns to flat blocks.
+constexpr int kLossyQualityFine = 95;
+constexpr int kLossyQualityLarge = 85;
+constexpr double kLargeBytesPerPixel = 1.0 / 8;
+constexpr int kJpegQuality = 90;
+// Opaque pictures of at most this many pixels are kept without loss.
+constexpr std::size_t kSmallPixels = 256 * 256;
+
+// "images/a.png" -> "images/a"; a name without a picture's extension stays.
+std::string stemOf(const std::string& path) {
+  std::filesystem::path p(path);
+  const std::string extension = p.extension().string();
+  if (extension != ".png" && extension != ".jpg") return path;
+  return (p.parent_path() / p.stem()).generic_string();
+}
+
+// The files that may store the picture named `path`, the named one first: as storedPictureNames in the game.
+std::vector<std::string> candidates(const std::string& path) {
+  std::vector<std::string> names{path};
+  const std::string stem = stemOf(path);
+  if (stem == path) return names;
+  for (const char* extension : {".webp", ".jpg", ".png"})
+    if (stem + extension != path) names.push_back(stem + extension);
+  return names;
+}
+
 }  // namespace
+
+Storage storedAs(const std::string& path, Format format, bool opaque, double scale, std::size_t pixels) {
+  using Kind = Storage::Kind;
+  if (path.starts_with("social/"))
+    return format == Format::Jpeg ? Storage{Kind::Jpeg, path, kJpegQuality} : Storage{Kind::Png, path};
+  if (format == Format::Jpeg || (opaque && pixels > kSmallPixels))
+    return scale >= 4 ? Storage{Kind::WebpLossy, stemOf(path) + ".webp", kLossyQualityFine, kLossyQualityLarge,
+                                kLargeBytesPerPixel}
+                      : Storage{Kind::WebpLossy, stemOf(path) + ".webp", kLossyQualityFine};
+  return {Kind::WebpLossless, stemOf(path) + ".webp"};
+}
+
+std::optional<std::string> storedFile(const std::filesystem::path& assetRoot, const std::string& path) {
+  for (const std::string& name : candidates(path))
+    if (std::filesystem::is_regular_file(assetRoot / name)) return name;
+  return std::nullopt;
+}
+
+void store(cairo_surface_t* pixels, const std::filesystem::path& assetRoot, const std::string& path, Format format,
+           double scale) {
+  using Kind = Storage::Kind;
+  const Storage storage = storedAs(
+      path, format, isOpaque(pixels), scale,
+      std::size_t(cairo_image_surface_get_width(pixels)) * std::size_t(cairo_image_surface_get_height(pixels)));
+  const std::filesystem::path file = assetRoot / storage.file;
+  switch (storage.kind) {
+    case Kind::Png:
+      writePng(pixels, file);
+      break;
+    case Kind::Jpeg:
+      writeJpeg(pixels, file, storage.quality);
+      break;
+    case Kind::WebpLossy:
+      writeWebp(pixels, file, WebpLossy{storage.quality, storage.floor, storage.bytesPerPixel});
+      break;
+    case Kind::WebpLossless:
+      writeWebp(pixels, file, WebpLossless{});
+      break;
+  }
+  // A file left from an earlier build in another format would be found first.
+  for (const std::string& name : candidates(path))
+    if (name != storage.file) std::filesystem::remove(assetRoot / name);
+}
 
 Recipe picture(std::string path, double width, double height, std::string svg, Format format, bool variants) {
   struct Output {
@@ -39,8 +116,7 @@ Recipe picture(std::string path, double width, double height, std::string svg, F
     for (const Output& file : files)
       sizes.push_back(std::async(std::launch::async, [&, file] {
         Surface pixels = render(svg, width, height, file.scale);
-        if (format == Format::Jpeg) writeJpeg(pixels.get(), root / file.path);
-        else writePng(pixels.get(), root / file.path);
+        store(pixels.get(), root, file.path, format, file.scale);
       }));
     // A failure is rethrown here; the futures left wait for their sizes as they go.
     for (auto& size : sizes) size.get();

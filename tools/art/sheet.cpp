@@ -1,5 +1,7 @@
 #include "sheet.hpp"
 
+#include "recipe.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -100,7 +102,7 @@ void writeSheet(const std::vector<SheetFrame>& frames, int sourceWidth, int sour
     cairo_fill(cr);
   }
   cairo_destroy(cr);
-  writePng(sheet.get(), png);
+  store(sheet.get(), png.parent_path(), png.filename().string(), Format::Png, 1);
 
   std::string table = "{\"sheetContentWidth\": " + std::to_string(packing.width) +
                       ", \"sheetContentHeight\": " + std::to_string(packing.height) + ", \"frames\": [";

@@ -24,7 +24,8 @@ struct Packing {
 // the sheet would pass `maxSide` on either side.
 Packing pack(const std::vector<PixelRect>& sizes, int maxSide = 4096);
 
-// Writes the sheet as PNG and its table as JSON (frames of sourceWidth x
+// Writes the sheet where the picture named `png` is stored (see storedAs), and
+// its table as JSON (frames of sourceWidth x
 // sourceHeight). Frames with the very same pixels share one slot.
 void writeSheet(const std::vector<SheetFrame>& frames, int sourceWidth, int sourceHeight,
                 const std::filesystem::path& png, const std::filesystem::path& json);

@@ -1,8 +1,9 @@
-// The builder's own rules: pixel sizes, the manifest, sprite sheets, content it will not draw
-// from, and the comparison of two built trees.
+// The builder's own rules: pixel sizes, the formats pictures are stored in, the
+// manifest, sprite sheets, content it will not draw from, and the comparison of two built trees.
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <turbojpeg.h>
+#include <webp/decode.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -44,6 +45,24 @@ std::pair<int, int> jpegSize(const fs::path& file) {
   return {width, height};
 }
 
+std::pair<int, int> webpSize(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<unsigned char> data{std::istreambuf_iterator<char>(in), {}};
+  int width = 0, height = 0;
+  WebPGetInfo(data.data(), data.size(), &width, &height);
+  return {width, height};
+}
+
+// The pixel size of the file that stores the picture named `path`; none when no file does.
+std::pair<int, int> storedSize(const fs::path& root, const std::string& path) {
+  const auto file = art::storedFile(root, path);
+  if (!file) return {0, 0};
+  const std::string extension = fs::path(*file).extension().string();
+  return extension == ".png"   ? pngSize(root / *file)
+         : extension == ".jpg" ? jpegSize(root / *file)
+                               : webpSize(root / *file);
+}
+
 const std::string kSquare =
     "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 33.33 8\">"
     "<rect width=\"33.33\" height=\"8\" fill=\"#fff\"/></svg>";
@@ -52,25 +71,101 @@ const std::string kSquare =
 
 TEST(Picture, WritesEachSizeAtWholePixelsRoundedUp) {
   Scratch scratch;
-  struct Case {
-    art::Format format;
-    const char* path;
-    std::pair<int, int> (*size)(const fs::path&);
-  };
-  for (Case c : {Case{art::Format::Png, "a/word.png", pngSize}, Case{art::Format::Jpeg, "b/word.jpg", jpegSize}}) {
-    art::Recipe recipe = art::picture(c.path, 33.33, 8, kSquare, c.format);
+  for (auto [format, path] : {std::pair{art::Format::Png, "a/word.png"}, std::pair{art::Format::Jpeg, "b/word.jpg"}}) {
+    art::Recipe recipe = art::picture(path, 33.33, 8, kSquare, format);
     recipe.build(scratch.root);
     ASSERT_EQ(recipe.outputs.size(), 3u);
     const std::pair<int, int> expected[] = {{34, 8}, {67, 16}, {134, 32}};
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(c.size(scratch.root / recipe.outputs[i]), expected[i]);
-    EXPECT_EQ(recipe.outputs[1], std::string(c.path).insert(std::string(c.path).find('.'), "@2x"));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(storedSize(scratch.root, recipe.outputs[i]), expected[i]);
+    EXPECT_EQ(recipe.outputs[1], std::string(path).insert(std::string(path).find('.'), "@2x"));
   }
+}
+
+TEST(Storage, LargeOpaqueOrJpegPicturesAreLossyTransparentOrSmallOnesLosslessAndSocialOnesAsNamed) {
+  using Kind = art::Storage::Kind;
+  const struct {
+    const char* path;
+    art::Format format;
+    bool opaque;
+    double scale;
+    std::size_t pixels;
+    Kind kind;
+    const char* file;
+    int quality;
+    int floor = quality;
+  } cases[] = {
+      {"images/1_2/bg.png", art::Format::Png, true, 1, 384 * 658, Kind::WebpLossy, "images/1_2/bg.webp", 95},
+      {"images/1_2/bg@2x.png", art::Format::Png, true, 2, 768 * 1316, Kind::WebpLossy, "images/1_2/bg@2x.webp", 95},
+      {"images/bg1@4x.jpg", art::Format::Jpeg, true, 4, 1536 * 2632, Kind::WebpLossy, "images/bg1@4x.webp", 95, 85},
+      {"images/glass.jpg", art::Format::Jpeg, false, 1, 64 * 64, Kind::WebpLossy, "images/glass.webp", 95},
+      {"images/key_on@4x.png", art::Format::Png, true, 4, 128 * 128, Kind::WebpLossless, "images/key_on@4x.webp", 0},
+      {"images/red_x@2x.png", art::Format::Png, false, 2, 1024 * 1024, Kind::WebpLossless, "images/red_x@2x.webp", 0},
+      {"social/share.png", art::Format::Png, true, 1, 1200 * 630, Kind::Png, "social/share.png", 0},
+      {"social/share.jpg", art::Format::Jpeg, true, 1, 1200 * 630, Kind::Jpeg, "social/share.jpg", 90},
+  };
+  for (const auto& c : cases) {
+    const art::Storage storage = art::storedAs(c.path, c.format, c.opaque, c.scale, c.pixels);
+    EXPECT_EQ(storage.kind, c.kind) << c.path;
+    EXPECT_EQ(storage.file, c.file) << c.path;
+    EXPECT_EQ(storage.quality, c.quality) << c.path;
+    EXPECT_EQ(storage.floor, c.floor) << c.path;
+  }
+}
+
+TEST(Storage, LosslessKeepsEveryPremultipliedPixelLossyStaysCloseAndAnOldFormatIsRemoved) {
+  Scratch scratch;
+  const fs::path png = scratch.root / "png", stored = scratch.root / "stored";
+  // A transparent gradient with soft edges and an opaque one with noise, large enough to be kept
+  // lossy, each as a PNG and as stored.
+  const std::string soft =
+      "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 40 30'><defs><linearGradient id='g'>"
+      "<stop offset='0' stop-color='#f40' stop-opacity='0'/><stop offset='1' stop-color='#04f'/>"
+      "</linearGradient></defs><circle cx='20' cy='15' r='13' fill='url(#g)'/></svg>";
+  const std::string grainy =
+      "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 40 30'><filter id='n' x='0' y='0' "
+      "width='1' height='1'><feTurbulence baseFrequency='1.5' numOctaves='2'/><feColorMatrix "
+      "values='0.2 0 0 0 0.4 0.2 0 0 0 0.35 0.2 0 0 0 0.3 0 0 0 0 1'/></filter>"
+      "<rect width='40' height='30' filter='url(#n)'/></svg>";
+  for (auto [name, svg] : {std::pair{"soft.png", soft}, std::pair{"grainy.png", grainy}}) {
+    art::Surface pixels = art::render(svg, 40, 30, 8);
+    art::writePng(pixels.get(), png / name);
+    art::writePng(pixels.get(), stored / name);  // as an earlier build left it
+    art::store(pixels.get(), stored, name, art::Format::Png, 4);
+  }
+  EXPECT_FALSE(fs::exists(stored / "soft.png"));
+  EXPECT_FALSE(fs::exists(stored / "grainy.png"));
+  EXPECT_EQ(art::storedFile(stored, "soft.png"), "soft.webp");
+
+  const art::TreeComparison result = art::compareTrees(png, stored);
+  EXPECT_EQ(result.compared, 2u);
+  ASSERT_EQ(result.differences.size(), 1u);  // the lossless one is not among them
+  const art::FileDifference& lossy = result.differences[0];
+  EXPECT_EQ(lossy.path, "grainy.png as grainy.webp");
+  EXPECT_EQ(lossy.kind, art::FileDifference::Kind::Pixels);
+  EXPECT_LT(lossy.mean, 3);
 }
 
 TEST(Picture, ReportsSvgThatDoesNotParse) {
   Scratch scratch;
   art::Recipe recipe = art::picture("broken.png", 10, 10, "<svg><rect", art::Format::Png, false);
   EXPECT_THROW(recipe.build(scratch.root), std::runtime_error);
+}
+
+TEST(Storage, ALossyPictureOverItsCostStepsDownToItsFloorAndNoFurther) {
+  Scratch scratch;
+  const std::string grainy =
+      "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 40 30'><filter id='n' x='0' y='0' "
+      "width='1' height='1'><feTurbulence baseFrequency='1.5' numOctaves='2'/></filter>"
+      "<rect width='40' height='30' filter='url(#n)'/></svg>";
+  art::Surface pixels = art::render(grainy, 40, 30, 4);
+  auto bytes = [&](art::WebpLossy settings) {
+    art::writeWebp(pixels.get(), scratch.root / "a.webp", settings);
+    return fs::file_size(scratch.root / "a.webp");
+  };
+  const auto best = bytes({95}), floor = bytes({85});
+  ASSERT_LT(floor, best);
+  EXPECT_EQ(bytes({95, 85, 1.0}), best);     // within its cost: the best quality
+  EXPECT_EQ(bytes({95, 85, 0.001}), floor);  // no quality fits: the floor
 }
 
 TEST(Manifest, RebuildsWhatChangedOrWentMissingAndNothingElse) {
@@ -84,7 +179,7 @@ TEST(Manifest, RebuildsWhatChangedOrWentMissingAndNothingElse) {
   art::Recipe changed = recipe;
   changed.key += " ";
   EXPECT_FALSE(art::Manifest(file).upToDate(changed, scratch.root));
-  fs::remove(scratch.root / "x.png");
+  fs::remove(scratch.root / *art::storedFile(scratch.root, "x.png"));
   EXPECT_FALSE(art::Manifest(file).upToDate(recipe, scratch.root));
 }
 
@@ -166,7 +261,7 @@ TEST(Sheet, RepeatedFramesShareOneSlotInTheTable) {
   EXPECT_EQ(f[2]["name"], "c");
   EXPECT_EQ(f[2]["sourceX"], 10);
   EXPECT_EQ(f[2]["sourceHeight"], 1440);
-  EXPECT_EQ(pngSize(scratch.root / "s.png"),
+  EXPECT_EQ(storedSize(scratch.root, "s.png"),
             std::make_pair(table["sheetContentWidth"].get<int>(), table["sheetContentHeight"].get<int>()));
 }
 
