@@ -10,6 +10,7 @@ namespace qv::platform {
 namespace {
 
 constexpr uint64_t kUntakenFrames = 300;
+constexpr size_t kUploadBytesPerFrame = size_t(4) << 20;
 
 DecodeQueue::Decoded decode(const std::filesystem::path& file, uint64_t stamp) {
   DecodeQueue::Decoded d;
@@ -17,6 +18,7 @@ DecodeQueue::Decoded decode(const std::filesystem::path& file, uint64_t stamp) {
   if (auto image = loadImage(file)) {
     d.image = std::move(*image);
     d.opaque = premultiply(d.image);
+    d.mipmaps = mipmapsOf(d.image);
   }
   return d;
 }
@@ -173,13 +175,17 @@ const GlTexture* ImageLibrary::texture(const std::string& path, float contentSca
     return keep(file, GlTexture{});
   }
   if (queue_.asked(file)) {
-    auto decoded = queue_.take(file, waiting_);
+    // A faint item's picture may wait for a later frame: a frame copies at most
+    // so much of them, so that a scene coming in spreads its cost.
+    auto decoded = waiting_ || uploaded_ < kUploadBytesPerFrame ? queue_.take(file, waiting_) : std::nullopt;
     if (!decoded) {
       missed_ = true;
       return nullptr;
     }
     const RgbaImage& image = decoded->image;
-    return keep(file, image.width > 0 ? GlTexture::fromPremultiplied(image, decoded->opaque) : GlTexture{});
+    uploaded_ += image.pixels.size();
+    return keep(file,
+                image.width > 0 ? GlTexture::fromPremultiplied(image, decoded->mipmaps, decoded->opaque) : GlTexture{});
   }
   auto image = loadImage(root_ / file);
   return keep(file, image ? GlTexture::fromImage(*image) : GlTexture{});
@@ -223,6 +229,7 @@ void ImageLibrary::sweep() {
   }
   // A picture decoded ahead and not drawn within a few seconds was not needed.
   if (frame_ % 60 == 0 && frame_ > kUntakenFrames) queue_.dropUntaken(frame_ - kUntakenFrames);
+  uploaded_ = 0;
   ++frame_;
 }
 

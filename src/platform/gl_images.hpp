@@ -31,7 +31,8 @@ class DecodeQueue {
   DecodeQueue& operator=(const DecodeQueue&) = delete;
 
   struct Decoded {
-    RgbaImage image;  // premultiplied; empty when the file does not decode
+    RgbaImage image;                 // premultiplied; empty when the file does not decode
+    std::vector<RgbaImage> mipmaps;  // its smaller levels
     bool opaque = false;
     uint64_t stamp = 0;  // when it was asked for
   };
@@ -112,6 +113,7 @@ class ImageLibrary {
   DecodeQueue queue_{3};
   uint64_t frame_ = 1;
   size_t bytes_ = 0;
+  size_t uploaded_ = 0;  // bytes of pictures decoded ahead copied in this frame
   bool waiting_ = true, missed_ = false;
 };
 

@@ -73,6 +73,52 @@ GlTexture GlTexture::fromPremultiplied(const RgbaImage& image, bool opaque) {
   return t;
 }
 
+std::vector<RgbaImage> mipmapsOf(const RgbaImage& image) {
+  std::vector<RgbaImage> levels;
+  const RgbaImage* above = &image;
+  while (above->width > 1 || above->height > 1) {
+    RgbaImage level;
+    level.width = std::max(1, above->width / 2);
+    level.height = std::max(1, above->height / 2);
+    level.pixels.resize(size_t(level.width) * size_t(level.height) * 4);
+    // Each pixel is the mean of the two by two above it (one by two, or one,
+    // where the level above is one pixel across).
+    const int sx = above->width > 1 ? 2 : 1, sy = above->height > 1 ? 2 : 1;
+    for (int y = 0; y < level.height; ++y)
+      for (int x = 0; x < level.width; ++x)
+        for (int c = 0; c < 4; ++c) {
+          int sum = 0;
+          for (int dy = 0; dy < sy; ++dy)
+            for (int dx = 0; dx < sx; ++dx)
+              sum += above->pixels[(size_t(y * sy + dy) * size_t(above->width) + size_t(x * sx + dx)) * 4 + size_t(c)];
+          const int n = sx * sy;
+          level.pixels[(size_t(y) * size_t(level.width) + size_t(x)) * 4 + size_t(c)] = uint8_t((sum + n / 2) / n);
+        }
+    levels.push_back(std::move(level));
+    above = &levels.back();
+  }
+  return levels;
+}
+
+GlTexture GlTexture::fromPremultiplied(const RgbaImage& image, const std::vector<RgbaImage>& mipmaps, bool opaque) {
+  GlTexture t;
+  t.opaque_ = opaque;
+  t.width_ = image.width;
+  t.height_ = image.height;
+  glGenTextures(1, &t.id_);
+  glBindTexture(GL_TEXTURE_2D, t.id_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               image.pixels.data());
+  for (size_t i = 0; i < mipmaps.size(); ++i)
+    glTexImage2D(GL_TEXTURE_2D, GLint(i + 1), GL_RGBA8, mipmaps[i].width, mipmaps[i].height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, mipmaps[i].pixels.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, GLint(mipmaps.size()));
+  setSampling(false, false);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  return t;
+}
+
 GlTexture GlTexture::fromCoverage(int width, int height, const uint8_t* bytes, bool mipmaps, bool repeat) {
   GlTexture t;
   t.width_ = width;

@@ -15,6 +15,10 @@ namespace qv::platform {
 // Multiplies each pixel's colour by its alpha, in place. True when every
 // pixel is fully opaque. Touches no GL: safe on any thread.
 bool premultiply(RgbaImage& image);
+// The smaller levels of a premultiplied picture's mipmap chain, each half the
+// one before (rounded down, at least one pixel), down to one pixel. Touches no
+// GL: safe on any thread.
+std::vector<RgbaImage> mipmapsOf(const RgbaImage& image);
 
 class GlTexture {
  public:
@@ -40,6 +44,9 @@ class GlTexture {
   // The same from pixels `premultiply` has already made ready, perhaps on
   // another thread.
   static GlTexture fromPremultiplied(const RgbaImage& image, bool opaque);
+  // The same with its smaller levels made beforehand (by mipmapsOf), so that
+  // nothing is left to compute but the copy.
+  static GlTexture fromPremultiplied(const RgbaImage& image, const std::vector<RgbaImage>& mipmaps, bool opaque);
   // One byte a pixel; `repeat` for tiling, otherwise clamped.
   static GlTexture fromCoverage(int width, int height, const uint8_t* bytes, bool mipmaps, bool repeat);
 
