@@ -84,7 +84,7 @@ void Sprite::update(float dtMs) {
 }
 
 void Sprite::collect(std::vector<DrawItem>& out, const Affine& parentToStage, float parentAlpha) const {
-  if (!visible || alpha <= 0 || !sheet_) return;
+  if (!visible || alpha <= 0 || touchOnly || !sheet_) return;
   const SheetFrame& f = current();
   DrawItem d;
   d.shape = Shape::Image;
@@ -140,7 +140,7 @@ void FlipBook::update(float dtMs) {
 }
 
 void FlipBook::collect(std::vector<DrawItem>& out, const Affine& parentToStage, float parentAlpha) const {
-  if (!visible || alpha <= 0 || frames_.empty()) return;
+  if (!visible || alpha <= 0 || touchOnly || frames_.empty()) return;
   DrawItem d;
   d.shape = Shape::Image;
   d.transform = parentToStage * localTransform() * Affine::translate(-anchorX * width, -anchorY * height);

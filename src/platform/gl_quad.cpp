@@ -138,10 +138,12 @@ void QuadPainter::draw(const Quad& quad) {
   Vec2 margin = q.key.smoothEdge ? quadMargins(q) : Vec2{};
 
   if (q.key.overlayBlend) {
-    Rect under = pixelBounds(q);
-    if (q.shows) under = intersection(under, *q.shows);
-    copyDestination(under);
-    glDisable(GL_BLEND);  // the shader composes with the copy itself
+    if (!shaders_.readsDestination()) {
+      Rect under = pixelBounds(q);
+      if (q.shows) under = intersection(under, *q.shows);
+      copyDestination(under);
+    }
+    glDisable(GL_BLEND);  // the shader composes with the destination itself
   } else if (q.opaque && !q.key.smoothEdge && q.alpha >= 1 && q.blend == BlendMode::Normal) {
     glDisable(GL_BLEND);  // it replaces what is under it
   } else {

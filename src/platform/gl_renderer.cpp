@@ -128,10 +128,19 @@ bool outsideClip(const DrawItem& item) {
 
 void GlRenderer::drawItems(const Viewport& viewport, const std::vector<DrawItem>& items) {
   std::vector<std::optional<Rect>> bounds, covers;
+  // A text's box is known once it is laid out: it is laid out first, so that
+  // a text that a picture hides is not drawn either.
+  std::vector<std::optional<Quad>> texts(items.size());
   bounds.reserve(items.size());
   covers.reserve(items.size());
-  for (const DrawItem& item : items) {
-    bounds.push_back(boundsOf(viewport, item));
+  for (size_t i = 0; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
+    if (item.shape == Shape::Text && item.alpha > 0 && blurRadius(item) <= 0 && !outsideClip(item)) {
+      texts[i] = items_.resolve(viewport, item);
+      bounds.push_back(texts[i] ? std::optional(touchedPixels(*texts[i])) : std::nullopt);
+    } else {
+      bounds.push_back(boundsOf(viewport, item));
+    }
     covers.push_back(coverOf(viewport, item));
   }
   std::vector<std::optional<Rect>> parts = visibleParts(bounds, covers, current_.target);
@@ -140,7 +149,7 @@ void GlRenderer::drawItems(const Viewport& viewport, const std::vector<DrawItem>
     if ((parts[i] && parts[i]->empty()) || item.alpha <= 0 || outsideClip(item)) continue;
     if (float radius = blurRadius(item); radius > 0 || drawnOnce(item)) {
       drawOffscreen(viewport, item, radius, parts[i]);
-    } else if (auto quad = items_.resolve(viewport, item)) {
+    } else if (auto quad = texts[i] ? texts[i] : items_.resolve(viewport, item)) {
       quad->shows = parts[i];
       if (clipTo(viewport, item, parts[i])) painter_->draw(*quad);
     }

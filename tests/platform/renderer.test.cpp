@@ -344,6 +344,22 @@ TEST_F(RendererTest, TextIsDrawnInItsTintAndLaidOutOnce) {
   EXPECT_EQ(fonts_.rasterized, 2);
 }
 
+TEST_F(RendererTest, AnOpaqueCoverHidesTheTextUnderItAndLeavesTheRestShowing) {
+  DrawItem label;
+  label.shape = Shape::Text;
+  label.transform = Affine::translate(4, 4);
+  label.text = "abcd";  // a mask of 40 x 10 points
+  label.textStyle.size = 10;
+  label.tint = Color{0, 1, 1, 1};
+  DrawItem left = rect(0, 0, 24, 64, SolidFill{Color{0, 0, 1, 1}}), whole = rect(0, 0, 64, 64, left.fill);
+  left.opaque = whole.opaque = true;
+  auto image = draw({label, left});
+  EXPECT_TRUE(pixelIs(image, 10, 8, {0, 0, 255}, 0));
+  EXPECT_TRUE(pixelIs(image, 30, 8, {0, 255, 255}, 0));
+  EXPECT_TRUE(pixelIs(image, 43, 13, {0, 255, 255}, 0));
+  EXPECT_TRUE(pixelIs(draw({label, whole}), 30, 8, {0, 0, 255}, 0));
+}
+
 TEST_F(RendererTest, BlurSoftensEvenlyAndFollowsAnEvictedFile) {
   writeAsset("square.png", filled(16, 16, {255, 255, 255}));
   DrawItem soft = picture(16, 16, 32, 32, "square.png");
