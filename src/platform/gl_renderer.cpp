@@ -284,6 +284,7 @@ RgbaImage GlRenderer::capture(const Viewport& viewport, const std::vector<DrawIt
 
 void GlRenderer::evict(const std::string& imagePath) {
   items_.images().evict(imagePath);
+  items_.thumbnails().evict(imagePath);
   offscreens_.eraseIf([&](const Offscreen& b) { return std::ranges::find(b.sources, imagePath) != b.sources.end(); });
 }
 
