@@ -17,6 +17,49 @@ void setSampling(bool mipmaps, bool repeat) {
 
 uint8_t premultiply(uint8_t c, uint8_t a) { return uint8_t((c * a + 127) / 255); }
 
+// The picture is cut into kCells x kCells cells; a cell holds colour when a
+// texel of it, or one within kSpare texels of it, is not clear. Runs of such
+// cells along a row, merged with the same runs of the rows below, give the
+// shown parts; past kMostParts of them, the picture is drawn whole.
+constexpr int kCells = 16, kSpare = 4;
+constexpr size_t kMostParts = 12;
+
+std::vector<std::array<float, 4>> partsOf(const std::vector<bool>& full) {
+  std::vector<std::array<float, 4>> parts;
+  struct Run {
+    int from, to, firstRow;
+  };
+  std::vector<Run> open;  // runs of the row above, still growing downwards
+  auto close = [&](const Run& r, int endRow) {
+    parts.push_back({float(r.from) / kCells, float(r.firstRow) / kCells, float(r.to) / kCells, float(endRow) / kCells});
+  };
+  for (int row = 0; row <= kCells; ++row) {
+    std::vector<Run> runs;
+    for (int c = 0; row < kCells && c < kCells;) {
+      if (!full[size_t(row) * kCells + c]) {
+        ++c;
+        continue;
+      }
+      int end = c;
+      while (end < kCells && full[size_t(row) * kCells + end]) ++end;
+      runs.push_back({c, end, row});
+      c = end;
+    }
+    std::vector<Run> next;
+    for (const Run& r : runs) {
+      auto same =
+          std::find_if(open.begin(), open.end(), [&](const Run& o) { return o.from == r.from && o.to == r.to; });
+      next.push_back(same != open.end() ? *same : r);
+    }
+    for (const Run& o : open)
+      if (std::none_of(next.begin(), next.end(),
+                       [&](const Run& n) { return n.firstRow == o.firstRow && n.from == o.from; }))
+        close(o, row);
+    open = std::move(next);
+  }
+  return parts;
+}
+
 }  // namespace
 
 GlTexture::GlTexture(int width, int height, GLenum format) : width_(width), height_(height), format_(format) {
@@ -35,6 +78,8 @@ GlTexture& GlTexture::operator=(GlTexture&& o) noexcept {
     height_ = o.height_;
     format_ = o.format_;
     opaque_ = o.opaque_;
+    clear_ = o.clear_;
+    shownParts_ = std::move(o.shownParts_);
   }
   return *this;
 }
@@ -46,12 +91,27 @@ GlTexture::~GlTexture() {
 GlTexture GlTexture::fromImage(const RgbaImage& image) {
   std::vector<uint8_t> pixels(image.pixels);
   bool opaque = true;
+  std::vector<bool> full(size_t(kCells) * kCells, false);
+  const bool cut = image.width >= kCells * kSpare && image.height >= kCells * kSpare;
   for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
     opaque = opaque && pixels[i + 3] == 255;
     for (int c = 0; c < 3; ++c) pixels[i + c] = premultiply(pixels[i + c], pixels[i + 3]);
+    if (cut && pixels[i + 3]) {
+      const int x = int(i / 4 % size_t(image.width)), y = int(i / 4 / size_t(image.width));
+      auto cell = [](int v, int side) { return std::clamp(v * kCells / side, 0, kCells - 1); };
+      for (int cy = cell(y - kSpare, image.height); cy <= cell(y + kSpare, image.height); ++cy)
+        for (int cx = cell(x - kSpare, image.width); cx <= cell(x + kSpare, image.width); ++cx)
+          full[size_t(cy) * kCells + cx] = true;
+    }
   }
   GlTexture t;
   t.opaque_ = opaque;
+  if (cut && !opaque) {
+    t.shownParts_ = partsOf(full);
+    t.clear_ = t.shownParts_.empty();
+    if (t.shownParts_.size() > kMostParts || std::all_of(full.begin(), full.end(), [](bool f) { return f; }))
+      t.shownParts_.clear();
+  }
   t.width_ = image.width;
   t.height_ = image.height;
   glGenTextures(1, &t.id_);

@@ -3,8 +3,10 @@
 // All need the renderer's context to be current.
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "engine/render.hpp"
 
@@ -29,6 +31,12 @@ class GlTexture {
   GLenum format() const { return format_; }
   // Made from a picture whose every pixel is fully opaque.
   bool opaque() const { return opaque_; }
+  // The parts of a picture that hold any colour, as rectangles of texture
+  // coordinates (u0, v0, u1, v1) that take in a few texels around it, for
+  // filtering: what lies outside them is clear, and drawing it changes no
+  // pixel. Empty when they would be all of it; `clear()` when there is none.
+  const std::vector<std::array<float, 4>>& shownParts() const { return shownParts_; }
+  bool clear() const { return clear_; }
   explicit operator bool() const { return id_ != 0; }
 
   // From straight-alpha RGBA: premultiplied, mipmapped for smooth downscaling.
@@ -41,6 +49,8 @@ class GlTexture {
   int width_ = 0, height_ = 0;
   GLenum format_ = GL_RGBA8;
   bool opaque_ = false;
+  bool clear_ = false;
+  std::vector<std::array<float, 4>> shownParts_;
 };
 
 // A texture with a framebuffer around it, to draw into and then sample.

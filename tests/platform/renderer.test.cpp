@@ -327,6 +327,32 @@ TEST_F(RendererTest, PicturesHideWhatTheyCoverOnlyWhereEveryPixelIsOpaque) {
   }
 }
 
+TEST_F(RendererTest, TheClearPartsOfAPictureAreNotDrawnAndEveryTexelWithColourIs) {
+  RgbaImage sparse{64, 64, std::vector<uint8_t>(64 * 64 * 4, 0)};
+  const std::array<std::pair<int, int>, 4> dots = {{{0, 0}, {40, 20}, {41, 21}, {63, 63}}};
+  for (auto [x, y] : dots) {
+    uint8_t* p = &sparse.pixels[(size_t(y) * 64 + x) * 4];
+    p[1] = p[3] = 255;
+  }
+  GlTexture texture = GlTexture::fromImage(sparse);
+  float area = 0;
+  for (const auto& [u0, v0, u1, v1] : texture.shownParts()) area += (u1 - u0) * (v1 - v0);
+  EXPECT_GT(area, 0);
+  EXPECT_LT(area, 0.25f);
+  EXPECT_FALSE(texture.clear());
+  EXPECT_TRUE(GlTexture::fromImage(RgbaImage{64, 64, std::vector<uint8_t>(64 * 64 * 4, 0)}).clear());
+  EXPECT_TRUE(GlTexture::fromImage(filled(64, 64, {1, 2, 3})).shownParts().empty());  // opaque: drawn whole
+
+  writeAsset("images/sparse.png", sparse);
+  DrawItem red = rect(0, 0, 64, 64, SolidFill{Color{1, 0, 0, 1}});
+  for (float scale : {1.f, 1.5f}) {
+    SCOPED_TRACE(scale);
+    auto image = draw({red, picture(0, 0, 64 / scale, 64 / scale, "images/sparse.png")}, scale);
+    for (auto [x, y] : dots) EXPECT_TRUE(pixelIs(image, x, y, {0, 255, 0}, 40));
+    EXPECT_TRUE(pixelIs(image, 20, 50, {255, 0, 0}, 0));
+  }
+}
+
 TEST_F(RendererTest, TextIsDrawnInItsTintAndLaidOutOnce) {
   DrawItem label;
   label.shape = Shape::Text;
