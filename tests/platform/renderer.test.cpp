@@ -270,6 +270,23 @@ TEST_F(RendererTest, CompositeFillsBlendTheirTwoPictures) {
   }
 }
 
+TEST_F(RendererTest, ACompositeLargerThanTheScreenShowsTheRightPartWhereverItMoves) {
+  RgbaImage halves = filled(128, 128, {200, 40, 40});
+  for (size_t i = 0; i < halves.pixels.size(); i += 4)
+    if (i / 4 % 128 >= 64) halves.pixels[i] = 40, halves.pixels[i + 2] = 200;  // the right half blue
+  writeAsset("halves.png", halves);
+  writeAsset("grey.png", filled(2, 2, {128, 128, 128}));  // overlay with mid grey keeps the base
+  DrawItem big = rect(0, 0, 256, 256, CompositeFill{"halves.png", "grey.png", CompositeEffect::Overlay});
+  for (float x : {-96.f, -88.f, -96.f}) {  // the seam at pixel 32, then 40, then 32 again
+    SCOPED_TRACE(x);
+    big.transform = Affine::translate(x, -96);
+    auto image = draw({big});
+    const int seam = int(x + 128);
+    EXPECT_TRUE(pixelIs(image, seam - 3, 30, {200, 40, 40}, 6));
+    EXPECT_TRUE(pixelIs(image, seam + 3, 30, {40, 40, 200}, 6));
+  }
+}
+
 TEST_F(RendererTest, OpaqueItemsHideOnlyWhatTheyWhollyCover) {
   // Each blue square is flagged opaque and spans a red one; what shows of the red must.
   DrawItem red = rect(10, 10, 44, 44, SolidFill{Color{1, 0, 0, 1}});
