@@ -256,7 +256,7 @@ class SelectLevel : public Scene {
     prompt->name = "continuePrompt";
     auto swallow = [](const TouchEvent&) { return core::Game::catchTouch(); };
     auto veil = prompt->rect(g.middleX, g.middleY, g.width, g.height * 3, Color::rgb(255, 255, 255));
-    veil->alpha = 0.01f;
+    veil->touchOnly = true;
     veil->onTouch = swallow;
     auto red = prompt->rect(g.middleX, g.middleY, g.width, g.height, Color::rgb(255, 37, 8));
     red->onTouch = swallow;

@@ -397,7 +397,7 @@ void ShapeNode::set(Prop p, float v) {
 }
 
 void ShapeNode::collect(std::vector<DrawItem>& out, const Affine& parentToStage, float parentAlpha) const {
-  if (!visible || alpha <= 0) return;
+  if (!visible || alpha <= 0 || touchOnly) return;
   DrawItem d = leafItem(*this, parentToStage, parentAlpha);
   d.shape = kind == Kind::Rect ? Shape::Rect : kind == Kind::RoundedRect ? Shape::RoundedRect : Shape::Circle;
   d.cornerRadius = cornerRadius;
@@ -431,7 +431,7 @@ void ShapeNode::pictures(std::vector<std::string>& out) const {
 void ImageNode::pictures(std::vector<std::string>& out) const { out.push_back(path); }
 
 void ImageNode::collect(std::vector<DrawItem>& out, const Affine& parentToStage, float parentAlpha) const {
-  if (!visible || alpha <= 0) return;
+  if (!visible || alpha <= 0 || touchOnly) return;
   DrawItem d = leafItem(*this, parentToStage, parentAlpha);
   d.shape = Shape::Image;
   d.fill = ImageFill{path};
@@ -457,7 +457,7 @@ void TextNode::layout() {
 }
 
 void TextNode::collect(std::vector<DrawItem>& out, const Affine& parentToStage, float parentAlpha) const {
-  if (!visible || alpha <= 0 || text_.empty()) return;
+  if (!visible || alpha <= 0 || touchOnly || text_.empty()) return;
   DrawItem d = leafItem(*this, parentToStage, parentAlpha);
   d.shape = Shape::Text;
   d.text = text_;

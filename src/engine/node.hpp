@@ -74,6 +74,9 @@ class Node : public std::enable_shared_from_this<Node> {
   float anchorX = 0.5f, anchorY = 0.5f;  // which point of the box stands at (x, y)
   float width = 0, height = 0;
   bool visible = true;
+  // A hit area: it takes touches as it would drawn, but draws nothing. Its
+  // alpha still has to be above 0 for it to be touched.
+  bool touchOnly = false;
   BlendMode blend = BlendMode::Normal;
   Filter filter = NoFilter{};
   std::string name;  // for tests and diagnostics

@@ -86,7 +86,7 @@ void Sprite::update(float dtMs) {
 void Sprite::pictures(std::vector<std::string>& out) const { out.push_back(sheet_->image); }
 
 void Sprite::collect(std::vector<DrawItem>& out, const Affine& parentToStage, float parentAlpha) const {
-  if (!visible || alpha <= 0 || !sheet_) return;
+  if (!visible || alpha <= 0 || touchOnly || !sheet_) return;
   const SheetFrame& f = current();
   DrawItem d;
   d.shape = Shape::Image;
@@ -144,7 +144,7 @@ void FlipBook::update(float dtMs) {
 void FlipBook::pictures(std::vector<std::string>& out) const { out.insert(out.end(), frames_.begin(), frames_.end()); }
 
 void FlipBook::collect(std::vector<DrawItem>& out, const Affine& parentToStage, float parentAlpha) const {
-  if (!visible || alpha <= 0 || frames_.empty()) return;
+  if (!visible || alpha <= 0 || touchOnly || frames_.empty()) return;
   DrawItem d;
   d.shape = Shape::Image;
   d.transform = parentToStage * localTransform() * Affine::translate(-anchorX * width, -anchorY * height);

@@ -416,7 +416,7 @@ class ScreenshotPanel {
       auto shield =
           game_.engine.stage().rect(g.middleX, g.middleY, g.width + 4, g.height + 4, Color::rgb(255, 255, 255));
       shield->name = "viewer_shield";
-      shield->alpha = 0.01f;
+      shield->touchOnly = true;
       shield->onTouch = [](const TouchEvent&) { return core::Game::catchTouch(); };
       shield->onTap = [](const TapEvent&) { return core::Game::catchTouch(); };
       viewer_.shield = shield;

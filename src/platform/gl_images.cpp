@@ -15,11 +15,7 @@ constexpr size_t kUploadBytesPerFrame = size_t(4) << 20;
 DecodeQueue::Decoded decode(const std::filesystem::path& file, uint64_t stamp) {
   DecodeQueue::Decoded d;
   d.stamp = stamp;
-  if (auto image = loadImage(file)) {
-    d.image = std::move(*image);
-    d.opaque = premultiply(d.image);
-    d.mipmaps = mipmapsOf(d.image);
-  }
+  if (auto image = loadImage(file)) d.picture = preparePicture(std::move(*image), true);
   return d;
 }
 
@@ -182,10 +178,9 @@ const GlTexture* ImageLibrary::texture(const std::string& path, float contentSca
       missed_ = true;
       return nullptr;
     }
-    const RgbaImage& image = decoded->image;
-    uploaded_ += image.pixels.size();
-    return keep(file,
-                image.width > 0 ? GlTexture::fromPremultiplied(image, decoded->mipmaps, decoded->opaque) : GlTexture{});
+    const PreparedPicture& ready = decoded->picture;
+    uploaded_ += ready.image.pixels.size();
+    return keep(file, ready.image.width > 0 ? GlTexture::fromPrepared(ready) : GlTexture{});
   }
   auto image = loadImage(root_ / file);
   return keep(file, image ? GlTexture::fromImage(*image) : GlTexture{});

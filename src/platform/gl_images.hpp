@@ -31,10 +31,8 @@ class DecodeQueue {
   DecodeQueue& operator=(const DecodeQueue&) = delete;
 
   struct Decoded {
-    RgbaImage image;                 // premultiplied; empty when the file does not decode
-    std::vector<RgbaImage> mipmaps;  // its smaller levels
-    bool opaque = false;
-    uint64_t stamp = 0;  // when it was asked for
+    PreparedPicture picture;  // its image empty when the file does not decode
+    uint64_t stamp = 0;       // when it was asked for
   };
   // Starts decoding `file`, unless it is already asked for.
   void request(const std::string& key, std::filesystem::path file, uint64_t stamp);

@@ -62,7 +62,7 @@ const GlTexture& ItemResolver::noise() {
 }
 
 bool ItemResolver::texturesReady(const DrawItem& item, float contentScale) {
-  if (auto* image = std::get_if<ImageFill>(&item.fill)) return images_.texture(image->path, contentScale);
+  if (auto* image = std::get_if<ImageFill>(&item.fill)) return picture(image->path, item, contentScale);
   if (auto* both = std::get_if<CompositeFill>(&item.fill))
     return images_.texture(both->paint1, contentScale) && images_.texture(both->paint2, contentScale);
   return true;
@@ -71,7 +71,7 @@ bool ItemResolver::texturesReady(const DrawItem& item, float contentScale) {
 bool ItemResolver::paintsOpaque(const DrawItem& item, float contentScale) {
   bool fill = item.opaque && fillIsOpaque(item);
   if (auto* image = std::get_if<ImageFill>(&item.fill)) {
-    const GlTexture* t = images_.texture(image->path, contentScale);
+    const GlTexture* t = picture(image->path, item, contentScale);
     fill = t && t->opaque() && item.tint.a >= 1;
   }
   if (auto* both = std::get_if<CompositeFill>(&item.fill)) {  // two opaque paints blend to an opaque one
@@ -81,6 +81,16 @@ bool ItemResolver::paintsOpaque(const DrawItem& item, float contentScale) {
   return fill && (item.shape == Shape::Rect || item.shape == Shape::Image) && item.alpha >= 1 &&
          item.blend == BlendMode::Normal && std::holds_alternative<NoFilter>(item.filter) &&
          (!item.stroke || item.strokeWidth <= 0 || item.stroke->a >= 1);
+}
+
+const GlTexture* ItemResolver::picture(const std::string& path, const DrawItem& item, float contentScale) {
+  // The player's screenshots are drawn from a smaller decoding where they are drawn small.
+  if (item.region.empty() && std::filesystem::path(path).is_absolute()) {
+    const Affine& m = item.transform;
+    const float w = item.w * std::hypot(m.a, m.b) * contentScale, h = item.h * std::hypot(m.c, m.d) * contentScale;
+    if (const GlTexture* t = thumbnails_.texture(path, w, h)) return t;
+  }
+  return images_.texture(path, contentScale);
 }
 
 std::optional<Quad> ItemResolver::resolve(const Viewport& viewport, const DrawItem& item) {
@@ -127,7 +137,7 @@ bool ItemResolver::resolveFill(Quad& q, const DrawItem& item, float contentScale
     q.axis = gradient->horizontal ? Vec2{1, 0} : Vec2{0, 1};
   } else if (auto* image = std::get_if<ImageFill>(&item.fill)) {
     q.key.fill = FillKind::Image;
-    q.tex0 = images_.texture(image->path, contentScale);
+    q.tex0 = picture(image->path, item, contentScale);
     q.color0 = tint;
   } else if (auto* both = std::get_if<CompositeFill>(&item.fill)) {
     q.key.fill = FillKind::Composite;

@@ -7,6 +7,7 @@
 #include "gl_idle_cache.hpp"
 #include "gl_images.hpp"
 #include "gl_quad.hpp"
+#include "gl_thumbnails.hpp"
 #include "text_raster.hpp"
 
 namespace qv::platform {
@@ -28,10 +29,12 @@ class ItemResolver {
   // nothing about it lets the background through.
   bool paintsOpaque(const DrawItem& item, float contentScale);
   ImageLibrary& images() { return images_; }
+  Thumbnails& thumbnails() { return thumbnails_; }
   // Drops text masks and documents pictures that were not drawn for a while.
   void sweep() {
     texts_.sweep();
     images_.sweep();
+    thumbnails_.sweep();
   }
 
  private:
@@ -39,11 +42,14 @@ class ItemResolver {
     GlTexture texture;
     float pointsWide = 0, pointsHigh = 0;
   };
+  // The texture of a picture as `item` draws it.
+  const GlTexture* picture(const std::string& path, const DrawItem& item, float contentScale);
   bool resolveFill(Quad& quad, const DrawItem& item, float contentScale);
   bool resolveText(Quad& quad, const DrawItem& item, float contentScale);
   const GlTexture& noise();
 
   ImageLibrary images_;
+  Thumbnails thumbnails_;
   Fonts& fonts_;
   IdleCache<TextTexture> texts_;
   GlTexture noise_;

@@ -17,6 +17,49 @@ void setSampling(bool mipmaps, bool repeat) {
 
 uint8_t premultiply(uint8_t c, uint8_t a) { return uint8_t((c * a + 127) / 255); }
 
+// The picture is cut into kCells x kCells cells; a cell holds colour when a
+// texel of it, or one within kSpare texels of it, is not clear. Runs of such
+// cells along a row, merged with the same runs of the rows below, give the
+// shown parts; past kMostParts of them, the picture is drawn whole.
+constexpr int kCells = 16, kSpare = 4;
+constexpr size_t kMostParts = 12;
+
+std::vector<std::array<float, 4>> partsOf(const std::vector<bool>& full) {
+  std::vector<std::array<float, 4>> parts;
+  struct Run {
+    int from, to, firstRow;
+  };
+  std::vector<Run> open;  // runs of the row above, still growing downwards
+  auto close = [&](const Run& r, int endRow) {
+    parts.push_back({float(r.from) / kCells, float(r.firstRow) / kCells, float(r.to) / kCells, float(endRow) / kCells});
+  };
+  for (int row = 0; row <= kCells; ++row) {
+    std::vector<Run> runs;
+    for (int c = 0; row < kCells && c < kCells;) {
+      if (!full[size_t(row) * kCells + c]) {
+        ++c;
+        continue;
+      }
+      int end = c;
+      while (end < kCells && full[size_t(row) * kCells + end]) ++end;
+      runs.push_back({c, end, row});
+      c = end;
+    }
+    std::vector<Run> next;
+    for (const Run& r : runs) {
+      auto same =
+          std::find_if(open.begin(), open.end(), [&](const Run& o) { return o.from == r.from && o.to == r.to; });
+      next.push_back(same != open.end() ? *same : r);
+    }
+    for (const Run& o : open)
+      if (std::none_of(next.begin(), next.end(),
+                       [&](const Run& n) { return n.firstRow == o.firstRow && n.from == o.from; }))
+        close(o, row);
+    open = std::move(next);
+  }
+  return parts;
+}
+
 }  // namespace
 
 GlTexture::GlTexture(int width, int height, GLenum format) : width_(width), height_(height), format_(format) {
@@ -35,6 +78,8 @@ GlTexture& GlTexture::operator=(GlTexture&& o) noexcept {
     height_ = o.height_;
     format_ = o.format_;
     opaque_ = o.opaque_;
+    clear_ = o.clear_;
+    shownParts_ = std::move(o.shownParts_);
   }
   return *this;
 }
@@ -43,34 +88,33 @@ GlTexture::~GlTexture() {
   if (id_) glDeleteTextures(1, &id_);
 }
 
-bool premultiply(RgbaImage& image) {
+PreparedPicture preparePicture(RgbaImage image, bool withMipmaps) {
+  PreparedPicture ready;
   std::vector<uint8_t>& pixels = image.pixels;
   bool opaque = true;
+  std::vector<bool> full(size_t(kCells) * kCells, false);
+  const bool cut = image.width >= kCells * kSpare && image.height >= kCells * kSpare;
   for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
     opaque = opaque && pixels[i + 3] == 255;
     for (int c = 0; c < 3; ++c) pixels[i + c] = premultiply(pixels[i + c], pixels[i + 3]);
+    if (cut && pixels[i + 3]) {
+      const int x = int(i / 4 % size_t(image.width)), y = int(i / 4 / size_t(image.width));
+      auto cell = [](int v, int side) { return std::clamp(v * kCells / side, 0, kCells - 1); };
+      for (int cy = cell(y - kSpare, image.height); cy <= cell(y + kSpare, image.height); ++cy)
+        for (int cx = cell(x - kSpare, image.width); cx <= cell(x + kSpare, image.width); ++cx)
+          full[size_t(cy) * kCells + cx] = true;
+    }
   }
-  return opaque;
-}
-
-GlTexture GlTexture::fromImage(const RgbaImage& image) {
-  RgbaImage ready = image;
-  bool opaque = premultiply(ready);
-  return fromPremultiplied(ready, opaque);
-}
-
-GlTexture GlTexture::fromPremultiplied(const RgbaImage& image, bool opaque) {
-  const std::vector<uint8_t>& pixels = image.pixels;
-  GlTexture t;
-  t.opaque_ = opaque;
-  t.width_ = image.width;
-  t.height_ = image.height;
-  glGenTextures(1, &t.id_);
-  glBindTexture(GL_TEXTURE_2D, t.id_);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  setSampling(true, false);
-  return t;
+  ready.opaque = opaque;
+  if (cut && !opaque) {
+    ready.shownParts = partsOf(full);
+    ready.clear = ready.shownParts.empty();
+    if (ready.shownParts.size() > kMostParts || std::all_of(full.begin(), full.end(), [](bool f) { return f; }))
+      ready.shownParts.clear();
+  }
+  if (withMipmaps) ready.mipmaps = mipmapsOf(image);
+  ready.image = std::move(image);
+  return ready;
 }
 
 std::vector<RgbaImage> mipmapsOf(const RgbaImage& image) {
@@ -100,9 +144,14 @@ std::vector<RgbaImage> mipmapsOf(const RgbaImage& image) {
   return levels;
 }
 
-GlTexture GlTexture::fromPremultiplied(const RgbaImage& image, const std::vector<RgbaImage>& mipmaps, bool opaque) {
+GlTexture GlTexture::fromImage(const RgbaImage& image) { return fromPrepared(preparePicture(image, false)); }
+
+GlTexture GlTexture::fromPrepared(const PreparedPicture& ready) {
+  const RgbaImage& image = ready.image;
   GlTexture t;
-  t.opaque_ = opaque;
+  t.opaque_ = ready.opaque;
+  t.clear_ = ready.clear;
+  t.shownParts_ = ready.shownParts;
   t.width_ = image.width;
   t.height_ = image.height;
   glGenTextures(1, &t.id_);
@@ -110,10 +159,16 @@ GlTexture GlTexture::fromPremultiplied(const RgbaImage& image, const std::vector
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                image.pixels.data());
-  for (size_t i = 0; i < mipmaps.size(); ++i)
-    glTexImage2D(GL_TEXTURE_2D, GLint(i + 1), GL_RGBA8, mipmaps[i].width, mipmaps[i].height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, mipmaps[i].pixels.data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, GLint(mipmaps.size()));
+  if (ready.mipmaps.empty()) {
+    setSampling(true, false);
+    return t;
+  }
+  for (size_t i = 0; i < ready.mipmaps.size(); ++i) {
+    const RgbaImage& level = ready.mipmaps[i];
+    glTexImage2D(GL_TEXTURE_2D, GLint(i + 1), GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 level.pixels.data());
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, GLint(ready.mipmaps.size()));
   setSampling(false, false);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   return t;

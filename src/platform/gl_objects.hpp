@@ -3,8 +3,10 @@
 // All need the renderer's context to be current.
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "engine/render.hpp"
 
@@ -12,12 +14,18 @@ namespace qv::platform {
 
 // A 2D texture that deletes itself. Its contents are premultiplied RGBA, or
 // a single coverage channel for masks and noise.
-// Multiplies each pixel's colour by its alpha, in place. True when every
-// pixel is fully opaque. Touches no GL: safe on any thread.
-bool premultiply(RgbaImage& image);
+// A picture made ready for a texture: premultiplied, the parts of it that
+// hold colour found, and its mipmaps made if asked for. Touches no GL: safe
+// on any thread, which is where pictures decoded ahead are made ready.
+struct PreparedPicture {
+  RgbaImage image;                 // premultiplied; empty when there is none
+  std::vector<RgbaImage> mipmaps;  // the smaller levels, or none (made by GL when drawn)
+  bool opaque = false, clear = false;
+  std::vector<std::array<float, 4>> shownParts;
+};
+PreparedPicture preparePicture(RgbaImage straight, bool withMipmaps);
 // The smaller levels of a premultiplied picture's mipmap chain, each half the
-// one before (rounded down, at least one pixel), down to one pixel. Touches no
-// GL: safe on any thread.
+// one before (rounded down, at least one pixel), down to one pixel.
 std::vector<RgbaImage> mipmapsOf(const RgbaImage& image);
 
 class GlTexture {
@@ -37,16 +45,18 @@ class GlTexture {
   GLenum format() const { return format_; }
   // Made from a picture whose every pixel is fully opaque.
   bool opaque() const { return opaque_; }
+  // The parts of a picture that hold any colour, as rectangles of texture
+  // coordinates (u0, v0, u1, v1) that take in a few texels around it, for
+  // filtering: what lies outside them is clear, and drawing it changes no
+  // pixel. Empty when they would be all of it; `clear()` when there is none.
+  const std::vector<std::array<float, 4>>& shownParts() const { return shownParts_; }
+  bool clear() const { return clear_; }
   explicit operator bool() const { return id_ != 0; }
 
   // From straight-alpha RGBA: premultiplied, mipmapped for smooth downscaling.
   static GlTexture fromImage(const RgbaImage& image);
-  // The same from pixels `premultiply` has already made ready, perhaps on
-  // another thread.
-  static GlTexture fromPremultiplied(const RgbaImage& image, bool opaque);
-  // The same with its smaller levels made beforehand (by mipmapsOf), so that
-  // nothing is left to compute but the copy.
-  static GlTexture fromPremultiplied(const RgbaImage& image, const std::vector<RgbaImage>& mipmaps, bool opaque);
+  // From a picture made ready beforehand, perhaps on another thread.
+  static GlTexture fromPrepared(const PreparedPicture& ready);
   // One byte a pixel; `repeat` for tiling, otherwise clamped.
   static GlTexture fromCoverage(int width, int height, const uint8_t* bytes, bool mipmaps, bool repeat);
 
@@ -55,6 +65,8 @@ class GlTexture {
   int width_ = 0, height_ = 0;
   GLenum format_ = GL_RGBA8;
   bool opaque_ = false;
+  bool clear_ = false;
+  std::vector<std::array<float, 4>> shownParts_;
 };
 
 // A texture with a framebuffer around it, to draw into and then sample.

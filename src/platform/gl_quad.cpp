@@ -18,6 +18,19 @@ bool pixelAligned(const Quad& q) {
   return whole(p0.x) && whole(p0.y) && whole(p1.x) && whole(p1.y);
 }
 
+// Where the quad draws a picture as it is, the parts of it that hold colour:
+// the rest is clear and need not be drawn. Nothing where it is drawn whole.
+const std::vector<std::array<float, 4>>* partsToDraw(const Quad& q) {
+  if (q.key.fill != FillKind::Image || q.key.pixelate || !q.tex0 || q.uv != std::array<float, 4>{0, 0, 1, 1})
+    return nullptr;
+  if (q.tex0->shownParts().empty() && !q.tex0->clear()) return nullptr;
+  // A picture drawn at under half its size is filtered from further away than the parts' spare texels.
+  const Affine& m = q.toPixels;
+  const float across = q.w * columnLength(m.a, m.b), down = q.h * columnLength(m.c, m.d);
+  if (float(q.tex0->width()) > 2 * across || float(q.tex0->height()) > 2 * down) return nullptr;
+  return &q.tex0->shownParts();
+}
+
 void setBlend(BlendMode mode) {
   // Colours are premultiplied; alpha always composes as "over", so that a
   // capture keeps the coverage of what it drew.
@@ -133,15 +146,19 @@ void QuadPainter::copyDestination(const Rect& bounds) {
 void QuadPainter::draw(const Quad& quad) {
   const Affine& m = quad.toPixels;
   if (quad.w <= 0 || quad.h <= 0 || std::abs(m.a * m.d - m.b * m.c) < 1e-8f) return;
+  const auto* parts = partsToDraw(quad);
+  if (parts && parts->empty()) return;  // a clear picture
   Quad q = quad;
   q.key.smoothEdge = !pixelAligned(q);
   Vec2 margin = q.key.smoothEdge ? quadMargins(q) : Vec2{};
 
   if (q.key.overlayBlend) {
-    Rect under = pixelBounds(q);
-    if (q.shows) under = intersection(under, *q.shows);
-    copyDestination(under);
-    glDisable(GL_BLEND);  // the shader composes with the copy itself
+    if (!shaders_.readsDestination()) {
+      Rect under = pixelBounds(q);
+      if (q.shows) under = intersection(under, *q.shows);
+      copyDestination(under);
+    }
+    glDisable(GL_BLEND);  // the shader composes with the destination itself
   } else if (q.opaque && !q.key.smoothEdge && q.alpha >= 1 && q.blend == BlendMode::Normal) {
     glDisable(GL_BLEND);  // it replaces what is under it
   } else {
@@ -169,7 +186,16 @@ void QuadPainter::draw(const Quad& quad) {
   glUniform1f(p.strokeWidth, q.strokeWidth);
   bindTexture(0, q.tex0);
   bindTexture(1, q.tex1);
-  drawUnitQuad();
+  if (!parts) {
+    drawUnitQuad();
+    return;
+  }
+  for (const auto& [u0, v0, u1, v1] : *parts) {
+    // A part at the picture's edge takes in the smooth edge beyond it.
+    glUniform4f(p.box, u0 > 0 ? u0 * q.w : -margin.x, v0 > 0 ? v0 * q.h : -margin.y, u1 < 1 ? u1 * q.w : q.w + margin.x,
+                v1 < 1 ? v1 * q.h : q.h + margin.y);
+    drawUnitQuad();
+  }
 }
 
 }  // namespace qv::platform

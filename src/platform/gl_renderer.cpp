@@ -228,14 +228,23 @@ bool outsideClip(const DrawItem& item) {
 void GlRenderer::drawItems(const Viewport& viewport, const std::vector<DrawItem>& items,
                            const std::optional<Rect>& area) {
   std::vector<std::optional<Rect>> bounds, covers;
+  // A text's box is known once it is laid out: it is laid out first, so that
+  // a text that a picture hides is not drawn either.
+  std::vector<std::optional<Quad>> texts(items.size());
   bounds.reserve(items.size());
   covers.reserve(items.size());
   // A picture decoded ahead is waited for unless its item is faint (a scene
   // fading in): that one shows from a later frame.
   auto patience = [&](const DrawItem& item) { items_.images().setWaiting(!live_ || item.alpha >= kWaitAlpha); };
-  for (const DrawItem& item : items) {
+  for (size_t i = 0; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
     patience(item);
-    bounds.push_back(boundsOf(viewport, item));
+    if (item.shape == Shape::Text && item.alpha > 0 && blurRadius(item) <= 0 && !outsideClip(item)) {
+      texts[i] = items_.resolve(viewport, item);
+      bounds.push_back(texts[i] ? std::optional(touchedPixels(*texts[i])) : std::nullopt);
+    } else {
+      bounds.push_back(boundsOf(viewport, item));
+    }
     covers.push_back(coverOf(viewport, item));
   }
   std::vector<std::optional<Rect>> parts = visibleParts(bounds, covers, current_.target);
@@ -251,7 +260,7 @@ void GlRenderer::drawItems(const Viewport& viewport, const std::vector<DrawItem>
     patience(item);
     if (float radius = blurRadius(item); radius > 0 || drawnOnce(item)) {
       drawOffscreen(viewport, item, radius, parts[i]);
-    } else if (auto quad = items_.resolve(viewport, item)) {
+    } else if (auto quad = texts[i] ? texts[i] : items_.resolve(viewport, item)) {
       quad->shows = parts[i];
       if (clipTo(viewport, item, parts[i])) painter_->draw(*quad);
     }
@@ -312,11 +321,30 @@ std::optional<Rect> GlRenderer::coverOf(const Viewport& viewport, const DrawItem
   return opaqueCover(q);
 }
 
-const GlRenderer::Offscreen* GlRenderer::offscreen(const DrawItem& item, float radius, float contentScale) {
-  std::string key = offscreenKey(item, radius, contentScale);
-  if (const Offscreen* made = offscreens_.find(key)) return made;
+namespace {
 
-  float sigma = radius / 2, margin = 3 * sigma;
+// The part of an item, in its local points, that falls on the target: all of
+// it unless it is drawn unturned and reaches past the target's edges. Whole
+// points, so that it changes only when the item moves by a point or more.
+Rect partOnTarget(const Viewport& viewport, const DrawItem& item) {
+  const Rect whole{0, 0, item.w, item.h};
+  const Affine m = canvasToPixels(viewport) * item.transform;
+  if (m.b != 0 || m.c != 0 || m.a == 0 || m.d == 0) return whole;
+  const Affine back = m.inverse();
+  const Vec2 p0 = back.apply({0, 0}), p1 = back.apply({float(viewport.pixelWidth), float(viewport.pixelHeight)});
+  const float x0 = std::max(0.f, std::floor(std::min(p0.x, p1.x)) - 1),
+              x1 = std::min(item.w, std::ceil(std::max(p0.x, p1.x)) + 1);
+  const float y0 = std::max(0.f, std::floor(std::min(p0.y, p1.y)) - 1),
+              y1 = std::min(item.h, std::ceil(std::max(p0.y, p1.y)) + 1);
+  if (x1 <= x0 || y1 <= y0) return whole;
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+const GlRenderer::Offscreen* GlRenderer::offscreen(const Viewport& viewport, const DrawItem& item, float radius) {
+  const float contentScale = viewport.contentScale;
+  const float sigma = radius / 2, margin = 3 * sigma;
   float scale = sigma > 0 ? std::min(contentScale, kMaxBlurSigma / sigma) : contentScale;  // points to work pixels
   DrawItem plain = item;
   plain.transform = {};
@@ -325,12 +353,31 @@ const GlRenderer::Offscreen* GlRenderer::offscreen(const DrawItem& item, float r
   plain.filter = NoFilter{};
   auto content = items_.resolve(Viewport{1, 1, scale, margin * scale, margin * scale}, plain);
   if (!content) return nullptr;
-  float w = content->w + 2 * margin, h = content->h + 2 * margin;
+  const float w = content->w + 2 * margin, h = content->h + 2 * margin;  // the box the picture would cover whole
   scale = std::min(scale, float(kMaxTargetSide) / std::max(w, h));
-  content = items_.resolve(Viewport{1, 1, scale, margin * scale, margin * scale}, plain);
-  int width = std::max(1, int(std::ceil(w * scale))), height = std::max(1, int(std::ceil(h * scale)));
+  const int across = std::max(1, int(std::ceil(w * scale))), down = std::max(1, int(std::ceil(h * scale)));
+  const Vec2 pitch{w / float(across), h / float(down)};  // points a pixel of the whole picture covers
+  // A blend of two pictures is made only for the pixels of it that fall on
+  // the screen, the very pixels it would have whole; a blur, which reaches
+  // across the item, whole.
+  int x0 = 0, y0 = 0, x1 = across, y1 = down;
+  if (radius <= 0) {
+    const Rect on = partOnTarget(viewport, item);
+    x0 = std::clamp(int(std::floor(on.x / pitch.x)), 0, across - 1);
+    y0 = std::clamp(int(std::floor(on.y / pitch.y)), 0, down - 1);
+    x1 = std::clamp(int(std::ceil((on.x + on.w) / pitch.x)), x0 + 1, across);
+    y1 = std::clamp(int(std::ceil((on.y + on.h) / pitch.y)), y0 + 1, down);
+  }
+  const Vec2 origin{float(x0) * pitch.x - margin, float(y0) * pitch.y - margin};
+  const Vec2 size{float(x1 - x0) * pitch.x, float(y1 - y0) * pitch.y};
+  // One picture an item: a part of it that moves on replaces the one before.
+  std::string key = offscreenKey(item, radius, contentScale);
+  if (const Offscreen* made = offscreens_.find(key); made && made->origin == origin && made->size == size) return made;
 
-  Offscreen made{RenderTarget(width, height), margin, {w, h}, picturesOf(item.fill)};
+  content = items_.resolve(Viewport{1, 1, scale, margin * scale - float(x0), margin * scale - float(y0)}, plain);
+  if (!content) return nullptr;
+  const int width = x1 - x0, height = y1 - y0;
+  Offscreen made{RenderTarget(width, height), margin, origin, size, picturesOf(item.fill)};
   Binding outer = current_;
   bind({GLint(made.image.framebuffer()), {width, height, true}});
   glClearColor(0, 0, 0, 0);
@@ -343,10 +390,10 @@ const GlRenderer::Offscreen* GlRenderer::offscreen(const DrawItem& item, float r
 
 void GlRenderer::drawOffscreen(const Viewport& viewport, const DrawItem& item, float radius,
                                const std::optional<Rect>& part) {
-  const Offscreen* b = offscreen(item, radius, viewport.contentScale);
+  const Offscreen* b = offscreen(viewport, item, radius);
   if (!b || !clipTo(viewport, item, part)) return;
   Quad q;
-  q.toPixels = canvasToPixels(viewport) * item.transform * Affine::translate(-b->margin, -b->margin);
+  q.toPixels = canvasToPixels(viewport) * item.transform * Affine::translate(b->origin.x, b->origin.y);
   q.w = b->size.x;
   q.h = b->size.y;
   q.key.fill = FillKind::Image;
@@ -386,6 +433,7 @@ RgbaImage GlRenderer::capture(const Viewport& viewport, const std::vector<DrawIt
 
 void GlRenderer::evict(const std::string& imagePath) {
   items_.images().evict(imagePath);
+  items_.thumbnails().evict(imagePath);
   offscreens_.eraseIf([&](const Offscreen& b) { return std::ranges::find(b.sources, imagePath) != b.sources.end(); });
 }
 

@@ -36,6 +36,7 @@ class GlRenderer : public Renderer {
   struct Offscreen {
     RenderTarget image;
     float margin = 0;                  // points of blur around the item's box
+    Vec2 origin;                       // the item's local point at the picture's corner, margins included
     Vec2 size;                         // points the picture covers, margins included
     std::vector<std::string> sources;  // pictures it was made from
   };
@@ -54,7 +55,7 @@ class GlRenderer : public Renderer {
                                   const std::vector<DrawItem>& after);
   std::optional<Rect> reachOf(const Viewport& viewport, const DrawItem& item);
   void drawOffscreen(const Viewport& viewport, const DrawItem& item, float radius, const std::optional<Rect>& part);
-  const Offscreen* offscreen(const DrawItem& item, float radius, float contentScale);
+  const Offscreen* offscreen(const Viewport& viewport, const DrawItem& item, float radius);
   std::optional<Rect> boundsOf(const Viewport& viewport, const DrawItem& item);
   std::optional<Rect> coverOf(const Viewport& viewport, const DrawItem& item);
   void bind(const Binding& binding);

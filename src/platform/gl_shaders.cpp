@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "gl_noise.hpp"
 
@@ -22,11 +23,17 @@ void main() {
 )";
 
 // Colours arrive premultiplied. FILL, STROKE, PIXELATE, OVERLAY_BLEND and
-// SMOOTH_EDGE are defined by the program key.
+// SMOOTH_EDGE are defined by the program key; READ_DESTINATION where an
+// overlay item reads the pixel under it rather than a copy of the target.
 constexpr const char* kQuadFragment = R"(
+#if OVERLAY_BLEND && READ_DESTINATION
+#extension GL_EXT_shader_framebuffer_fetch : require
+layout(location = 0) inout highp vec4 o_color;
+#else
+out highp vec4 o_color;
+#endif
 precision highp float;
 in vec2 v_local;
-out vec4 o_color;
 uniform vec2 u_size;         // the item's box, points
 uniform float u_radius;      // corner radius, points
 uniform float u_pixel;       // points per target pixel, for the smooth edge
@@ -115,7 +122,9 @@ void main() {
   c *= clamp(0.5 - d / u_pixel, 0.0, 1.0);
 #endif
   c *= u_alpha;
-#if OVERLAY_BLEND
+#if OVERLAY_BLEND && READ_DESTINATION
+  c = composite(o_color, c, false);
+#elif OVERLAY_BLEND
   c = composite(texelFetch(u_dst, ivec2(gl_FragCoord.xy), 0), c, false);
 #endif
   o_color = c;
@@ -188,15 +197,16 @@ GLuint link(const std::string& prelude, const char* vertex, const char* fragment
   return program;
 }
 
-std::string preludeOf(const ProgramKey& key) {
+std::string preludeOf(const ProgramKey& key, bool readDestination) {
   auto define = [](const char* name, auto value) {
     return "#define " + std::string(name) + " " + std::to_string(value) + "\n";
   };
   return "#define FILL_SOLID 0\n#define FILL_GRADIENT 1\n#define FILL_IMAGE 2\n#define FILL_COMPOSITE 3\n"
          "#define FILL_NOISE 4\n#define FILL_MASK 5\n" +
          define("FILL", int(key.fill)) + define("STROKE", int(key.stroke)) + define("PIXELATE", int(key.pixelate)) +
-         define("OVERLAY_BLEND", int(key.overlayBlend)) + define("SMOOTH_EDGE", int(key.smoothEdge)) +
-         "#define VIVID_LIGHT " + (key.effect == CompositeEffect::VividLight ? "true" : "false") + "\n" +
+         define("OVERLAY_BLEND", int(key.overlayBlend)) + define("READ_DESTINATION", int(readDestination)) +
+         define("SMOOTH_EDGE", int(key.smoothEdge)) + "#define VIVID_LIGHT " +
+         (key.effect == CompositeEffect::VividLight ? "true" : "false") + "\n" +
          define("NOISE_PERIOD", float(kNoisePeriod));
 }
 
@@ -210,7 +220,7 @@ Shaders::~Shaders() {
 const QuadProgram& Shaders::quad(const ProgramKey& key) {
   if (auto found = quads_.find(key); found != quads_.end()) return found->second;
   QuadProgram p;
-  p.id = link(preludeOf(key), kQuadVertex, kQuadFragment);
+  p.id = link(preludeOf(key, key.overlayBlend && readsDestination()), kQuadVertex, kQuadFragment);
   auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
   p.toPixels = at("u_toPixels");
   p.target = at("u_target");
@@ -234,6 +244,19 @@ const QuadProgram& Shaders::quad(const ProgramKey& key) {
   glUniform1i(at("u_tex1"), 1);
   glUniform1i(at("u_dst"), 2);
   return quads_.emplace(key, p).first->second;
+}
+
+bool Shaders::readsDestination() {
+  if (!readsDestination_) {
+    readsDestination_ = false;
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+      const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(i)));
+      if (name && std::string_view(name) == "GL_EXT_shader_framebuffer_fetch") readsDestination_ = true;
+    }
+  }
+  return *readsDestination_;
 }
 
 const BlurProgram& Shaders::blur() {

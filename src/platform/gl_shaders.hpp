@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/render.hpp"
 
@@ -47,8 +48,13 @@ class Shaders {
   // if the driver refuses a program.
   const QuadProgram& quad(const ProgramKey& key);
   const BlurProgram& blur();
+  // Whether a fragment shader can read the pixel under it
+  // (GL_EXT_shader_framebuffer_fetch): an overlay item then blends with the
+  // destination itself, and nothing is copied.
+  bool readsDestination();
 
  private:
+  std::optional<bool> readsDestination_;
   std::map<ProgramKey, QuadProgram> quads_;
   std::unique_ptr<BlurProgram> blur_;
 };

@@ -50,6 +50,22 @@ TEST(Stage, HiddenAndTransparentObjectsTakeNoTouchesButAlmostTransparentOnesDo) 
   EXPECT_EQ(log.text, "faint:began ");
 }
 
+TEST(Stage, ATouchOnlyAreaTakesTouchesButDrawsNothing) {
+  Stage stage;
+  Log log;
+  auto group = stage.group();
+  auto area = group->circle(50, 50, 40, Color{1, 1, 1, 1});
+  area->onTouch = log.handler("area", true);
+  area->touchOnly = true;
+  auto picture = group->image("images/a.png", 10, 10, 50, 50);
+  std::vector<DrawItem> drawn;
+  stage.collect(drawn, {}, 1);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].shape, Shape::Image);
+  stage.touch(1, TouchPhase::Began, {80, 50}, 0);  // inside the disc, outside the picture
+  EXPECT_EQ(log.text, "area:began ");
+}
+
 TEST(Stage, BoundTouchesFollowTheirObjectsWhereverTheFingersGo) {
   Stage stage;
   Log log;

@@ -389,6 +389,23 @@ TEST_F(RendererTest, CompositeFillsBlendTheirTwoPictures) {
   }
 }
 
+TEST_F(RendererTest, ACompositeLargerThanTheScreenShowsTheRightPartWhereverItMoves) {
+  RgbaImage halves = filled(128, 128, {200, 40, 40});
+  for (size_t i = 0; i < halves.pixels.size(); i += 4)
+    if (i / 4 % 128 >= 64) halves.pixels[i] = 40, halves.pixels[i + 2] = 200;  // the right half blue
+  writeAsset("halves.png", halves);
+  writeAsset("grey.png", filled(2, 2, {128, 128, 128}));  // overlay with mid grey keeps the base
+  DrawItem big = rect(0, 0, 256, 256, CompositeFill{"halves.png", "grey.png", CompositeEffect::Overlay});
+  for (float x : {-96.f, -88.f, -96.f}) {  // the seam at pixel 32, then 40, then 32 again
+    SCOPED_TRACE(x);
+    big.transform = Affine::translate(x, -96);
+    auto image = draw({big});
+    const int seam = int(x + 128);
+    EXPECT_TRUE(pixelIs(image, seam - 3, 30, {200, 40, 40}, 6));
+    EXPECT_TRUE(pixelIs(image, seam + 3, 30, {40, 40, 200}, 6));
+  }
+}
+
 TEST_F(RendererTest, OpaqueItemsHideOnlyWhatTheyWhollyCover) {
   // Each blue square is flagged opaque and spans a red one; what shows of the red must.
   DrawItem red = rect(10, 10, 44, 44, SolidFill{Color{1, 0, 0, 1}});
@@ -446,6 +463,32 @@ TEST_F(RendererTest, PicturesHideWhatTheyCoverOnlyWhereEveryPixelIsOpaque) {
   }
 }
 
+TEST_F(RendererTest, TheClearPartsOfAPictureAreNotDrawnAndEveryTexelWithColourIs) {
+  RgbaImage sparse{64, 64, std::vector<uint8_t>(64 * 64 * 4, 0)};
+  const std::array<std::pair<int, int>, 4> dots = {{{0, 0}, {40, 20}, {41, 21}, {63, 63}}};
+  for (auto [x, y] : dots) {
+    uint8_t* p = &sparse.pixels[(size_t(y) * 64 + x) * 4];
+    p[1] = p[3] = 255;
+  }
+  GlTexture texture = GlTexture::fromImage(sparse);
+  float area = 0;
+  for (const auto& [u0, v0, u1, v1] : texture.shownParts()) area += (u1 - u0) * (v1 - v0);
+  EXPECT_GT(area, 0);
+  EXPECT_LT(area, 0.25f);
+  EXPECT_FALSE(texture.clear());
+  EXPECT_TRUE(GlTexture::fromImage(RgbaImage{64, 64, std::vector<uint8_t>(64 * 64 * 4, 0)}).clear());
+  EXPECT_TRUE(GlTexture::fromImage(filled(64, 64, {1, 2, 3})).shownParts().empty());  // opaque: drawn whole
+
+  writeAsset("images/sparse.png", sparse);
+  DrawItem red = rect(0, 0, 64, 64, SolidFill{Color{1, 0, 0, 1}});
+  for (float scale : {1.f, 1.5f}) {
+    SCOPED_TRACE(scale);
+    auto image = draw({red, picture(0, 0, 64 / scale, 64 / scale, "images/sparse.png")}, scale);
+    for (auto [x, y] : dots) EXPECT_TRUE(pixelIs(image, x, y, {0, 255, 0}, 40));
+    EXPECT_TRUE(pixelIs(image, 20, 50, {255, 0, 0}, 0));
+  }
+}
+
 TEST_F(RendererTest, TextIsDrawnInItsTintAndLaidOutOnce) {
   DrawItem label;
   label.shape = Shape::Text;
@@ -461,6 +504,22 @@ TEST_F(RendererTest, TextIsDrawnInItsTintAndLaidOutOnce) {
   EXPECT_EQ(fonts_.rasterized, 1);
   draw({label}, 1);  // a new density wants sharper glyphs
   EXPECT_EQ(fonts_.rasterized, 2);
+}
+
+TEST_F(RendererTest, AnOpaqueCoverHidesTheTextUnderItAndLeavesTheRestShowing) {
+  DrawItem label;
+  label.shape = Shape::Text;
+  label.transform = Affine::translate(4, 4);
+  label.text = "abcd";  // a mask of 40 x 10 points
+  label.textStyle.size = 10;
+  label.tint = Color{0, 1, 1, 1};
+  DrawItem left = rect(0, 0, 24, 64, SolidFill{Color{0, 0, 1, 1}}), whole = rect(0, 0, 64, 64, left.fill);
+  left.opaque = whole.opaque = true;
+  auto image = draw({label, left});
+  EXPECT_TRUE(pixelIs(image, 10, 8, {0, 0, 255}, 0));
+  EXPECT_TRUE(pixelIs(image, 30, 8, {0, 255, 255}, 0));
+  EXPECT_TRUE(pixelIs(image, 43, 13, {0, 255, 255}, 0));
+  EXPECT_TRUE(pixelIs(draw({label, whole}), 30, 8, {0, 0, 255}, 0));
 }
 
 TEST_F(RendererTest, BlurSoftensEvenlyAndFollowsAnEvictedFile) {

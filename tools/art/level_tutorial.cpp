@@ -1,5 +1,5 @@
-// The tutorial's pictures: the terminal's glass and its two overlays (1_1,
-// with the red wash and the flicker that the glitch backdrop lays over it),
+// The tutorial's pictures: the terminal's glass, its red wash burnt in, and
+// the flicker laid over it (1_1),
 // its buttons, the circles, arrow and sliding bar of the pale sheet with the
 // six numerals that tell the sequence (1_2, 1_3), the flash of a press
 // (1_17), and the card of sums with its rings and digits (1_5).
@@ -22,7 +22,10 @@ constexpr Face kMonoBold{"JetBrains Mono", 700};
 
 // --- 1_1: the terminal --------------------------------------------------------------
 
-// The terminal's glass: deep night, lit from within, with fine scan lines.
+// The terminal's glass: deep night, lit from within, with fine scan lines,
+// and a red wash that gathers at its edges, clear in the middle. The wash
+// never moves nor fades apart from the glass, so it is part of the picture
+// rather than a layer of its own over the whole screen.
 art::Recipe terminalGlass() {
   Picture glass(kWidth, kHeight);
   const Ref lit =
@@ -31,22 +34,16 @@ art::Recipe terminalGlass() {
       "scan", Pattern{.width = 4, .height = 2, .content = {rect(0, 0, 4, 0.7).fill(palette::cyan).opacity(0.07)}});
   const Ref grain = glass.add("grain", grainFilter(0.05, 111));
   const Ref vignetted = glass.add("vignette", vignette({0, 8, 14}, 0.85));
+  const Ref red = glass.add(
+      "wash", RadialGradient{.radius = 0.7, .stops = {{0.4, palette::accentRed, 0}, {1, palette::accentRed, 0.45}}});
   glass.draw(
       group(rect(0, 0, kWidth, kHeight).fill(lit), rect(0, 0, kWidth, kHeight).fill(scan),
             // A faint frame of the display's usable area, inside the canvas.
             rect(44, 104, kWidth - 88, kHeight - 208).rx(14).fill("none").stroke(palette::cyan).strokeOpacity(0.08))
           .filter(grain));
   glass.draw(rect(0, 0, kWidth, kHeight).fill(vignetted));
+  glass.draw(rect(0, 0, kWidth, kHeight).fill(red).opacity(0.5));
   return art::picture("images/1_1/blue_bkg_lines.png", glass);
-}
-
-// A red wash that gathers at the edges of the glass; clear in the middle.
-art::Recipe redWash() {
-  Picture wash(kWidth, kHeight);
-  const Ref red = wash.add(
-      "wash", RadialGradient{.radius = 0.7, .stops = {{0.4, palette::accentRed, 0}, {1, palette::accentRed, 0.45}}});
-  wash.draw(rect(0, 0, kWidth, kHeight).fill(red));
-  return art::picture("images/1_1/red_wash.png", wash);
 }
 
 // The flicker, drawn additively: black adds nothing, the soft rolling bands
@@ -240,7 +237,6 @@ art::Recipe ringDigit(int digit) {
 
 std::vector<art::Recipe> levelPicturesTutorial() {
   std::vector<art::Recipe> all{terminalGlass(),
-                               redWash(),
                                flicker(),
                                yesButton(),
                                softButton(),

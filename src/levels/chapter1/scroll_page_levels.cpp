@@ -129,7 +129,7 @@ void burningC(Level& l, Host& host) {
     page.fillRows(kRowOfC);
     auto row = page.row(45);
     auto hit = page.keep(page.view().content().rect(page.centreX(), row->y, 30, 30, Color{1, 1, 1, 1}));
-    hit->alpha = 0.01f;
+    hit->touchOnly = true;
     hit->name = "burningC";
     auto c = page.keep(page.view().content().text("c", page.centreX(), row->y, page.rowStyle(), Color::rgb(255, 0, 0)));
     alphaLoop(c, 0.8f, 3000);

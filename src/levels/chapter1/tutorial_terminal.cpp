@@ -12,8 +12,8 @@ constexpr Color kCyan = Color::rgb(41, 255, 242), kNight = Color::rgb(1, 26, 41)
 constexpr float kTickMs = 30;
 const char* const kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ,?";
 
-// The glitch backdrop's two overlays, with the terminal's own values: a steady
-// red wash, and a flicker that swells and ebbs once every 13 s.
+// The glitch backdrop's flicker, with the terminal's own values: it swells and
+// ebbs once every 13 s.
 void flicker(const Ref<ImageNode>& layer, bool rising) {
   if (!layer) return;
   layer->tween(
@@ -127,9 +127,9 @@ void terminal(Level& level) {
   std::map<std::string, std::string> texts = level.content().clue.texts;
   auto t = std::make_shared<Terminal>(texts["question"]);
 
-  // The glass is opaque and covers the screen, so nothing is drawn under it.
+  // The glass is opaque and covers the screen, so nothing is drawn under it;
+  // its steady red wash is part of the picture.
   level.image("images/1_1/blue_bkg_lines.png", {384, 658});
-  level.image("images/1_1/red_wash.png", {384, 658})->alpha = 0.5f;
   auto flickerLayer = level.image("images/1_1/flicker.jpg", {384, 658});
   flickerLayer->blend = BlendMode::Add;
   flickerLayer->alpha = 0.2f;

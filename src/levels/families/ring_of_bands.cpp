@@ -35,7 +35,7 @@ void ringOfBands(Level& level, const RingOfBands& spec) {
   std::vector<Ref<ShapeNode>> discs(spec.bands.size());
   for (size_t i = spec.bands.size(); i-- > 0;) {
     discs[i] = level.puzzle().circle(at.x, at.y, sides[i] / 2 - 2, Color{1, 1, 1, 1});
-    discs[i]->alpha = 0.01f;
+    discs[i]->touchOnly = true;
     discs[i]->name = "ring disc " + std::to_string(i + 1);
   }
   std::vector<Ref<ImageNode>> pictures(spec.bands.size());
