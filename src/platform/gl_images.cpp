@@ -201,6 +201,7 @@ void ImageLibrary::evict(const std::string& path) {
 }
 
 void ImageLibrary::releaseUndrawn() {
+  queue_.dropUntaken(frame_);  // decoded ahead for a scene that has shown, but not drawn
   std::erase_if(textures_, [&](const auto& entry) {
     const Held& held = entry.second;
     if (held.lastFrame + 1 >= frame_ || held.bytes == 0) return false;  // drawn by the last frame

@@ -78,7 +78,8 @@ class ImageLibrary {
   void setWaiting(bool wait) { waiting_ = wait; }
   // Whether a picture was left out since the last call, for being still decoded.
   bool missed() { return std::exchange(missed_, false); }
-  // Frees the textures of every picture the last frame did not draw.
+  // Frees the textures of every picture the last frame did not draw, and
+  // what was decoded ahead and not drawn yet.
   void releaseUndrawn();
   // Forgets the textures of every variant of `path` and whether its files exist.
   void evict(const std::string& path);

@@ -11,6 +11,9 @@ namespace {
 
 // A text not drawn for this long loses its texture.
 constexpr auto kTextIdle = std::chrono::seconds(5);
+// What the text masks may take together: a text that changes every frame
+// makes a mask each frame.
+constexpr size_t kTextBytes = size_t(16) << 20;
 
 // The noise seed moves the pattern along a diagonal that, being irrational,
 // never brings the same grain back into view.
@@ -54,7 +57,7 @@ bool fillIsOpaque(const DrawItem& item) {
 Affine canvasToPixels(const Viewport& v) { return {v.contentScale, 0, 0, v.contentScale, v.offsetX, v.offsetY}; }
 
 ItemResolver::ItemResolver(const std::filesystem::path& assetRoot, Fonts& fonts)
-    : images_(assetRoot), fonts_(fonts), texts_(kTextIdle) {}
+    : images_(assetRoot), fonts_(fonts), texts_(kTextIdle, kTextBytes) {}
 
 const GlTexture& ItemResolver::noise() {
   if (!noise_) noise_ = makeNoiseTexture();
@@ -174,7 +177,7 @@ bool ItemResolver::resolveText(Quad& q, const DrawItem& item, float contentScale
     TextTexture made{{}, float(mask.width) / contentScale, float(mask.height) / contentScale};
     if (mask.width > 0 && mask.height > 0 && mask.coverage.size() == size_t(mask.width) * mask.height)
       made.texture = GlTexture::fromCoverage(mask.width, mask.height, mask.coverage.data(), false, false);
-    text = &texts_.insert(key, std::move(made));
+    text = &texts_.insert(key, std::move(made), size_t(std::max(mask.width, 0)) * size_t(std::max(mask.height, 0)));
   }
   if (!text->texture) return false;
   q.key.fill = FillKind::Mask;
