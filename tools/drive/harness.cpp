@@ -498,9 +498,15 @@ struct Harness::Impl {
       return json::object();
     }
     if (c == "back") return {{"consumed", engine->handle(BackKeyInput{})}};
-    if (c == "goto") {
+    if (c == "goto" || c == "enter") {
+      const int chapter = static_cast<int>(number(w, 1)), level = static_cast<int>(number(w, 2));
       game->loadHud();
-      game->gotoLevel(static_cast<int>(number(w, 1)), static_cast<int>(number(w, 2)), true);
+      const std::string from = engine->scenes().current();
+      game->gotoLevel(chapter, level, true);
+      // As a win leads on: the next scene cross-fades in over the one on show.
+      const std::string scene = game->levels.sceneOf({chapter, level});
+      if (c == "enter" && !scene.empty() && scene != from)
+        engine->scenes().go(scene, Transition::crossFade(number(w, 3)));
       engine->scenes().apply();
       return json::object();
     }
