@@ -81,8 +81,11 @@ const GlTexture* Thumbnails::texture(const std::string& path, float width, float
   const auto [fullWidth, fullHeight] = *at->second;
   // The largest divisor that still gives every drawn pixel a texel of its own.
   int divisor = 1;
-  while (divisor < 8 && float(fullWidth / (divisor * 2)) >= width && float(fullHeight / (divisor * 2)) >= height)
-    divisor *= 2;
+  auto fits = [&](int d) {
+    const int w = fullWidth / d, h = fullHeight / d;  // the decoder's scaled size, whole pixels
+    return float(w) >= width && float(h) >= height;
+  };
+  while (divisor < 8 && fits(divisor * 2)) divisor *= 2;
   if (divisor == 1) return nullptr;
   const std::string key = path + '\x1f' + std::to_string(divisor);
   GlTexture* t = textures_.find(key);
