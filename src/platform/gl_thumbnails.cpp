@@ -78,7 +78,7 @@ const GlTexture* Thumbnails::texture(const std::string& path, float width, float
   auto [at, fresh] = sizes_.try_emplace(path);
   if (fresh) at->second = jpegSize(path);
   if (!at->second) return nullptr;
-  const auto [fullWidth, fullHeight] = *at->second;
+  const int fullWidth = at->second->first, fullHeight = at->second->second;
   // The largest divisor that still gives every drawn pixel a texel of its own.
   int divisor = 1;
   auto fits = [&](int d) {
