@@ -6,15 +6,59 @@
 namespace qv::platform {
 namespace {
 
+// A part split this many ways while covers are taken away is drawn whole:
+// so many covers over one item make a grid that is not worth the draws.
+constexpr size_t kMaxPieces = 16;
+
 Rect clip(const Rect& r, const Target& t) {
   float x0 = std::max(r.x, 0.f), y0 = std::max(r.y, 0.f);
   float x1 = std::min(r.x + r.w, float(t.width)), y1 = std::min(r.y + r.h, float(t.height));
   return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
-bool inside(const Rect& inner, const Rect& outer) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-         inner.y + inner.h <= outer.y + outer.h;
+Rect boundsOf(const std::vector<Rect>& rects) {
+  float x0 = rects[0].x, y0 = rects[0].y, x1 = x0 + rects[0].w, y1 = y0 + rects[0].h;
+  for (const Rect& r : rects) {
+    x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
+    x1 = std::max(x1, r.x + r.w), y1 = std::max(y1, r.y + r.h);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// What of `b` the cover `c` leaves: the band above it and the band below it,
+// each as wide as `b`, and what lies left and right of it between them.
+void subtract(const Rect& b, const Rect& c, std::vector<Rect>& out) {
+  const Rect i = intersection(b, c);
+  if (i.empty()) {
+    out.push_back(b);
+    return;
+  }
+  const Rect pieces[] = {{b.x, b.y, b.w, i.y - b.y},
+                         {b.x, i.y + i.h, b.w, b.y + b.h - (i.y + i.h)},
+                         {b.x, i.y, i.x - b.x, i.h},
+                         {i.x + i.w, i.y, b.x + b.w - (i.x + i.w), i.h}};
+  for (const Rect& p : pieces)
+    if (!p.empty()) out.push_back(p);
+}
+
+// Joins two rectangles side by side into one where they make a rectangle.
+void join(std::vector<Rect>& rects) {
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t a = 0; a < rects.size() && !joined; ++a) {
+      for (size_t b = a + 1; b < rects.size() && !joined; ++b) {
+        Rect &p = rects[a], &q = rects[b];
+        if (p.x == q.x && p.w == q.w && (p.y + p.h == q.y || q.y + q.h == p.y)) {
+          p = {p.x, std::min(p.y, q.y), p.w, p.h + q.h};
+          joined = true;
+        } else if (p.y == q.y && p.h == q.h && (p.x + p.w == q.x || q.x + q.w == p.x)) {
+          p = {std::min(p.x, q.x), p.y, p.w + q.w, p.h};
+          joined = true;
+        }
+        if (joined) rects.erase(rects.begin() + std::ptrdiff_t(b));
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -31,43 +75,31 @@ std::optional<Rect> opaqueCover(const Quad& q) {
   return Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
-// What of `b` a cover leaves showing, when that is a rectangle: the cover
-// reaches across the whole of one side of `b`.
-Rect trimmed(Rect b, const Rect& c) {
-  const bool tall = c.y <= b.y && c.y + c.h >= b.y + b.h, wide = c.x <= b.x && c.x + c.w >= b.x + b.w;
-  if (tall && c.x <= b.x && c.x + c.w > b.x) {  // from the left
-    const float right = b.x + b.w;
-    b.x = c.x + c.w;
-    b.w = right - b.x;
-  } else if (tall && c.x < b.x + b.w && c.x + c.w >= b.x + b.w) {  // from the right
-    b.w = c.x - b.x;
-  } else if (wide && c.y <= b.y && c.y + c.h > b.y) {  // from the top
-    const float bottom = b.y + b.h;
-    b.y = c.y + c.h;
-    b.h = bottom - b.y;
-  } else if (wide && c.y < b.y + b.h && c.y + c.h >= b.y + b.h) {  // from the bottom
-    b.h = c.y - b.y;
-  }
-  b.w = std::max(0.f, b.w);
-  b.h = std::max(0.f, b.h);
-  return b;
-}
-
-std::vector<std::optional<Rect>> visibleParts(const std::vector<std::optional<Rect>>& bounds,
-                                              const std::vector<std::optional<Rect>>& covers, const Target& target) {
-  std::vector<std::optional<Rect>> parts(bounds.size());
-  std::vector<Rect> above;  // covers of the items drawn later
+std::vector<Parts> visibleParts(const std::vector<std::optional<Rect>>& bounds,
+                                const std::vector<std::optional<Rect>>& covers, const Target& target) {
+  std::vector<Parts> parts(bounds.size());
+  std::vector<Rect> above;  // covers of the items drawn later, the nearest last
+  std::vector<Rect> pieces, next;
   for (size_t i = bounds.size(); i-- > 0;) {
     bool hidden = false;
     if (bounds[i]) {
       const Rect whole = clip(*bounds[i], target);
-      Rect b = whole;
-      for (const Rect& c : above) {
-        if (b.empty()) break;
-        b = inside(b, c) ? Rect{b.x, b.y, 0, 0} : trimmed(b, c);
+      pieces.assign(1, whole);
+      if (whole.empty()) pieces.clear();
+      for (auto c = above.rbegin(); c != above.rend() && !pieces.empty(); ++c) {
+        next.clear();
+        for (const Rect& p : pieces) subtract(p, *c, next);
+        pieces.swap(next);
+        if (pieces.size() > kMaxPieces) pieces.assign(1, boundsOf(pieces));
       }
-      hidden = b.empty();
-      if (hidden || b != whole) parts[i] = b;
+      join(pieces);
+      if (pieces.size() > kMaxParts) pieces.assign(1, boundsOf(pieces));
+      hidden = pieces.empty();
+      if (pieces.size() != 1 || pieces[0] != whole) {
+        std::sort(pieces.begin(), pieces.end(),
+                  [](const Rect& a, const Rect& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+        parts[i] = pieces;
+      }
     }
     if (covers[i] && !hidden) above.push_back(clip(*covers[i], target));
   }
