@@ -6,8 +6,8 @@
 namespace qv::platform {
 namespace {
 
-// A part split this many ways while covers are taken away is drawn whole:
-// so many covers over one item make a grid that is not worth the draws.
+// A part split more ways than this while covers are taken away has some of
+// its rectangles put together: many covers over one item make a grid.
 constexpr size_t kMaxPieces = 16;
 
 Rect clip(const Rect& r, const Target& t) {
@@ -16,13 +16,43 @@ Rect clip(const Rect& r, const Target& t) {
   return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
-Rect boundsOf(const std::vector<Rect>& rects) {
-  float x0 = rects[0].x, y0 = rects[0].y, x1 = x0 + rects[0].w, y1 = y0 + rects[0].h;
-  for (const Rect& r : rects) {
-    x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
-    x1 = std::max(x1, r.x + r.w), y1 = std::max(y1, r.y + r.h);
+Rect around(const Rect& a, const Rect& b) {
+  const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+}
+
+float area(const Rect& r) { return r.w * r.h; }
+
+// Brings `rects` down to `most` by putting together the two whose bounds add
+// the fewest pixels, and into those bounds whatever they then meet, so that
+// the rectangles still do not overlap. Slivers that covers a pixel apart
+// leave go first.
+void merge(std::vector<Rect>& rects, size_t most) {
+  while (rects.size() > most) {
+    size_t a = 0, b = 1;
+    float least = -1;
+    for (size_t i = 0; i < rects.size(); ++i) {
+      for (size_t j = i + 1; j < rects.size(); ++j) {
+        const float added = area(around(rects[i], rects[j])) - area(rects[i]) - area(rects[j]);
+        if (least < 0 || added < least) least = added, a = i, b = j;
+      }
+    }
+    Rect m = around(rects[a], rects[b]);
+    rects.erase(rects.begin() + std::ptrdiff_t(b));
+    rects.erase(rects.begin() + std::ptrdiff_t(a));
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (size_t i = 0; i < rects.size(); ++i) {
+        if (!intersection(m, rects[i]).empty()) {
+          m = around(m, rects[i]);
+          rects.erase(rects.begin() + std::ptrdiff_t(i));
+          grew = true;
+          break;
+        }
+      }
+    }
+    rects.push_back(m);
   }
-  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 // What of `b` the cover `c` leaves: the band above it and the band below it,
@@ -90,10 +120,10 @@ std::vector<Parts> visibleParts(const std::vector<std::optional<Rect>>& bounds,
         next.clear();
         for (const Rect& p : pieces) subtract(p, *c, next);
         pieces.swap(next);
-        if (pieces.size() > kMaxPieces) pieces.assign(1, boundsOf(pieces));
+        merge(pieces, kMaxPieces);
       }
       join(pieces);
-      if (pieces.size() > kMaxParts) pieces.assign(1, boundsOf(pieces));
+      merge(pieces, kMaxParts);
       hidden = pieces.empty();
       if (pieces.size() != 1 || pieces[0] != whole) {
         std::sort(pieces.begin(), pieces.end(),

@@ -18,7 +18,8 @@ std::optional<Rect> opaqueCover(const Quad& quad);
 // pixel of it that shows exactly once.
 using Parts = std::optional<std::vector<Rect>>;
 
-// At most this many rectangles an item is drawn in; past that, their bounds.
+// At most this many rectangles an item is drawn in; past that, neighbours are
+// put together into their bounds.
 inline constexpr size_t kMaxParts = 6;
 
 // For each item, back to front, what of it later covers leave showing: an
