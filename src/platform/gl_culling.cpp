@@ -6,15 +6,89 @@
 namespace qv::platform {
 namespace {
 
+// A part split more ways than this while covers are taken away has some of
+// its rectangles put together: many covers over one item make a grid.
+constexpr size_t kMaxPieces = 16;
+
 Rect clip(const Rect& r, const Target& t) {
   float x0 = std::max(r.x, 0.f), y0 = std::max(r.y, 0.f);
   float x1 = std::min(r.x + r.w, float(t.width)), y1 = std::min(r.y + r.h, float(t.height));
   return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
-bool inside(const Rect& inner, const Rect& outer) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-         inner.y + inner.h <= outer.y + outer.h;
+Rect around(const Rect& a, const Rect& b) {
+  const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+}
+
+float area(const Rect& r) { return r.w * r.h; }
+
+// Brings `rects` down to `most` by putting together the two whose bounds add
+// the fewest pixels, and into those bounds whatever they then meet, so that
+// the rectangles still do not overlap. Slivers that covers a pixel apart
+// leave go first.
+void merge(std::vector<Rect>& rects, size_t most) {
+  while (rects.size() > most) {
+    size_t a = 0, b = 1;
+    float least = -1;
+    for (size_t i = 0; i < rects.size(); ++i) {
+      for (size_t j = i + 1; j < rects.size(); ++j) {
+        const float added = area(around(rects[i], rects[j])) - area(rects[i]) - area(rects[j]);
+        if (least < 0 || added < least) least = added, a = i, b = j;
+      }
+    }
+    Rect m = around(rects[a], rects[b]);
+    rects.erase(rects.begin() + std::ptrdiff_t(b));
+    rects.erase(rects.begin() + std::ptrdiff_t(a));
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (size_t i = 0; i < rects.size(); ++i) {
+        if (!intersection(m, rects[i]).empty()) {
+          m = around(m, rects[i]);
+          rects.erase(rects.begin() + std::ptrdiff_t(i));
+          grew = true;
+          break;
+        }
+      }
+    }
+    rects.push_back(m);
+  }
+}
+
+// What of `b` the cover `c` leaves: the band above it and the band below it,
+// each as wide as `b`, and what lies left and right of it between them.
+void subtract(const Rect& b, const Rect& c, std::vector<Rect>& out) {
+  const Rect i = intersection(b, c);
+  if (i.empty()) {
+    out.push_back(b);
+    return;
+  }
+  const Rect pieces[] = {{b.x, b.y, b.w, i.y - b.y},
+                         {b.x, i.y + i.h, b.w, b.y + b.h - (i.y + i.h)},
+                         {b.x, i.y, i.x - b.x, i.h},
+                         {i.x + i.w, i.y, b.x + b.w - (i.x + i.w), i.h}};
+  for (const Rect& p : pieces)
+    if (!p.empty()) out.push_back(p);
+}
+
+// Joins two rectangles side by side into one where they make a rectangle.
+void join(std::vector<Rect>& rects) {
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t a = 0; a < rects.size() && !joined; ++a) {
+      for (size_t b = a + 1; b < rects.size() && !joined; ++b) {
+        Rect &p = rects[a], &q = rects[b];
+        if (p.x == q.x && p.w == q.w && (p.y + p.h == q.y || q.y + q.h == p.y)) {
+          p = {p.x, std::min(p.y, q.y), p.w, p.h + q.h};
+          joined = true;
+        } else if (p.y == q.y && p.h == q.h && (p.x + p.w == q.x || q.x + q.w == p.x)) {
+          p = {std::min(p.x, q.x), p.y, p.w + q.w, p.h};
+          joined = true;
+        }
+        if (joined) rects.erase(rects.begin() + std::ptrdiff_t(b));
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -31,43 +105,31 @@ std::optional<Rect> opaqueCover(const Quad& q) {
   return Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
-// What of `b` a cover leaves showing, when that is a rectangle: the cover
-// reaches across the whole of one side of `b`.
-Rect trimmed(Rect b, const Rect& c) {
-  const bool tall = c.y <= b.y && c.y + c.h >= b.y + b.h, wide = c.x <= b.x && c.x + c.w >= b.x + b.w;
-  if (tall && c.x <= b.x && c.x + c.w > b.x) {  // from the left
-    const float right = b.x + b.w;
-    b.x = c.x + c.w;
-    b.w = right - b.x;
-  } else if (tall && c.x < b.x + b.w && c.x + c.w >= b.x + b.w) {  // from the right
-    b.w = c.x - b.x;
-  } else if (wide && c.y <= b.y && c.y + c.h > b.y) {  // from the top
-    const float bottom = b.y + b.h;
-    b.y = c.y + c.h;
-    b.h = bottom - b.y;
-  } else if (wide && c.y < b.y + b.h && c.y + c.h >= b.y + b.h) {  // from the bottom
-    b.h = c.y - b.y;
-  }
-  b.w = std::max(0.f, b.w);
-  b.h = std::max(0.f, b.h);
-  return b;
-}
-
-std::vector<std::optional<Rect>> visibleParts(const std::vector<std::optional<Rect>>& bounds,
-                                              const std::vector<std::optional<Rect>>& covers, const Target& target) {
-  std::vector<std::optional<Rect>> parts(bounds.size());
-  std::vector<Rect> above;  // covers of the items drawn later
+std::vector<Parts> visibleParts(const std::vector<std::optional<Rect>>& bounds,
+                                const std::vector<std::optional<Rect>>& covers, const Target& target) {
+  std::vector<Parts> parts(bounds.size());
+  std::vector<Rect> above;  // covers of the items drawn later, the nearest last
+  std::vector<Rect> pieces, next;
   for (size_t i = bounds.size(); i-- > 0;) {
     bool hidden = false;
     if (bounds[i]) {
       const Rect whole = clip(*bounds[i], target);
-      Rect b = whole;
-      for (const Rect& c : above) {
-        if (b.empty()) break;
-        b = inside(b, c) ? Rect{b.x, b.y, 0, 0} : trimmed(b, c);
+      pieces.assign(1, whole);
+      if (whole.empty()) pieces.clear();
+      for (auto c = above.rbegin(); c != above.rend() && !pieces.empty(); ++c) {
+        next.clear();
+        for (const Rect& p : pieces) subtract(p, *c, next);
+        pieces.swap(next);
+        merge(pieces, kMaxPieces);
       }
-      hidden = b.empty();
-      if (hidden || b != whole) parts[i] = b;
+      join(pieces);
+      merge(pieces, kMaxParts);
+      hidden = pieces.empty();
+      if (pieces.size() != 1 || pieces[0] != whole) {
+        std::sort(pieces.begin(), pieces.end(),
+                  [](const Rect& a, const Rect& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+        parts[i] = pieces;
+      }
     }
     if (covers[i] && !hidden) above.push_back(clip(*covers[i], target));
   }

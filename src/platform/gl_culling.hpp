@@ -12,12 +12,22 @@ namespace qv::platform {
 // rectangle that does; nothing otherwise.
 std::optional<Rect> opaqueCover(const Quad& quad);
 
-// For each item, back to front, the pixels of it that can show: nullopt when
-// that is all of it, an empty rectangle when it lies wholly outside the target
-// or inside the cover of a later item, and a smaller rectangle when later
-// covers hide a band of it along one or more of its sides. `bounds[i]` are the
-// pixels item i may touch (nullopt: unknown, never hidden); `covers[i]` what it hides.
-std::vector<std::optional<Rect>> visibleParts(const std::vector<std::optional<Rect>>& bounds,
-                                              const std::vector<std::optional<Rect>>& covers, const Target& target);
+// The pixels of an item that can show: nullopt when that is all of it,
+// otherwise rectangles that do not overlap, top to bottom (none when nothing
+// of it shows). Drawing the item once in each, under a scissor, paints every
+// pixel of it that shows exactly once.
+using Parts = std::optional<std::vector<Rect>>;
+
+// At most this many rectangles an item is drawn in; past that, neighbours are
+// put together into their bounds.
+inline constexpr size_t kMaxParts = 6;
+
+// For each item, back to front, what of it later covers leave showing: an
+// empty list when it lies wholly outside the target or under later covers, and
+// the rectangles of what is left when they hide some of it (an L, a frame, bands).
+// `bounds[i]` are the pixels item i may touch (nullopt: unknown, never hidden);
+// `covers[i]` what it hides. A cover of a hidden item hides nothing.
+std::vector<Parts> visibleParts(const std::vector<std::optional<Rect>>& bounds,
+                                const std::vector<std::optional<Rect>>& covers, const Target& target);
 
 }  // namespace qv::platform

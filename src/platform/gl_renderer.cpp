@@ -247,26 +247,49 @@ void GlRenderer::drawItems(const Viewport& viewport, const std::vector<DrawItem>
     }
     covers.push_back(coverOf(viewport, item));
   }
-  std::vector<std::optional<Rect>> parts = visibleParts(bounds, covers, current_.target);
+  std::vector<Parts> parts = visibleParts(bounds, covers, current_.target);
   if (area) {  // only what lies in the area is drawn again
     for (size_t i = 0; i < items.size(); ++i) {
-      Rect part = parts[i] ? intersection(*parts[i], *area) : *area;
-      parts[i] = bounds[i] ? intersection(part, *bounds[i]) : part;
+      const Rect reach = bounds[i] ? intersection(*area, *bounds[i]) : *area;
+      std::vector<Rect> within;
+      for (const Rect& part : parts[i] ? *parts[i] : std::vector<Rect>{reach})
+        if (Rect r = intersection(part, reach); !r.empty()) within.push_back(r);
+      parts[i] = std::move(within);
     }
   }
+  std::vector<std::optional<Rect>> pieces;  // the scissors an item is drawn under, one draw each
   for (size_t i = 0; i < items.size(); ++i) {
     const DrawItem& item = items[i];
     if ((parts[i] && parts[i]->empty()) || item.alpha <= 0 || outsideClip(item)) continue;
+    if (parts[i]) {
+      pieces.assign(parts[i]->begin(), parts[i]->end());
+    } else {
+      pieces.assign(1, std::nullopt);
+    }
     patience(item);
     if (float radius = blurRadius(item); radius > 0 || drawnOnce(item)) {
-      drawOffscreen(viewport, item, radius, parts[i]);
+      drawOffscreen(viewport, item, radius, pieces);
     } else if (auto quad = texts[i] ? texts[i] : items_.resolve(viewport, item)) {
-      quad->shows = parts[i];
-      if (clipTo(viewport, item, parts[i])) painter_->draw(*quad);
+      for (const std::optional<Rect>& piece : pieces) {
+        quad->shows = piece;
+        if (clipTo(viewport, item, piece)) painter_->draw(*quad);
+      }
     }
   }
   glDisable(GL_SCISSOR_TEST);
 }
+
+namespace {
+
+// The pixels a scroll view's window (in canvas points) lets its items draw in.
+Rect windowPixels(const Viewport& viewport, const Rect& clip) {
+  const Affine toPixels = canvasToPixels(viewport);
+  const Vec2 a = toPixels.apply({clip.x, clip.y}), b = toPixels.apply({clip.x + clip.w, clip.y + clip.h});
+  const float x0 = std::floor(a.x), y0 = std::floor(a.y);
+  return {x0, y0, std::ceil(b.x) - x0, std::ceil(b.y) - y0};
+}
+
+}  // namespace
 
 // Limits drawing to the item's clip (a scroll view's window), if it has one,
 // and to the part of it that later pictures leave showing (in pixels), if
@@ -280,11 +303,9 @@ bool GlRenderer::clipTo(const Viewport& viewport, const DrawItem& item, const st
   }
   int x0 = 0, y0 = 0, x1 = current_.target.width, y1 = current_.target.height;
   if (item.clip) {
-    Affine toPixels = canvasToPixels(viewport);
-    Vec2 a = toPixels.apply({item.clip->x, item.clip->y});
-    Vec2 b = toPixels.apply({item.clip->x + item.clip->w, item.clip->y + item.clip->h});
-    x0 = static_cast<int>(std::floor(a.x)), y0 = static_cast<int>(std::floor(a.y));
-    x1 = static_cast<int>(std::ceil(b.x)), y1 = static_cast<int>(std::ceil(b.y));
+    const Rect window = windowPixels(viewport, *item.clip);
+    x0 = static_cast<int>(window.x), y0 = static_cast<int>(window.y);
+    x1 = static_cast<int>(window.x + window.w), y1 = static_cast<int>(window.y + window.h);
   }
   if (part) {
     x0 = std::max(x0, static_cast<int>(std::floor(part->x)));
@@ -311,14 +332,18 @@ std::optional<Rect> GlRenderer::boundsOf(const Viewport& viewport, const DrawIte
 }
 
 std::optional<Rect> GlRenderer::coverOf(const Viewport& viewport, const DrawItem& item) {
-  if (item.clip) return std::nullopt;  // it shows only inside its window
   bool solid = items_.paintsOpaque(item, viewport.contentScale);
   if (!solid) return std::nullopt;
   Quad q;
   q.toPixels = canvasToPixels(viewport) * item.transform;
   q.w = item.w;
   q.h = item.h;
-  return opaqueCover(q);
+  std::optional<Rect> cover = opaqueCover(q);
+  if (cover && item.clip) {  // it shows only inside its window, in the very pixels that clipTo lets it
+    cover = intersection(*cover, windowPixels(viewport, *item.clip));
+    if (cover->empty()) return std::nullopt;
+  }
+  return cover;
 }
 
 namespace {
@@ -389,9 +414,9 @@ const GlRenderer::Offscreen* GlRenderer::offscreen(const Viewport& viewport, con
 }
 
 void GlRenderer::drawOffscreen(const Viewport& viewport, const DrawItem& item, float radius,
-                               const std::optional<Rect>& part) {
+                               const std::vector<std::optional<Rect>>& pieces) {
   const Offscreen* b = offscreen(viewport, item, radius);
-  if (!b || !clipTo(viewport, item, part)) return;
+  if (!b) return;
   Quad q;
   q.toPixels = canvasToPixels(viewport) * item.transform * Affine::translate(b->origin.x, b->origin.y);
   q.w = b->size.x;
@@ -404,8 +429,10 @@ void GlRenderer::drawOffscreen(const Viewport& viewport, const DrawItem& item, f
   q.alpha = item.alpha;
   q.blend = item.blend;
   q.opaque = radius <= 0 && items_.paintsOpaque(item, viewport.contentScale);
-  q.shows = part;
-  painter_->draw(q);
+  for (const std::optional<Rect>& piece : pieces) {
+    q.shows = piece;
+    if (clipTo(viewport, item, piece)) painter_->draw(q);
+  }
 }
 
 RgbaImage GlRenderer::readPixels() {

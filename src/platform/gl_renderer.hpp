@@ -54,7 +54,8 @@ class GlRenderer : public Renderer {
   std::optional<Rect> changedArea(const Viewport& viewport, const std::vector<DrawItem>& before,
                                   const std::vector<DrawItem>& after);
   std::optional<Rect> reachOf(const Viewport& viewport, const DrawItem& item);
-  void drawOffscreen(const Viewport& viewport, const DrawItem& item, float radius, const std::optional<Rect>& part);
+  void drawOffscreen(const Viewport& viewport, const DrawItem& item, float radius,
+                     const std::vector<std::optional<Rect>>& pieces);
   const Offscreen* offscreen(const Viewport& viewport, const DrawItem& item, float radius);
   std::optional<Rect> boundsOf(const Viewport& viewport, const DrawItem& item);
   std::optional<Rect> coverOf(const Viewport& viewport, const DrawItem& item);
