@@ -12,8 +12,9 @@ Stereo finished(Stereo sound, double peakDecibels) {
 }
 
 std::vector<Sound> catalogue() {
-  std::vector<Sound> all{introMusic(),   saturnLoop(), karmaLoop(), glitchLoop(),
-                         binauralLoop(), uranusLoop(), beepsLoop(), ambientLoop()};
+  std::vector<Sound> all{
+      introMusic(), saturnLoop(), karmaLoop(), glitchLoop(), binauralLoop(), uranusLoop(), beepsLoop(), ambientLoop(),
+  };
   for (auto part : {buttonSounds(), signalSounds()}) all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -1,0 +1,7 @@
+#include "chapter2.hpp"
+
+namespace qv::levels {
+
+void defineScanLevels(const std::shared_ptr<Kit>& /*kit*/) {}
+
+}  // namespace qv::levels

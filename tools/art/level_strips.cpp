@@ -1,0 +1,3 @@
+#include "pictures.hpp"
+
+std::vector<art::Recipe> levelPicturesStrips() { return {}; }
