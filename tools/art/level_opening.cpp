@@ -52,10 +52,11 @@ art::Recipe fadedCircle() {
   return art::picture("images/2_1/faded.png", dial);
 }
 
-// White, so that the game can tint it any colour.
+// White and opaque to its edges, so that the game can tint it any colour and
+// stretch it into a backdrop that hides what lies under it.
 art::Recipe whiteSquare() {
   Picture square(14, 14);
-  square.draw(rect(0.2, 0.2, 13.6, 13.6).rx(1.6).fill("#fff"));
+  square.draw(rect(0, 0, 14, 14).fill("#fff"));
   return art::picture("images/2_1/white.png", square);
 }
 
