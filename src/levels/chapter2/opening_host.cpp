@@ -118,8 +118,7 @@ void pressAndRelease(Level& l, Host& host, LevelScene& scene) {
 
   auto done = std::make_shared<bool>(false);
   LevelScene* s = &scene;
-  Ref<ImageNode> self = circle;
-  circle->onTouch = [self, lit, done, backdrop, shrinking, squares, s, &game](const TouchEvent& e) {
+  circle->onTouch = [self = circle, lit, done, backdrop, shrinking, squares, s, &game](const TouchEvent& e) {
     if (*done || !self) return true;
     Stage* stage = self->stage();
     if (e.phase == TouchPhase::Began) {
