@@ -36,6 +36,7 @@ ChapterRules chapter2() {
   for (int level : {6, 7, 15, 18, 20, 21}) screens[level] = CodeScreen::own;
   r.codeScreens = screens;
   r.ownTextLines = {{15, 24}, {18, 23}, {20, 12}, {21, 24}};
+  r.layouts = {{4, {LayoutPart::field, 19}}};  // the star plate's markers
   return r;
 }
 

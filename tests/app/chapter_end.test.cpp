@@ -118,17 +118,17 @@ TEST_F(ChapterEnd, ASecondPressDuringTheCrossFadeChangesNothing) {
   }
 }
 
-TEST_F(ChapterEnd, WithoutChapterTwoInTheBuildTheWayOnSaysSoOnceAndTheScreenStays) {
+TEST_F(ChapterEnd, WithoutTheNextChapterInTheBuildTheWayOnSaysSoOnceAndTheScreenStays) {
   store("ask_review", "-1");
   launch(false);
-  run("goto 1 26");
+  run("goto 2 26");  // chapter 3 is not in the build yet
   run("wait 600");
   for (int press = 0; press < 3; ++press) {
     pressStart();
     run("wait 400");
   }
-  EXPECT_EQ(run("state")["scene"], "section1_26");
-  EXPECT_EQ(missingLines("section2_1"), 1);
+  EXPECT_EQ(run("state")["scene"], "section2_26");
+  EXPECT_EQ(missingLines("section3_1"), 1);
 }
 
 TEST_F(ChapterEnd, TheLetterScrollsUntilItsLastLineStandsAboveTheShadowWithTheButtonInFront) {
