@@ -329,7 +329,7 @@ const std::map<std::string, Point>& partPlaces() {
   static const std::map<std::string, Point> places{
       {"dew cap", {293, 213}},        {"objective lens", {279, 229}}, {"finder scope", {165, 320}},
       {"draw tube", {104, 428}},      {"focus knob", {148, 412}},     {"star diagonal", {95, 440}},
-      {"smoke glass", {84, 500}},     {"polar axis", {193, 378}},     {"escapement wheel", {262, 450}},
+      {"smoke glass", {122, 500}},    {"polar axis", {193, 378}},     {"escapement wheel", {262, 450}},
       {"counter weight", {232, 350}}, {"pier", {192, 470}},
   };
   return places;
@@ -389,8 +389,8 @@ art::Recipe serviceSheet() {
     teeth.move(polar({262, 450}, 11, d)).line(polar({262, 450}, 14, d + 5)).line(polar({262, 450}, 11, d + 11));
   }
   Element wheel = group(circle({262, 450}, 11).fill("none"), path(teeth), circle({262, 450}, 2));
-  Element smoke = group(circle({84, 500}, 12).fill("rgb(70,66,60)"), circle({84, 500}, 14).fill("none"),
-                        path(Path().move({98, 500}).h(112)));
+  Element smoke = group(circle({122, 500}, 12).fill("rgb(70,66,60)"), circle({122, 500}, 14).fill("none"),
+                        path(Path().move({136, 500}).h(150)));
   Element drawing = group(tube, diagonal, knob, mount, wheel, smoke).fill("none").stroke(kInk, 1.1).filter(ink);
 
   // Pencil labels, at the sheet's margins, with leader lines to their parts.
@@ -403,9 +403,9 @@ art::Recipe serviceSheet() {
       {"dew cap", {318, 172}, "end"},          {"objective lens", {346, 290}, "end"},
       {"finder scope", {96, 290}, "middle"},   {"draw tube", {48, 372}, "start"},
       {"focus knob", {150, 470}, "middle"},    {"star diagonal", {48, 470}, "start"},
-      {"smoke glass", {48, 530}, "start"},     {"polar axis", {346, 392}, "end"},
+      {"smoke glass", {48, 516}, "start"},     {"polar axis", {346, 392}, "end"},
       {"escapement wheel", {346, 500}, "end"}, {"counter weight", {346, 352}, "end"},
-      {"pier", {220, 530}, "middle"},
+      {"pier", {220, 516}, "middle"},
   };
   // A label's leader leaves it at the point of its line nearest the part.
   constexpr double kLetterWidth = 5.2;
