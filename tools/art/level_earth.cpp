@@ -542,7 +542,7 @@ art::Recipe earth() {
                                           .to = {0.95, 0.85},
                                           .stops = {{0, "#000", 0}, {0.55, "#000", 0.12}, {1, "#000", 0.88}}});
   const Ref disc = picture.add("disc", ClipPath{{circle(c, radius)}});
-  const Ref cloudBlur = picture.add("cloudblur", softBlur(1.6, 0.4));
+  const Ref cloudBlur = picture.add("cloudblur", softBlur(2.2, 0.4));
   const Ref coast = picture.add("coast", softBlur(0.6, 0.2));
   const Ref landTone = picture.add("landtone", twoTone({58, 96, 46}, {164, 140, 86}, "0.06", 3, 181));
   const Ref rim = picture.add("rim", softBlur(2.5, 0.3));
@@ -565,8 +565,7 @@ art::Recipe earth() {
     }
   land.filter(landTone);
 
-  // Clouds: bands bent round the globe along its latitudes, with a few
-  // swirls, and the northern ice.
+  // Clouds: bands bent round the globe along its latitudes, and the northern ice.
   Element clouds = group();
   std::uniform_real_distribution<double> latitude(-0.8, 0.85), longitude(-0.9, 0.9), length(0.15, 0.45),
       width(1.6, 4.2);
@@ -581,17 +580,6 @@ art::Recipe earth() {
       else band.line(at);
     }
     clouds.add(path(band).fill("none").stroke("#fff", width(rng)).cap("round").opacity(0.7));
-  }
-  for (int i = 0; i < 4; ++i) {
-    const Point at{c.x + spread(rng) * 60, c.y + spread(rng) * 60};
-    clouds.add(path(Path()
-                        .move({at.x - 9, at.y})
-                        .arc(9, 6, 0, true, true, {at.x + 4, at.y - 3})
-                        .arc(5, 4, 0, false, true, {at.x - 2, at.y + 1}))
-                   .fill("none")
-                   .stroke("#fff", 2)
-                   .cap("round")
-                   .opacity(0.65));
   }
   clouds.add(ellipse({c.x, c.y - radius + 4}, 40, 10).fill("#fff").opacity(0.92));
   const Ref shine = picture.add(
