@@ -77,7 +77,9 @@ const content::Level& LevelScene::entry() const {
 void LevelScene::addCodeScreen(const Ref<Node>& target) {
   const content::Level& level = entry();
   if (!code_ || level.codeScreen == content::CodeScreen::none) return;
-  const content::Chapter* chapter = game().content->chapter(current_->section);
+  // The code screen's title and standby text are the computer's own, the same in every
+  // chapter: the first chapter's file holds them.
+  const content::Chapter* chapter = game().content->chapter(1);
   std::string title = chapter ? chapter->codeScreenTitle.value_or("") : "";
   std::string text = level.codeScreen == content::CodeScreen::own ? level.codeText
                      : chapter                                    ? chapter->standbyCodeText.value_or("")

@@ -252,6 +252,34 @@ TEST(ValidateChapter, CluesMustDecodeToTheirAnswers) {
          level(c, 21).clue.check = "bracketed-shift";
        },
        "fixture.toml, level 1_21: the code text must hold exactly one bracketed lower-case word"},
+      {"stage letters",
+       [](Chapter& c) {
+         level(c, 18).answer = "ea";
+         level(c, 18).codeText = codeText(20) + "\n•|  'dew cap' 'star diagonal'\n•|  stage = 2";
+         level(c, 18).clue.check = "stage-letters";
+       },
+       "fixture.toml, level 1_18: the code text's names give \"et\" at their stage letter, not the answer"},
+      {"stage past a name",
+       [](Chapter& c) {
+         level(c, 18).codeText = codeText(20) + "\n•|  'dew cap' 'pier'\n•|  stage = 5";
+         level(c, 18).clue.check = "stage-letters";
+       },
+       "fixture.toml, level 1_18: the name \"pier\" has no letter 5"},
+      {"notations",
+       [](Chapter& c) {
+         level(c, 18).answer = "orb";
+         // o r b in each notation, then o again where b should stand
+         level(c, 18).codeText =
+             codeText(16) + "\n•|    1  01101111\n•|    2  .-.\n•|    3  02\n•|    4  o\n•|    5  18\n•|    6  ---";
+         level(c, 18).clue.check = "notations";
+       },
+       "fixture.toml, level 1_18: the code text's entries decode to \"orboro\", not the answer over and over"},
+      {"no notation",
+       [](Chapter& c) {
+         level(c, 18).codeText = codeText(21) + "\n•|    1  0110";
+         level(c, 18).clue.check = "notations";
+       },
+       "fixture.toml, level 1_18: the entry \"0110\" is no letter in any of the four notations"},
       {"sequence",
        [](Chapter& c) {
          level(c, 25).clue = {.symbols = {"e", "s", "w", "n"}, .sequence = {"n", "up"}};

@@ -50,7 +50,7 @@ TEST(Catalogue, HoldsEverySoundTheGameAsksFor) {
 }
 
 // Every effect is soft, centred on zero and silent at both edges, so that it
-// never clicks when it starts or stops.
+// never clicks when it starts or stops, nor a clue sound at its loop's seam.
 TEST(Catalogue, EffectsAreSoftAndStartAndEndInSilence) {
   for (const Sound& s : catalogue()) {
     if (s.loop) continue;
@@ -58,7 +58,7 @@ TEST(Catalogue, EffectsAreSoftAndStartAndEndInSilence) {
     ASSERT_GT(out.frames(), 0u) << s.name;
     EXPECT_LE(peak(out), gainOf(-5.9)) << s.name;
     EXPECT_GE(peak(out), gainOf(-10.0)) << s.name;
-    EXPECT_LE(secondsOf(out.frames()), 3.0) << s.name;
+    EXPECT_LE(secondsOf(out.frames()), s.clue ? 12.0 : 3.0) << s.name;
     for (const Mono* channel : {&out.left, &out.right}) {
       EXPECT_LT(std::abs(channel->front()), 1e-4) << s.name;
       EXPECT_LT(std::abs(channel->back()), 1e-4) << s.name;
