@@ -96,7 +96,7 @@ void wrapOthers(float& first, float& second, float held, float length, ScreenSpa
 }
 
 std::vector<WrapStrip> wrapStrips(Level& level, Group& group, StripAxis axis, const std::vector<WrapStripSpec>& strips,
-                                  std::vector<Ref<Node>> front) {
+                                  const std::vector<Ref<Node>>& front) {
   Stage& stage = level.game().engine.stage();
   const ScreenGeometry& g = level.game().geometry;
   std::vector<WrapStrip> made;

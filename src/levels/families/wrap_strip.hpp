@@ -47,6 +47,6 @@ struct WrapStrip {
 // the draggable ones follow a finger along `axis`. `front` are brought to the
 // front whenever a strip is touched, moved or let go.
 std::vector<WrapStrip> wrapStrips(Level& level, Group& group, StripAxis axis, const std::vector<WrapStripSpec>& strips,
-                                  std::vector<Ref<Node>> front);
+                                  const std::vector<Ref<Node>>& front);
 
 }  // namespace qv::levels
