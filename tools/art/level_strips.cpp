@@ -165,12 +165,6 @@ Element chart(Picture& picture, const std::string& word, double from, double to)
       const double y = ring * kRing + k * kRing / 5;
       out.add(line({from, y}, {to, y}).stroke(fine, 0.35));
     }
-  // The hours along the foot of the chart.
-  for (int h = static_cast<int>(std::floor(from / (5 * minute))); h * 5 * minute <= to; ++h) {
-    const int hour = ((h % 24) + 24) % 24;
-    out.add(
-        text(std::to_string(hour), {h * 5 * minute + 1.5, kRings * kRing - 3}, faces::mono, 5.5, "start").fill(heavy));
-  }
   // The word, where the window shows it when the rings line up.
   for (double turn = std::floor(from / kTurn) * kTurn; turn <= to; turn += kTurn) {
     const Ref ink = picture.add("pencil", inkFilter(231));
