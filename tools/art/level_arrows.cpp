@@ -284,9 +284,9 @@ art::Recipe cabinet(const std::string& name, bool keyBed) {
   if (keyBed) {
     // The key bed: a brass strip under the four keys, its plate and the dark scope above.
     const double y = h / 2;
-    body.add(rect(28, y - 34, w - 56, 68).rx(34).fill("#000").opacity(0.7).filter(soft),
-             rect(30, y - 32, w - 60, 64).rx(32).fill(brass),
-             rect(36, y - 26, w - 72, 52).rx(26).fill("rgb(26,22,16)"));
+    body.add(rect(48, y - 34, w - 96, 68).rx(34).fill("#000").opacity(0.7).filter(soft),
+             rect(50, y - 32, w - 100, 64).rx(32).fill(brass),
+             rect(56, y - 26, w - 112, 52).rx(26).fill("rgb(26,22,16)"));
     body.add(rect(w / 2 - 70, y + 48, 140, 18).rx(3).fill(brass).stroke("rgb(92,68,34)", 0.7),
              text("TRACE KEYS", {w / 2, y + 61}, faces::garamond, 10, "middle", 2.4).fill(kEngraved));
     body.add(
