@@ -111,6 +111,7 @@ void LevelScene::newLayers() {
 }
 
 void LevelScene::create() {
+  cameFrom_ = scenes().current();
   newLayers();
   core::Game& g = game();
   // A scene of one level shows it; a host shows the level `sub` names.
@@ -133,7 +134,9 @@ void LevelScene::enter() {
   active_ = true;
   if (!activeLife_.alive()) activeLife_.renew();  // a level active since its setup keeps its steps
   if (current_ && current_->music.onEnter) applyMusic(current_->music);
-  game().engine.timers().after(500, whileAlive(), [this] { scenes().remove(scenes().previous()); });
+  const float removeAfter =
+      current_ && current_->removesPreviousAfter ? current_->removesPreviousAfter(cameFrom_) : 500;
+  game().engine.timers().after(removeAfter, whileAlive(), [this] { scenes().remove(scenes().previous()); });
   for (auto& step : std::exchange(onEnter_, {})) step(whileActive());
   if (current_ && current_->onEnter) current_->onEnter(*this);
 }
@@ -217,7 +220,8 @@ void LevelScene::applyMusic(const Music& music) {
   auto& mixer = g.engine.mixer();
   auto apply = [&](int channel, const std::optional<std::string>& name, ClipRef& clip) {
     std::string file = name ? "sounds/loop_" + *name + ".mp3" : "";
-    if (name && !music.restart && mixer.playingFile(channel) == file) return;  // plays on untouched
+    const bool restart = music.restart || (music.playsOnOnlyFrom && *music.playsOnOnlyFrom != cameFrom_);
+    if (name && !restart && mixer.playingFile(channel) == file) return;  // plays on untouched
     g.stopLoop(channel);
     if (!name) return;
     clip = mixer.loadStream(file);

@@ -26,6 +26,8 @@ struct Music {
   int fadeInMs = 250;
   bool restart = false;  // start afresh even when the channel already plays the file
   bool onEnter = false;  // applied when the scene is entered rather than when it is made
+  // The loop plays on only when the level comes from this scene; from any other it starts afresh.
+  std::optional<std::string> playsOnOnlyFrom;
 };
 
 // The state the levels share for the whole run.
@@ -85,6 +87,8 @@ struct LevelDef {
   std::function<void(Level&)> build;
   std::function<void(LevelScene&)> onEnter;  // the level's extra step on enter
   std::function<void(LevelScene&)> onExit;   // a step of its own when the scene is left
+  // How long after the entry the scene it came from is removed, by that scene's name; 500 ms when unset.
+  std::function<float(const std::string& cameFrom)> removesPreviousAfter;
 };
 
 class LevelScene : public Scene {
@@ -103,6 +107,8 @@ class LevelScene : public Scene {
   Kit& kit() { return kit_; }
   core::Game& game() { return kit_.game; }
   bool active() const { return active_; }
+  // The scene that was on show when this one was made ("" for the first).
+  const std::string& cameFrom() const { return cameFrom_; }
   Owner whileActive() const { return activeLife_.owner(); }
   // Runs `step` now if the scene is active, else as soon as it becomes active,
   // never once it has been left; `step` gets an owner that lasts until then.
@@ -127,6 +133,7 @@ class LevelScene : public Scene {
   std::vector<LevelDef> levels_;
   std::optional<int> fallback_;
   const LevelDef* current_ = nullptr;  // the level on show
+  std::string cameFrom_;
   bool active_ = false, left_ = false;
   Lifetime activeLife_;
   std::vector<std::function<void(const Owner&)>> onEnter_;  // steps waiting for the scene to become active

@@ -186,15 +186,15 @@ TEST_F(LevelList, ALockedRowDoesNothingAndSwallowsReleasesForHalfASecond) {
 
 TEST_F(LevelList, ARowOfALevelNotInTheBuildSaysSoOnceAndStaysPut) {
   launch();
-  unlock("2_12");  // stored, but the level is not in this build
+  unlock("2_13");  // stored, but the level is not in this build
   openAt(2, 10);
-  EXPECT_EQ(colourOf(2, 12), kGrey);
+  EXPECT_EQ(colourOf(2, 13), kGrey);
   size_t before = drive->console().size();
-  tapRow(2, 12);
+  tapRow(2, 13);
   run("wait 600");
   std::vector<std::string> said(drive->console().begin() + static_cast<long>(before), drive->console().end());
   ASSERT_EQ(said.size(), 1u);
-  EXPECT_NE(said[0].find("2_12"), std::string::npos);
+  EXPECT_NE(said[0].find("2_13"), std::string::npos);
   EXPECT_EQ(scene(), "section2_10");
   EXPECT_EQ(mode(), "drawer");
   game().config.build.unlockAllLevels = true;
@@ -202,7 +202,7 @@ TEST_F(LevelList, ARowOfALevelNotInTheBuildSaysSoOnceAndStaysPut) {
   run("wait 600");
   shell().showTools();
   run("wait 600");
-  EXPECT_EQ(colourOf(2, 12), kGrey);
+  EXPECT_EQ(colourOf(2, 13), kGrey);
 }
 
 TEST_F(LevelList, ATouchThatScrolledTheListJumpsNowhere) {
