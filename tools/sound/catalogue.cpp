@@ -13,7 +13,8 @@ Stereo finished(Stereo sound, double peakDecibels) {
 
 std::vector<Sound> catalogue() {
   std::vector<Sound> all{
-      introMusic(), saturnLoop(), karmaLoop(), glitchLoop(), binauralLoop(), uranusLoop(), beepsLoop(), ambientLoop(),
+      introMusic(), saturnLoop(), karmaLoop(),   glitchLoop(), binauralLoop(),
+      uranusLoop(), beepsLoop(),  ambientLoop(), noiseLoop(),
   };
   for (auto part : {buttonSounds(), signalSounds()}) all.insert(all.end(), part.begin(), part.end());
   return all;

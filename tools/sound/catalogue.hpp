@@ -31,5 +31,6 @@ Sound binauralLoop();
 Sound uranusLoop();
 Sound beepsLoop();
 Sound ambientLoop();
+Sound noiseLoop();
 
 }  // namespace sound
