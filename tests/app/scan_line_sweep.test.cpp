@@ -25,6 +25,7 @@ constexpr double kOneStep = 1;
 
 struct ScanLines : DrivenGame {
   std::unique_ptr<levels::Kit> kit;
+  int scenes = 0;
   void SetUp() override {
     start();
     run("wait 1500");
@@ -50,9 +51,9 @@ struct ScanLines : DrivenGame {
       l.background("images/2_20/bg.png");
       levels::scanLineSweep(l, spec);
     };
-    engine().scenes().define("sweepTest",
-                             [this, d] { return std::make_unique<levels::LevelScene>(*kit, std::vector{d}); });
-    engine().scenes().go("sweepTest");
+    const std::string scene = "sweepTest" + std::to_string(++scenes);
+    engine().scenes().define(scene, [this, d] { return std::make_unique<levels::LevelScene>(*kit, std::vector{d}); });
+    engine().scenes().go(scene);
     engine().advance(kOneStep);
   }
 };
@@ -150,20 +151,23 @@ TEST_F(TallRecord, ThePixelationRepeatsEveryTenSeconds) {
   const float pixel = 1 / engine().viewport().contentScale;
   auto block = [&] { return std::get<PixelateFilter>(picture().filter).blockSize / pixel; };
   // Find the moment a cycle starts.
+  // The moments at which a cycle starts again at two pixels, over three cycles.
+  std::vector<double> restarts;
   float last = block();
-  while (block() <= last) {
-    last = block();
+  while (restarts.size() < 3) {
     engine().advance(kOneStep);
+    if (block() > last) restarts.push_back(engine().timers().now());
+    last = block();
+    if (restarts.size() == 1 && engine().timers().now() - restarts[0] > 4000 && last > 1.5f) {
+      run("drag 160 400 160 100 300");  // scrolled in the middle of a cycle
+      EXPECT_LT(record().contentPosition().y, -100);
+    }
+    if (restarts.size() == 1 && std::abs(engine().timers().now() - restarts[0] - 5000) < kStep / 2) {
+      EXPECT_NEAR(block(), 1.5, 0.01);
+    }
   }
-  const double start = engine().timers().now();
-  auto until = [&](double ms) { engine().advance(start + ms - engine().timers().now() - 1e-6); };
-  EXPECT_NEAR(block(), 2, 0.01);
-  run("drag 160 400 160 100 300");
-  until(5000);
-  EXPECT_NEAR(block(), 1.5, 0.01);
-  until(10000 - kStep);
-  EXPECT_NEAR(block(), 1, 0.01);
-  until(10000 + kStep);
+  EXPECT_NEAR(restarts[1] - restarts[0], 10000, kStep * 1.5);
+  EXPECT_NEAR(restarts[2] - restarts[1], 10000, kStep * 1.5);
   EXPECT_NEAR(block(), 2, 0.01);
 }
 
@@ -172,7 +176,8 @@ TEST_F(TallRecord, ThePixelationRepeatsEveryTenSeconds) {
 TEST_F(TallRecord, TheNewToolIsAnnouncedEachTimeTheLevelIsBuilt) {
   for (int visit = 0; visit < 2; ++visit) {
     if (visit) {
-      run("wait 3000");  // the first announcement has played out
+      run("goto 2 20");  // and back, as from the level list
+      run("wait 1200");
       run("state");
       run("goto 2 19");
       run("wait 1200");
