@@ -1,7 +1,8 @@
 // The receiver's noise bed, under the station's messages: the hiss of an open
 // band drifting between two filters, a low rumble of the set's own supply, and
 // its mains hum on D, the key of the computer's loops, faint enough to be felt
-// rather than heard. It sits well below any loop that plays over it.
+// rather than heard. Wide and even, with nothing that draws the ear, it lies under
+// whatever plays over it while standing as loud as every other loop.
 #include "catalogue.hpp"
 #include "filter.hpp"
 #include "loop.hpp"
@@ -47,7 +48,7 @@ Stereo render() {
   Stereo out = band();
   mix(out, rumble(), 0.0, 1.6);
   mix(out, hum(), 0.0, 0.05);
-  return levelled(out, -27.0, gainOf(-12.0));
+  return levelled(out, -20.0, gainOf(-7.0));
 }
 
 }  // namespace

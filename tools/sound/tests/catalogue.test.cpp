@@ -42,7 +42,8 @@ TEST(Catalogue, HoldsEverySoundTheGameAsksFor) {
                                         "loop_binaural_1",
                                         "loop_uranus",
                                         "loop_beeps",
-                                        "loop_ambient_1"};
+                                        "loop_ambient_1",
+                                        "loop_noise_1"};
   std::set<std::string> names;
   for (const Sound& s : catalogue()) EXPECT_TRUE(names.insert(s.name).second) << "twice: " << s.name;
   EXPECT_EQ(names, wanted);
