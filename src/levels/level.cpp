@@ -39,10 +39,10 @@ Group& Level::view() { return scene_.view(); }
 
 const content::Level& Level::content() const { return scene_.entry(); }
 
-Ref<ImageNode> Level::background(const std::string& path, float dx) {
+Ref<ImageNode> Level::background(const std::string& path, float dx, Vec2 size) {
   auto& g = game().geometry;
   game().origX = puzzle_.x;
-  background_ = puzzle_.image(path, 384, 658, g.middleX + dx, g.middleY);
+  background_ = puzzle_.image(path, size.x, size.y, g.middleX + dx, g.middleY);
   background_->toBack();
   return background_;
 }
@@ -105,9 +105,11 @@ void LevelScene::newLayers() {
   puzzle_ = view().group();
   puzzle_->name = "puzzleGroup";
   g.puzzleGroup = puzzle_;
-  g.origX = 0;
   if (g.isX)
     if (hud::Shell* shell = hud::shellOf(g)) shell->resizeForX(*puzzle_);
+  // The layer rests where it is made: a level that places no background (and so
+  // records none) is still at rest there, for the code screen and the screenshots.
+  g.origX = puzzle_->x;
 }
 
 void LevelScene::create() {

@@ -53,8 +53,8 @@ class Level {
   core::Game& game();
   // The level's own entry of its chapter's content: answer, clue, texts.
   const content::Level& content() const;
-  // The background: 384 x 658 points, centred (dx from the middle), at the back.
-  Ref<ImageNode> background(const std::string& path, float dx = 0);
+  // The background: 384 x 658 points unless told, centred (dx from the middle), at the back.
+  Ref<ImageNode> background(const std::string& path, float dx = 0, Vec2 size = {384, 658});
   Ref<ImageNode> image(const std::string& path, Vec2 size, Vec2 offsetFromMiddle = {});
   bool active() const;
   // An owner for delayed steps that reach beyond the level's own objects.

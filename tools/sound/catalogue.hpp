@@ -33,5 +33,6 @@ Sound uranusLoop();
 Sound beepsLoop();
 Sound ambientLoop();
 Sound messagesLoop();
+Sound noiseLoop();
 
 }  // namespace sound

@@ -43,7 +43,8 @@ TEST(Catalogue, HoldsEverySoundTheGameAsksFor) {
                                         "loop_uranus",
                                         "loop_beeps",
                                         "loop_ambient_1",
-                                        "loop_messages"};
+                                        "loop_messages",
+                                        "loop_noise_1"};
   std::set<std::string> names;
   for (const Sound& s : catalogue()) EXPECT_TRUE(names.insert(s.name).second) << "twice: " << s.name;
   EXPECT_EQ(names, wanted);
