@@ -77,7 +77,9 @@ const content::Level& LevelScene::entry() const {
 void LevelScene::addCodeScreen(const Ref<Node>& target) {
   const content::Level& level = entry();
   if (!code_ || level.codeScreen == content::CodeScreen::none) return;
+  // The code screen's title and standby text are the same in every chapter; the first chapter's file holds them.
   const content::Chapter* chapter = game().content->chapter(current_->section);
+  if (chapter && !chapter->codeScreenTitle) chapter = game().content->chapter(1);
   std::string title = chapter ? chapter->codeScreenTitle.value_or("") : "";
   std::string text = level.codeScreen == content::CodeScreen::own ? level.codeText
                      : chapter                                    ? chapter->standbyCodeText.value_or("")
@@ -151,7 +153,8 @@ void LevelScene::whenActive(std::function<void(const Owner&)> step) {
 
 void LevelScene::setupLevel(int sub, bool clearPuzzle) {
   if (const LevelDef* def = find(sub)) {
-    if (clearPuzzle && def->clearsPuzzle) puzzle_->clear();
+    if (def->newLayersInPlace) newLayers();
+    else if (clearPuzzle && def->clearsPuzzle) puzzle_->clear();
     setup(*def);
   }
 }
@@ -176,7 +179,9 @@ void LevelScene::setup(const LevelDef& def) {
     if (content.blinks) kit_.blinkTransition = shell->page_title->blink(4000);
   }
   applyHudSet(def.hudOnceTutorialDone && tutorialDone(g) ? *def.hudOnceTutorialDone : def.hud);
-  if (def.prefilled && shell && shell->text) shell->text->setText(*def.prefilled);
+  if (const auto& prefilled = def.prefilled ? def.prefilled : content.prefilledAnswer;
+      prefilled && shell && shell->text)
+    shell->text->setText(*prefilled);
   if (hud::isNewToolLevel(def.section, def.sub) && shell) shell->doPulseRed();
 
   if (def.installsHook) {
