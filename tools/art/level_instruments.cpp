@@ -109,7 +109,7 @@ art::Recipe starPlate() {
                circle(at, radius[i]).fill("rgb(250,252,255)"));
     rings.add(circle(at, 11).fill("none").stroke("rgb(240,240,232)", 0.55));
     letters.add(
-        text(std::string(1, answer[i]), {at.x + 11.5, at.y - 8.5}, faces::mono, 3.4, "start").fill("rgb(236,236,228)"));
+        text(std::string(1, answer[i]), {at.x + 11.5, at.y - 8.5}, faces::mono, 4.2, "start").fill("rgb(236,236,228)"));
   }
   // The emulsion's edge, a fingerprint's smear and the holder's screws.
   Element holderFrame = group(rect(gx - 16, gy - 16, gw + 32, gh + 84)
@@ -268,7 +268,7 @@ art::Recipe barometer() {
   for (size_t i = 0; i < answer.size(); ++i) {
     const double a = firstAngle + 40.0 * static_cast<double>(i);
     const Point at = onCircle(c, 52, a);
-    ring.add(text(std::string(1, answer[i]), {at.x, at.y + 1.2}, faces::garamond, 3.6).fill(kEngraving),
+    ring.add(text(std::string(1, answer[i]), {at.x, at.y + 1.9}, faces::garamond, 5.4).fill(kEngraving),
              circle(onCircle(c, 52, a + 20), 0.5).fill(kEngraving));
   }
   Element maker =
@@ -421,7 +421,8 @@ art::Recipe cutting() {
   type.add(text("The Veyle Courier", {w / 2, 34}, faces::garamond, 26).set("font-weight", "600"),
            rect(12, 42, w - 24, 1.2), rect(12, 44.5, w - 24, 0.4),
            text(cat("No. 4,112  \u00B7  Saturday, 9 October ", issue, "  \u00B7  Price 30p"), {w / 2, 50.5},
-                faces::garamond, 4.4),
+                faces::garamond, 4.4)
+               .set("font-feature-settings", "'lnum'"),  // lining figures: the year must read plainly
            rect(12, 53, w - 24, 0.4),
            text("THE VANE THAT TURNS FOR NO WIND", {w / 2, 70}, faces::garamond, 13.5, "middle", 0.3),
            text("Station keeper's last season on the mast; the log is closed", {w / 2, 81}, faces::garamond, 6.2)
