@@ -421,8 +421,7 @@ art::Recipe cutting() {
   type.add(text("The Veyle Courier", {w / 2, 34}, faces::garamond, 26).set("font-weight", "600"),
            rect(12, 42, w - 24, 1.2), rect(12, 44.5, w - 24, 0.4),
            text(cat("No. 4,112  \u00B7  Saturday, 9 October ", issue, "  \u00B7  Price 30p"), {w / 2, 50.5},
-                faces::garamond, 4.4)
-               .set("font-feature-settings", "'lnum'"),  // lining figures: the year must read plainly
+                faces::courier, 4.4),  // the dateline in the press's plain figures, so the year reads plainly
            rect(12, 53, w - 24, 0.4),
            text("THE VANE THAT TURNS FOR NO WIND", {w / 2, 70}, faces::garamond, 13.5, "middle", 0.3),
            text("Station keeper's last season on the mast; the log is closed", {w / 2, 81}, faces::garamond, 6.2)
