@@ -159,6 +159,31 @@ void notations(const Level& level, Faults& faults) {
     faults.add(level, "the code text's entries decode to " + quoted(decoded) + ", not the answer over and over");
 }
 
+// "N:  sign K  + D" steps of the code text: the clue's K-th letter moved D places gives the answer's N-th.
+void letterSteps(const Level& level, Faults& faults) {
+  const std::regex form(R"(([1-9]):\s+sign ([1-9])\s+([+-])\s*([0-9]+))");
+  const std::vector<std::string>& letters = level.clue.labels;
+  std::map<int, char> decoded;
+  for (const std::string& row : lines(level.codeText)) {
+    std::smatch m;
+    if (!std::regex_search(row, m, form)) continue;
+    const size_t sign = std::stoul(m[2]) - 1;
+    if (sign >= letters.size() || letters[sign].size() != 1 ||
+        !std::isupper(static_cast<unsigned char>(letters[sign][0]))) {
+      faults.add(level, "step " + m[1].str() + " moves sign " + m[2].str() + ", which is not one capital letter");
+      return;
+    }
+    const int by = (m[3] == "-" ? -1 : 1) * std::stoi(m[4]);
+    decoded[std::stoi(m[1])] = shiftLetters(std::string(1, static_cast<char>(std::tolower(letters[sign][0]))), by)[0];
+  }
+  std::string word;
+  for (const auto& [step, letter] : decoded) word += letter;
+  if (decoded.empty() || decoded.rbegin()->first != static_cast<int>(decoded.size()))
+    faults.add(level, "the code text must number its steps 1, 2, 3 ... in the form \"1:  sign 2  + 3\"");
+  else if (level.answer != word)
+    faults.add(level, "the steps move the letters to " + quoted(word) + ", not the answer");
+}
+
 void sequence(const Level& level, Faults& faults) {
   const Clue& clue = level.clue;
   if (clue.symbols.empty() && clue.sequence.empty()) return;
@@ -188,7 +213,8 @@ void checkClue(const Level& level, Faults& faults) {
   static const std::map<std::string, void (*)(const Level&, Faults&)> checks{
       {"letter-numbers", letterNumbers}, {"legend", legend},
       {"definitions", definitions},      {"bracketed-shift", bracketedShift},
-      {"stage-letters", stageLetters},   {"notations", notations}};
+      {"stage-letters", stageLetters},   {"notations", notations},
+      {"letter-steps", letterSteps}};
   if (clue.check.empty()) return;
   auto check = checks.find(clue.check);
   if (check == checks.end()) faults.add(level, "there is no clue check called " + quoted(clue.check));

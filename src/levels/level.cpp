@@ -158,7 +158,8 @@ void LevelScene::whenActive(std::function<void(const Owner&)> step) {
 
 void LevelScene::setupLevel(int sub, bool clearPuzzle) {
   if (const LevelDef* def = find(sub)) {
-    if (clearPuzzle && def->clearsPuzzle) puzzle_->clear();
+    if (def->newLayersInPlace) newLayers();
+    else if (clearPuzzle && def->clearsPuzzle) puzzle_->clear();
     setup(*def);
   }
 }
@@ -183,7 +184,9 @@ void LevelScene::setup(const LevelDef& def) {
     if (content.blinks) kit_.blinkTransition = shell->page_title->blink(4000);
   }
   applyHudSet(def.hudOnceTutorialDone && tutorialDone(g) ? *def.hudOnceTutorialDone : def.hud);
-  if (def.prefilled && shell && shell->text) shell->text->setText(*def.prefilled);
+  if (const auto& prefilled = def.prefilled ? def.prefilled : content.prefilledAnswer;
+      prefilled && shell && shell->text)
+    shell->text->setText(*prefilled);
   if (hud::isNewToolLevel(def.section, def.sub) && shell) shell->doPulseRed();
 
   if (def.installsHook) {

@@ -73,12 +73,13 @@ struct LevelDef {
   HudSet hud = HudSet::Full;
   std::optional<HudSet> hudOnceTutorialDone;  // the tutorial's levels show more once it is solved
   Music music;
-  std::optional<std::string> prefilled;  // text written into the answer bar at setup
+  std::optional<std::string> prefilled;  // text written into the answer bar at setup (else the content's)
   bool storesUnlock = true;              // 1_5 stores its key only when solved
   std::vector<int> alsoUnlocks;          // levels of the same chapter marked as reached before its own
   bool installsHook = true;              // levels won only in their scene may leave the hook alone
   bool activeFromSetup = false;          // its delayed steps may start while it still fades in
   bool clearsPuzzle = true;              // false: a hosted level's own build replaces what it needs
+  bool newLayersInPlace = false;         // set up in place on new puzzle and code layers, the old ones gone at once
   bool codeScreenAtOnce = false;         // its code screen (as its content names it) shows from the start
   bool redCodeScreen = false;            // ... and is drawn in red instead of green
   core::LevelTraits traits;              // how the HUD treats it apart from the rest

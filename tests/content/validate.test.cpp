@@ -287,8 +287,37 @@ TEST(ValidateChapter, CluesMustDecodeToTheirAnswers) {
        "fixture.toml, level 1_25: the sequence presses \"up\", which is not one of its symbols"},
       {"shift", [](Chapter& c) { level(c, 16).clue.shift = 26; },
        "fixture.toml, level 1_16: the shift is 26; it must be 1 to 25"},
+      {"letter steps",
+       [](Chapter& c) {
+         level(c, 18).answer = "mast";
+         level(c, 18).clue = {.labels = {"J", "F", "R", "V"}, .check = "letter-steps"};
+         level(c, 18).codeText =
+             codeText(18) + "\n• 1:  sign 1  + 3\n• 2:  sign 2  - 5\n• 3:  sign 3  + 1\n• 4:  sign 4  + 2";
+       },
+       "fixture.toml, level 1_18: the steps move the letters to \"masx\", not the answer"},
+      {"letter steps past the signs",
+       [](Chapter& c) {
+         level(c, 18).clue = {.labels = {"J"}, .check = "letter-steps"};
+         level(c, 18).codeText = codeText(20) + "\n• 1:  sign 1  + 3\n• 2:  sign 2  - 5";
+       },
+       "fixture.toml, level 1_18: step 2 moves sign 2, which is not one capital letter"},
       {"unknown check", [](Chapter& c) { level(c, 5).clue.check = "sums"; },
        "fixture.toml, level 1_5: there is no clue check called \"sums\""},
+  };
+  for (const Fault& f : faults) expectOnly(f);
+}
+
+TEST(ValidateChapter, APrefilledAnswerFitsTheBarAndNeverSolvesTheLevel) {
+  Chapter fine = soundChapter();
+  level(fine, 11).prefilledAnswer = "xxxxx";
+  EXPECT_EQ(validateChapter(fine), std::vector<std::string>{});
+  const Fault faults[] = {
+      {"the answer itself", [](Chapter& c) { level(c, 12).prefilledAnswer = "WORDM"; },
+       "fixture.toml, level 1_12: the prefilled answer \"WORDM\" would solve the level untouched"},
+      {"a fixed form", [](Chapter& c) { level(c, 11).prefilledAnswer = "notbythewind"; },
+       "fixture.toml, level 1_11: the prefilled answer \"notbythewind\" would solve the level untouched"},
+      {"too long", [](Chapter& c) { level(c, 12).prefilledAnswer = std::string(21, 'x'); },
+       "fixture.toml, level 1_12: the prefilled answer \"xxxxxxxxxxxxxxxxxxxxx\" needs 1 to 20 characters"},
   };
   for (const Fault& f : faults) expectOnly(f);
 }
