@@ -22,6 +22,7 @@ class GlRenderer : public Renderer {
   void render(const Viewport& viewport, const std::vector<DrawItem>& items) override;
   bool renderLive(const Viewport& viewport, const std::vector<DrawItem>& items, bool whole) override;
   void prefetch(const std::vector<std::string>& imagePaths, float contentScale) override;
+  bool loading() override { return items_.images().decoding(); }
   void releaseUndrawn() override;
   void present() override;
   void finish() override;
