@@ -17,6 +17,14 @@ using namespace layout;
 constexpr float kLogoFrameMs = 60;
 constexpr std::array<int, 4> kLogoFrames = {13, 16, 33, 128};
 
+// The start button turns once in 20 s, for ever, and the promotion button
+// swells from 0.6 to its size in 2 s, again and again. At 60 frames a second
+// the start button's rim would move a fraction of a pixel a frame: both move
+// on one clock that ticks as often as the rim moves about a pixel.
+constexpr float kTurnMs = 20000, kStartRadius = 40;
+constexpr float kPulseMs = 2000, kPulseFrom = 0.6f, kPulseDelayMs = 1000;
+constexpr float kFastestTickMs = 1000.f / 60, kSlowestTickMs = 100;
+
 // Whether the system offers its own store-review prompt: iOS 10.3 and later.
 bool hasReviewPrompt(const DeviceInfo& d) {
   if (d.platformName != "ios") return false;
@@ -45,6 +53,7 @@ class SelectLevel : public Scene {
     for (const Ref<Node>& n : {Ref<Node>(start_), Ref<Node>(settings_), Ref<Node>(promoOuter_), Ref<Node>(promoInner_)})
       if (n) n->tween(TweenSpec{.time = 1200, .delay = 200, .easing = Easing::OutBack}.scale(1));
     if (loading_) loading_->tween({.alpha = 1, .time = 1200, .delay = 200});
+    timers_.after(1400, whileAlive(), [this] { settleSpinner(); });
     if (the_) theFade_ = the_->tween({.alpha = 1, .time = 3000, .delay = 1500});
     timers_.after(500, whileAlive(), [this] { scenes().remove(scenes().previous()); });
     playTitleMusic();
@@ -80,6 +89,7 @@ class SelectLevel : public Scene {
       return true;
     };
     idleSpin();
+    startIdleMotion();
     settings_ = pushButton(view(), {.image = "images/settings.png",
                                     .pressed = "images/setting_reverse.png",
                                     .x = kCenterX,
@@ -94,7 +104,6 @@ class SelectLevel : public Scene {
                                       .y = kPromoY,
                                       .onRelease = [this] { promoPressed(); }});
     promoOuter_->setScale(0.01f);
-    timers_.after(1000, whileAlive(), [this] { promoPulse(); });
     promoInner_ = view().image("images/btn_vorlasse_inner.png", 14, 14, kCenterX, kPromoY);
     promoInner_->setScale(0.01f);
   }
@@ -131,22 +140,50 @@ class SelectLevel : public Scene {
 
   void idleSpin() {
     if (!start_) return;
-    spin_.cancel();
+    spinning_ = true;
+    turnMs_ = 0;
     start_->rotation = 0;
-    spin_ = start_->tween({.rotation = 360, .time = 20000, .onComplete = [this] { idleSpin(); }});
   }
 
-  void promoPulse() {
-    if (!promoOuter_) return;
-    if (!pulseUp_) {
-      pulseUp_ = true;
-      promoOuter_->tween(
-          TweenSpec{.time = 2000, .easing = Easing::OutBack, .onComplete = [this] { promoPulse(); }}.scale(1));
-    } else {
-      pulseUp_ = false;
-      promoOuter_->setScale(0.6f);
-      promoPulse();
+  void startIdleMotion() {
+    const float rimPixels = kStartRadius * game_.engine.viewport().contentScale;
+    const float tickMs =
+        std::clamp(kTurnMs / (2 * std::numbers::pi_v<float> * rimPixels), kFastestTickMs, kSlowestTickMs);
+    timers_.after(
+        tickMs, whileAlive(), [this, tickMs](int) { idleTick(tickMs); }, 0);
+  }
+
+  void idleTick(float ms) {
+    if (start_ && spinning_) {
+      turnMs_ = std::fmod(turnMs_ + ms, kTurnMs);
+      start_->rotation = 360 * turnMs_ / kTurnMs;
     }
+    pulseMs_ += ms;
+    if (promoOuter_ && pulseMs_ >= kPulseDelayMs) {
+      // The first swell starts from where the button's own entrance has brought it.
+      const float t = pulseMs_ - kPulseDelayMs;
+      if (t < ms) pulseFrom_ = promoOuter_->xScale;
+      if (t >= kPulseMs) {
+        pulseMs_ = kPulseDelayMs + std::fmod(t, kPulseMs);
+        pulseFrom_ = kPulseFrom;
+      }
+      const float swell = ease(Easing::OutBack, (pulseMs_ - kPulseDelayMs) / kPulseMs);
+      promoOuter_->setScale(pulseFrom_ + (1 - pulseFrom_) * swell);
+    }
+  }
+
+  // The spinner turns while the title's pictures are still being decoded,
+  // and goes once they are all in: it would otherwise draw forever.
+  void settleSpinner() {
+    if (!loading_ || spinnerDone_) return;
+    if (game_.engine.loading()) {
+      timers_.after(100, whileAlive(), [this] { settleSpinner(); });
+      return;
+    }
+    spinnerDone_ = true;
+    loading_->tween({.alpha = 0, .time = 500, .onComplete = [this] {
+                       if (loading_) loading_->stop();
+                     }});
   }
 
   bool claimMenu(float ms) {
@@ -158,7 +195,7 @@ class SelectLevel : public Scene {
 
   void startPressed() {
     if (!claimMenu(1500)) return;
-    spin_.cancel();
+    spinning_ = false;
     start_->tween({.rotation = -359, .time = 1500});
     start_->tween(TweenSpec{.time = 1000, .easing = Easing::InBack}.scale(0.01f));
     game_.playEffect("effect_transition_1");
@@ -194,8 +231,9 @@ class SelectLevel : public Scene {
 
   void titleFadeIn() {
     if (background_) background_->tween({.alpha = 1, .time = 500});
-    for (const Ref<Node>& n : {Ref<Node>(loading_), Ref<Node>(the_), Ref<Node>(settings_), Ref<Node>(promoOuter_),
-                               Ref<Node>(promoInner_), Ref<Node>(start_)})
+    if (loading_ && !spinnerDone_) loading_->tween({.alpha = 1, .time = 500});
+    for (const Ref<Node>& n :
+         {Ref<Node>(the_), Ref<Node>(settings_), Ref<Node>(promoOuter_), Ref<Node>(promoInner_), Ref<Node>(start_)})
       if (n) n->tween(TweenSpec{.alpha = 1, .time = 500}.scale(1));
     if (logo_[3]) logo_[3]->tween({.alpha = 1, .time = 500});
     idleSpin();
@@ -334,14 +372,15 @@ class SelectLevel : public Scene {
 
   core::Game& game_;
   Timers& timers_;
-  bool menuBusy_ = false, pulseUp_ = false;
+  bool menuBusy_ = false, spinning_ = false, spinnerDone_ = false;
+  float turnMs_ = 0, pulseMs_ = 0, pulseFrom_ = kPulseFrom;
   Ref<ImageNode> background_, the_, start_, promoInner_;
   std::array<Ref<Sprite>, 4> logo_;
   int logoShown_ = 1;
   Ref<FlipBook> loading_;
   Ref<PushButton> settings_, promoOuter_, back_;
   std::array<Ref<PushButton>, 4> chapters_;
-  TweenHandle spin_, theFade_;
+  TweenHandle theFade_;
   std::unique_ptr<TitleOverlays> overlays_;
 };
 

@@ -57,6 +57,8 @@ class Engine {
   Mixer& mixer() { return *mixer_; }
   NativeServices& services() { return *deps_.services; }
   Renderer* renderer() { return deps_.renderer; }
+  // Whether the renderer is still decoding the pictures of a scene coming in.
+  bool loading() { return deps_.renderer && deps_.renderer->loading(); }
   void setRenderer(Renderer* r) { deps_.renderer = r; }
   TextEngine* text() { return deps_.text; }
   std::mt19937& random() { return random_; }

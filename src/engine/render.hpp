@@ -115,6 +115,8 @@ class Renderer {
   }
   // Starts decoding pictures about to be drawn (those of a scene coming in).
   virtual void prefetch(const std::vector<std::string>& /*imagePaths*/, float /*contentScale*/) {}
+  // Whether pictures asked for ahead are still being decoded.
+  virtual bool loading() { return false; }
   // Frees every picture the last frame did not draw (a scene has gone).
   virtual void releaseUndrawn() {}
   // Makes what the last render drew visible (swap), where there is a window.

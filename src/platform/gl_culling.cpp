@@ -136,4 +136,26 @@ std::vector<Parts> visibleParts(const std::vector<std::optional<Rect>>& bounds,
   return parts;
 }
 
+std::vector<Rect> disjointAreas(const std::vector<Rect>& changes, size_t most) {
+  std::vector<Rect> areas;
+  for (const Rect& change : changes) {
+    if (change.empty()) continue;
+    Rect m = change;
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (size_t i = 0; i < areas.size(); ++i) {
+        if (!intersection(m, areas[i]).empty()) {
+          m = around(m, areas[i]);
+          areas.erase(areas.begin() + std::ptrdiff_t(i));
+          grew = true;
+          break;
+        }
+      }
+    }
+    areas.push_back(m);
+  }
+  merge(areas, std::max<size_t>(most, 1));
+  return areas;
+}
+
 }  // namespace qv::platform

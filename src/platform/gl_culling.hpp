@@ -30,4 +30,10 @@ inline constexpr size_t kMaxParts = 6;
 std::vector<Parts> visibleParts(const std::vector<std::optional<Rect>>& bounds,
                                 const std::vector<std::optional<Rect>>& covers, const Target& target);
 
+// The areas of a frame to draw again, made of the pixels each change
+// touches: rectangles that do not overlap, so that none is drawn twice, at
+// most `most` of them. Changes that overlap are put together into their
+// bounds, and past `most` the two whose bounds add the fewest pixels.
+std::vector<Rect> disjointAreas(const std::vector<Rect>& changes, size_t most);
+
 }  // namespace qv::platform

@@ -50,6 +50,11 @@ bool DecodeQueue::asked(const std::string& key) {
          std::ranges::any_of(waiting_, [&](const auto& w) { return w.key == key; });
 }
 
+bool DecodeQueue::decoding() {
+  std::lock_guard lock(mutex_);
+  return !waiting_.empty() || !running_.empty();
+}
+
 std::optional<DecodeQueue::Decoded> DecodeQueue::take(const std::string& key, bool wait) {
   std::unique_lock lock(mutex_);
   auto queued = std::ranges::find_if(waiting_, [&](const auto& w) { return w.key == key; });

@@ -37,6 +37,8 @@ class DecodeQueue {
   // Starts decoding `file`, unless it is already asked for.
   void request(const std::string& key, std::filesystem::path file, uint64_t stamp);
   bool asked(const std::string& key);
+  // Whether any file is waiting or being decoded.
+  bool decoding();
   // The result for `key` if it is done, waiting for it when `wait`; removes it.
   std::optional<Decoded> take(const std::string& key, bool wait);
   // Drops a request not yet started, or its result.
@@ -74,6 +76,8 @@ class ImageLibrary {
   bool exists(const std::string& path);
   // Starts decoding pictures that are about to be drawn.
   void prefetch(const std::vector<std::string>& paths, float contentScale);
+  // Whether pictures asked for ahead are still being decoded.
+  bool decoding() { return queue_.decoding(); }
   // Whether texture() waits for a picture being decoded ahead.
   void setWaiting(bool wait) { waiting_ = wait; }
   // Whether a picture was left out since the last call, for being still decoded.

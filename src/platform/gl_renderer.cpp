@@ -17,6 +17,10 @@ constexpr auto kBlurIdle = std::chrono::seconds(5);
 constexpr float kWaitAlpha = 0.35f;
 // Pictures larger than this, in pixels, are drawn at a lower resolution.
 constexpr int kMaxTargetSide = 4096;
+// A live frame draws again in at most this many rectangles: changes far apart
+// (a button turning at the top, a spinner at the bottom) leave what lies
+// between them as it was.
+constexpr size_t kMaxChangedAreas = 6;
 
 template <class... F>
 struct Overloaded : F... {
@@ -96,8 +100,7 @@ void GlRenderer::render(const Viewport& viewport, const std::vector<DrawItem>& i
   drawFrame(viewport, items, std::nullopt);
 }
 
-void GlRenderer::drawFrame(const Viewport& viewport, const std::vector<DrawItem>& items,
-                           const std::optional<Rect>& area) {
+void GlRenderer::drawFrame(const Viewport& viewport, const std::vector<DrawItem>& items, const Areas& areas) {
   GLint window = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &window);
   const int width = viewport.pixelWidth, height = viewport.pixelHeight;
@@ -105,13 +108,17 @@ void GlRenderer::drawFrame(const Viewport& viewport, const std::vector<DrawItem>
   screen_ = {GLint(frame_->framebuffer()), {width, height, true}};
   bind(screen_);
   glClearColor(0, 0, 0, 1);
-  if (area) {
+  if (areas) {
     glEnable(GL_SCISSOR_TEST);
-    glScissor(int(area->x), height - int(area->y + area->h), int(area->w), int(area->h));
+    for (const Rect& area : *areas) {
+      glScissor(int(area.x), height - int(area.y + area.h), int(area.w), int(area.h));
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
+  } else {
+    glClear(GL_COLOR_BUFFER_BIT);
   }
-  glClear(GL_COLOR_BUFFER_BIT);
   glDisable(GL_SCISSOR_TEST);
-  drawItems(viewport, items, area);
+  drawItems(viewport, items, areas);
   shown_ = items;
   shownViewport_ = viewport;
   // The window gets the whole frame: what its buffer held before is not known.
@@ -125,13 +132,13 @@ void GlRenderer::drawFrame(const Viewport& viewport, const std::vector<DrawItem>
 
 bool GlRenderer::renderLive(const Viewport& viewport, const std::vector<DrawItem>& items, bool whole) {
   live_ = true;
-  std::optional<Rect> area;
+  Areas areas;
   const Viewport& v = shownViewport_;
   const bool sameScreen = frame_ && v.pixelWidth == viewport.pixelWidth && v.pixelHeight == viewport.pixelHeight &&
                           v.contentScale == viewport.contentScale && v.offsetX == viewport.offsetX &&
                           v.offsetY == viewport.offsetY;
-  if (!whole && sameScreen) area = changedArea(viewport, shown_, items);
-  drawFrame(viewport, items, area);
+  if (!whole && sameScreen) areas = changedAreas(viewport, shown_, items);
+  drawFrame(viewport, items, areas);
   live_ = false;
   items_.images().setWaiting(true);
   return !items_.images().missed();
@@ -160,9 +167,10 @@ std::optional<Rect> GlRenderer::reachOf(const Viewport& viewport, const DrawItem
   return reach;
 }
 
-std::optional<Rect> GlRenderer::changedArea(const Viewport& viewport, const std::vector<DrawItem>& before,
-                                            const std::vector<DrawItem>& after) {
-  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+GlRenderer::Areas GlRenderer::changedAreas(const Viewport& viewport, const std::vector<DrawItem>& before,
+                                           const std::vector<DrawItem>& after) {
+  const float w = float(viewport.pixelWidth), h = float(viewport.pixelHeight);
+  std::vector<Rect> changes;
   bool known = true;
   auto add = [&](const DrawItem& item) {
     std::optional<Rect> r = reachOf(viewport, item);
@@ -171,8 +179,11 @@ std::optional<Rect> GlRenderer::changedArea(const Viewport& viewport, const std:
       return;
     }
     if (r->empty()) return;
-    x0 = std::min(x0, r->x), y0 = std::min(y0, r->y);
-    x1 = std::max(x1, r->x + r->w), y1 = std::max(y1, r->y + r->h);
+    // Whole pixels, one more all round for the smooth edges.
+    const float x0 = std::clamp(std::floor(r->x) - 1, 0.f, w), y0 = std::clamp(std::floor(r->y) - 1, 0.f, h);
+    const float x1 = std::clamp(std::ceil(r->x + r->w) + 1, 0.f, w),
+                y1 = std::clamp(std::ceil(r->y + r->h) + 1, 0.f, h);
+    if (x1 > x0 && y1 > y0) changes.push_back({x0, y0, x1 - x0, y1 - y0});
   };
   if (before.size() == after.size()) {
     for (size_t i = 0; i < after.size() && known; ++i)
@@ -188,12 +199,7 @@ std::optional<Rect> GlRenderer::changedArea(const Viewport& viewport, const std:
     for (size_t i = start; i < after.size() - end && known; ++i) add(after[i]);
   }
   if (!known) return std::nullopt;
-  // Whole pixels, one more all round for the smooth edges.
-  const float w = float(viewport.pixelWidth), h = float(viewport.pixelHeight);
-  x0 = std::clamp(std::floor(x0) - 1, 0.f, w), y0 = std::clamp(std::floor(y0) - 1, 0.f, h);
-  x1 = std::clamp(std::ceil(x1) + 1, 0.f, w), y1 = std::clamp(std::ceil(y1) + 1, 0.f, h);
-  if (x1 <= x0 || y1 <= y0) return Rect{};
-  return Rect{x0, y0, x1 - x0, y1 - y0};
+  return disjointAreas(changes, kMaxChangedAreas);
 }
 
 void GlRenderer::prefetch(const std::vector<std::string>& imagePaths, float contentScale) {
@@ -225,8 +231,7 @@ bool outsideClip(const DrawItem& item) {
 
 }  // namespace
 
-void GlRenderer::drawItems(const Viewport& viewport, const std::vector<DrawItem>& items,
-                           const std::optional<Rect>& area) {
+void GlRenderer::drawItems(const Viewport& viewport, const std::vector<DrawItem>& items, const Areas& areas) {
   std::vector<std::optional<Rect>> bounds, covers;
   // A text's box is known once it is laid out: it is laid out first, so that
   // a text that a picture hides is not drawn either.
@@ -248,12 +253,15 @@ void GlRenderer::drawItems(const Viewport& viewport, const std::vector<DrawItem>
     covers.push_back(coverOf(viewport, item));
   }
   std::vector<Parts> parts = visibleParts(bounds, covers, current_.target);
-  if (area) {  // only what lies in the area is drawn again
+  if (areas) {  // only what lies in the areas is drawn again
     for (size_t i = 0; i < items.size(); ++i) {
-      const Rect reach = bounds[i] ? intersection(*area, *bounds[i]) : *area;
       std::vector<Rect> within;
-      for (const Rect& part : parts[i] ? *parts[i] : std::vector<Rect>{reach})
-        if (Rect r = intersection(part, reach); !r.empty()) within.push_back(r);
+      for (const Rect& area : *areas) {
+        const Rect reach = bounds[i] ? intersection(area, *bounds[i]) : area;
+        if (reach.empty()) continue;
+        for (const Rect& part : parts[i] ? *parts[i] : std::vector<Rect>{reach})
+          if (Rect r = intersection(part, reach); !r.empty()) within.push_back(r);
+      }
       parts[i] = std::move(within);
     }
   }

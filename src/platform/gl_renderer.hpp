@@ -22,6 +22,7 @@ class GlRenderer : public Renderer {
   void render(const Viewport& viewport, const std::vector<DrawItem>& items) override;
   bool renderLive(const Viewport& viewport, const std::vector<DrawItem>& items, bool whole) override;
   void prefetch(const std::vector<std::string>& imagePaths, float contentScale) override;
+  bool loading() override { return items_.images().decoding(); }
   void releaseUndrawn() override;
   void present() override;
   void finish() override;
@@ -45,14 +46,16 @@ class GlRenderer : public Renderer {
     Target target;
   };
 
-  // Draws the frame into `frame_`, all of it or only `area` (pixels), and
-  // copies it to the framebuffer that was bound.
-  void drawFrame(const Viewport& viewport, const std::vector<DrawItem>& items, const std::optional<Rect>& area);
-  void drawItems(const Viewport& viewport, const std::vector<DrawItem>& items, const std::optional<Rect>& area = {});
+  // Rectangles of pixels that do not overlap; nullopt for the whole target.
+  using Areas = std::optional<std::vector<Rect>>;
+
+  // Draws the frame into `frame_`, all of it or only `areas`, and copies it
+  // to the framebuffer that was bound.
+  void drawFrame(const Viewport& viewport, const std::vector<DrawItem>& items, const Areas& areas);
+  void drawItems(const Viewport& viewport, const std::vector<DrawItem>& items, const Areas& areas = {});
   // The pixels in which `after` draws otherwise than `before`; nullopt when
   // that cannot be told (a text of no size).
-  std::optional<Rect> changedArea(const Viewport& viewport, const std::vector<DrawItem>& before,
-                                  const std::vector<DrawItem>& after);
+  Areas changedAreas(const Viewport& viewport, const std::vector<DrawItem>& before, const std::vector<DrawItem>& after);
   std::optional<Rect> reachOf(const Viewport& viewport, const DrawItem& item);
   void drawOffscreen(const Viewport& viewport, const DrawItem& item, float radius,
                      const std::vector<std::optional<Rect>>& pieces);

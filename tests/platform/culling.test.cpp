@@ -108,5 +108,30 @@ TEST(VisibleParts, PartsPaintEveryShowingPixelOnce) {
   }
 }
 
+// The areas a live frame draws again: each changed pixel in exactly one.
+TEST(DisjointAreas, ChangesThatOverlapJoinAndThoseApartStayApart) {
+  const struct {
+    const char* name;
+    Rects changes;
+    size_t most;
+    Rects areas;
+  } cases[] = {
+      {"apart", {{0, 0, 10, 10}, {50, 80, 10, 10}}, 6, {{0, 0, 10, 10}, {50, 80, 10, 10}}},
+      {"side by side", {{0, 0, 10, 10}, {10, 0, 10, 10}}, 6, {{0, 0, 10, 10}, {10, 0, 10, 10}}},
+      {"overlapping", {{0, 0, 10, 10}, {5, 5, 10, 10}}, 6, {{0, 0, 15, 15}}},
+      // The bounds of two overlapping changes take in a third that neither meets.
+      {"a chain", {{14, 1, 3, 3}, {0, 0, 10, 10}, {8, 8, 10, 10}}, 6, {{0, 0, 18, 18}}},
+      {"an empty change", {{0, 0, 0, 10}, {5, 5, 2, 2}}, 6, {{5, 5, 2, 2}}},
+      {"past the most: the nearest pair joins",
+       {{0, 0, 10, 10}, {12, 0, 10, 10}, {80, 80, 10, 10}},
+       2,
+       {{80, 80, 10, 10}, {0, 0, 22, 10}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(disjointAreas(c.changes, c.most), c.areas);
+  }
+}
+
 }  // namespace
 }  // namespace qv::platform

@@ -289,8 +289,11 @@ TEST_F(RendererTest, PicturesDecodedAheadDrawAsIfDecodedWhenDrawn) {
 // before; the pixels must be those of the whole frame drawn afresh.
 TEST_F(RendererTest, ALiveFrameDrawsOnlyWhatChangedAndShowsWhatAWholeOneWould) {
   writeAsset("images/spot.png", filled(8, 8, {250, 120, 0}));
-  auto scene = [](float x, bool withBox, const std::string& text) {
+  auto scene = [](float x, bool withBox, const std::string& text, float farX = 40) {
     DrawItem back = rect(0, 0, kSide, kSide, GradientFill{Color::rgb(20, 40, 90), Color::rgb(90, 20, 40)});
+    DrawItem far = picture(farX, 52, 10, 10, "images/spot.png");
+    far.alpha = 0.6f;
+    far.transform = far.transform * Affine::rotate(20);
     DrawItem moving = picture(x, 10, 12, 12, "images/spot.png");
     DrawItem soft = rect(x, 40, 10, 10, SolidFill{Color::rgb(255, 255, 255)});
     soft.filter = BlurFilter{3};
@@ -303,7 +306,7 @@ TEST_F(RendererTest, ALiveFrameDrawsOnlyWhatChangedAndShowsWhatAWholeOneWould) {
     label.h = 6;
     DrawItem glaze = rect(0, 0, 40, kSide, SolidFill{Color::rgb(200, 200, 60, 0.5f)});
     glaze.blend = BlendMode::Overlay;
-    std::vector<DrawItem> items{back, moving, soft, label};
+    std::vector<DrawItem> items{back, far, moving, soft, label};
     if (withBox) items.push_back(rect(50, 50, 8, 8, SolidFill{Color::rgb(0, 255, 0)}));
     items.push_back(glaze);
     return items;
@@ -317,6 +320,8 @@ TEST_F(RendererTest, ALiveFrameDrawsOnlyWhatChangedAndShowsWhatAWholeOneWould) {
       {"an item goes", scene(4, true, "ab"), scene(4, false, "ab")},
       {"an item comes", scene(4, false, "ab"), scene(4, true, "ab")},
       {"a text changes", scene(4, true, "ab"), scene(4, true, "abcd")},
+      {"changes far apart", scene(4, true, "ab"), scene(21, true, "ab", 44)},
+      {"changes that overlap in part", scene(4, true, "ab", 40), scene(4, false, "ab", 46)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.change);
