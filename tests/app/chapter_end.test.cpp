@@ -118,7 +118,7 @@ TEST_F(ChapterEnd, ASecondPressDuringTheCrossFadeChangesNothing) {
   }
 }
 
-TEST_F(ChapterEnd, WithoutTheNextChapterInTheBuildTheWayOnSaysSoOnceAndTheScreenStays) {
+TEST_F(ChapterEnd, WithoutTheNextChapterInTheBuildTheWayOnLeadsBackToTheTitleAndSaysSo) {
   store("ask_review", "-1");
   launch(false);
   run("goto 2 26");  // chapter 3 is not in the build yet
@@ -127,8 +127,15 @@ TEST_F(ChapterEnd, WithoutTheNextChapterInTheBuildTheWayOnSaysSoOnceAndTheScreen
     pressStart();
     run("wait 400");
   }
-  EXPECT_EQ(run("state")["scene"], "section2_26");
-  EXPECT_EQ(missingLines("section3_1"), 1);
+  run("wait 400");
+  EXPECT_EQ(run("state")["scene"], "selectLevel");
+  EXPECT_EQ(file("lastSection"), "2");
+  EXPECT_EQ(file("lastSub"), "1");
+  const auto& console = drive->console();
+  EXPECT_EQ(
+      std::count_if(console.begin(), console.end(),
+                    [](const std::string& l) { return l.find("chapter 3 is not in this build") != std::string::npos; }),
+      1);
 }
 
 TEST_F(ChapterEnd, TheLetterScrollsUntilItsLastLineStandsAboveTheShadowWithTheButtonInFront) {
