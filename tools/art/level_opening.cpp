@@ -278,9 +278,11 @@ art::Recipe starPlate() {
   sky.add(path(areaBelow(ridgeLine, gy1 + 2)).fill(Rgb{2, 6, 9}));
   sky.add(polyline(ridgeLine).fill("none").stroke(palette::steel, 0.8).opacity(0.7));
 
-  // The trail: one thin ember streak, from below the ridge to the top of the glass.
+  // The trail: one thin ember streak, from below the ridge up to the catalogue's
+  // key, under which it runs on to the top of the glass.
+  const double keyY = 89 + 16, keyFoot = keyY + 18;
   const Ref glow = plate.add("glow", glowFilter(2.2, 1.1));
-  const Point from{line.x(gy1), gy1}, to{line.x(gy0), gy0};
+  const Point from{line.x(gy1), gy1}, to{line.x(keyFoot), keyFoot};
   sky.add(group(::art::svg::line(from, to).stroke(palette::ember, 1.3).opacity(0.85)).filter(glow));
   plate.draw(sky.clip(clip));
 
@@ -296,8 +298,8 @@ art::Recipe starPlate() {
 
   // The catalogue's key, on a paper slip gummed to the top of the glass: every
   // marker is one of its entries, whatever it does, and the streak is none.
-  const double keyY = 89 + 16;
-  plate.draw(rect(gx0 + 8, keyY - 9, gx1 - gx0 - 16, 27).rx(1.5).fill(Rgb{226, 218, 196}).opacity(0.93));
+  plate.draw(
+      rect(gx0 + 8, keyY - 9, gx1 - gx0 - 16, keyFoot - keyY + 9).rx(1.5).fill(Rgb{226, 218, 196}).opacity(0.93));
   const Rgb keyInk{44, 36, 28};
   const Ref keyMarks = plate.add("keyGlow", glowFilter(0.6, 0.5));
   Element key = group();
