@@ -83,6 +83,7 @@ TEST_F(LetterHost, TheDialsDrawAFreshSymbolEachTenthOfASecondUntilTheAnswerHolds
   run("wait 100");
   run("expect scene section2_6");
   run("expect sub 7");
+  run("expect effects sounds/effect_button_aura_D.mp3");  // moved on in place, so the chime tells it was right
   run("expect store.lastSub 7");
   run("expect store.unlocked_2_7 true");
   EXPECT_EQ(named("images/2_6/bg.png"), nullptr);  // the first level's objects went at once

@@ -200,17 +200,11 @@ art::Recipe scopePicture() {
                .opacity(0.8));
   body.add(rect(kGlassX, kGlassY, kGlassW, kGlassH).rx(12).fill(curve));
 
-  // The name plate above, and the receiver's two knobs below (under the answer bar on short screens).
+  // The name plate above; below the glass the enamel is bare, for the answer
+  // bar rests over it on the shorter screens.
   const Point plate{kScopeW / 2, 72};
   body.add(rect(plate.x - 92, plate.y - 10, 184, 20).rx(3).fill(brass).stroke("rgb(92,68,34)", 0.7),
            text("RECEIVER  ·  SCOPE", {plate.x, plate.y + 4}, faces::garamond, 11, "middle", 2.2).fill(kEngraved));
-  for (double x : {110.0, 274.0}) {
-    const Point k{x, 512};
-    body.add(circle({k.x + 2, k.y + 3}, 17).fill("#000").opacity(0.6).filter(shadow), circle(k, 17).fill(bezel),
-             circle(k, 12).fill("rgb(22,20,18)"), path(Path().move({k.x, k.y - 12}).v(k.y - 5)).stroke(kCream, 1.6));
-  }
-  body.add(text("FOCUS", {110, 544}, faces::garamond, 9, "middle", 1.6).fill("rgb(200,176,120)"),
-           text("GAIN", {274, 544}, faces::garamond, 9, "middle", 1.6).fill("rgb(200,176,120)"));
   scope.draw(group(body).filter(grain));
   return art::picture("images/2_9/important_graphic.png", scope);
 }
@@ -289,9 +283,14 @@ art::Recipe cabinet(const std::string& name, bool keyBed) {
              rect(56, y - 26, w - 112, 52).rx(26).fill("rgb(26,22,16)"));
     body.add(rect(w / 2 - 70, y + 48, 140, 18).rx(3).fill(brass).stroke("rgb(92,68,34)", 0.7),
              text("TRACE KEYS", {w / 2, y + 61}, faces::garamond, 10, "middle", 2.4).fill(kEngraved));
-    body.add(
-        rect(80, y - 190, w - 160, 120).rx(12).fill("rgb(6,22,12)").stroke(brass, 6),
-        text("AWAITING TRACE", {w / 2, y - 126}, faces::mono, 10, "middle", 2).fill(mix(kPhosphorDim, kPhosphor, 0.5)));
+    // The read-out window: the scope's trace has come through to the keys, and
+    // what they key is read below, in the bar; the window itself never changes.
+    const Rgb lit = mix(kPhosphorDim, kPhosphor, 0.5);
+    body.add(rect(80, y - 190, w - 160, 120).rx(12).fill("rgb(6,22,12)").stroke(brass, 6),
+             text("TRACE HELD", {w / 2, y - 138}, faces::mono, 12, "middle", 2).fill(kPhosphor),
+             text("KEY IT STEP BY STEP", {w / 2, y - 116}, faces::mono, 9, "middle", 1.5).fill(lit),
+             text("READ IT BELOW", {w / 2, y - 98}, faces::mono, 9, "middle", 1.5).fill(lit),
+             polygon({{w / 2 - 5, y - 90}, {w / 2 + 5, y - 90}, {w / 2, y - 84}}).fill(lit));
   }
   back.draw(group(body).filter(grain));
   return art::picture(name, back, art::Format::Jpeg);

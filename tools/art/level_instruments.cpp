@@ -207,20 +207,28 @@ art::Recipe receiverFace(bool carrier) {
       circle({meter.x, meter.y + 12}, 1.6).fill("rgb(40,36,30)"),
       text("CARRIER", {meter.x, dialY + 36}, faces::mono, 9).fill(kEngraving).opacity(0.85));
 
-  // Knobs below, and a lamp that is lit only when a carrier is held.
-  Element knobs = group();
-  for (double x : {96.0, 192.0, 288.0}) {
-    knobs.add(circle({x, 446}, 24).fill("#000").opacity(0.5).filter(face.add("knobShadow", softBlur(4, 0.4))),
-              circle({x, 443}, 22).fill(bezel), circle({x, 443}, 16).fill("rgb(20,20,22)"),
-              line({x, 430}, {x, 437}).stroke(kEngraving, 1.4).cap("round"));
+  // The speaker below, behind its grille: the receiver is worked from the desk,
+  // so its face carries nothing to turn. Beside the grille, a lamp lit only
+  // while a carrier is held, with its engraved word lit green beside it.
+  Element speaker = group(rect(middle - 104, 418, 208, 58).rx(6).fill(bezel),
+                          rect(middle - 100, 422, 200, 50).rx(4).fill("rgb(12,12,14)"));
+  for (double y = 428; y < 468; y += 5.5)
+    speaker.add(rect(middle - 92, y, 184, 2.4).rx(1.2).fill("#000"),
+                rect(middle - 92, y + 2.4, 184, 0.6).fill(kEngraving).opacity(0.25));
+  speaker.add(text("SPEAKER", {middle, 492}, faces::mono, 9).fill(kEngraving).opacity(0.85));
+  constexpr Point lampAt{middle, 396};
+  Element lamp =
+      group(circle(lampAt, 6).fill(bezel), circle(lampAt, 4).fill(carrier ? "rgb(120,255,190)" : "rgb(30,50,40)"));
+  if (carrier) {
+    lamp.add(circle(lampAt, 8).fill("rgb(120,255,190)").opacity(0.55).filter(glow));
+    lamp.add(
+        group(
+            text("CARRIER HELD", {lampAt.x + 14, lampAt.y + 3.2}, faces::mono, 9, "start", 1).fill("rgb(120,255,190)"))
+            .filter(glow));
+  } else {
+    lamp.add(text("NO CARRIER", {lampAt.x + 14, lampAt.y + 3.2}, faces::mono, 9, "start", 1).fill(kEngraving));
   }
-  knobs.add(text("TUNE", {96, 482}, faces::mono, 9).fill(kEngraving),
-            text("GAIN", {192, 482}, faces::mono, 9).fill(kEngraving),
-            text("BAND", {288, 482}, faces::mono, 9).fill(kEngraving));
-  Element lamp = group(circle({middle, 520}, 6).fill(bezel),
-                       circle({middle, 520}, 4).fill(carrier ? "rgb(120,255,190)" : "rgb(30,50,40)"));
-  if (carrier) lamp.add(circle({middle, 520}, 7).fill("rgb(120,255,190)").opacity(0.5).filter(glow));
-  face.draw(finish(face, group(panel, scopeEl, dials, meterEl, knobs, lamp), carrier ? 68 : 67, 0.12));
+  face.draw(finish(face, group(panel, scopeEl, dials, meterEl, speaker, lamp), carrier ? 68 : 67, 0.12));
   return art::picture(carrier ? "images/2_7/bg.png" : "images/2_6/bg.png", face);
 }
 

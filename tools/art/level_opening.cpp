@@ -39,7 +39,7 @@ art::Recipe fadedCircle() {
                                                                {0.5, palette::gold},
                                                                {1, mix(palette::gold, palette::night, 0.6)}}});
   dial.draw(circle({c, c}, 42).fill(enamel));
-  dial.draw(circle({c, c}, 39.5).fill("none").stroke(bezel, 2).opacity(0.3));
+  dial.draw(circle({c, c}, 39.5).fill("none").stroke(bezel, 2).opacity(0.5));
   dial.draw(circle({c, c}, 35).fill("none").stroke(palette::steel, 0.7).opacity(0.8));
   Element ticks = group();
   for (int i = 0; i < 24; ++i) {
@@ -47,8 +47,26 @@ art::Recipe fadedCircle() {
     ticks.add(
         line({c + inner * std::sin(a), c - inner * std::cos(a)}, {c + outer * std::sin(a), c - outer * std::cos(a)}));
   }
-  dial.draw(ticks.stroke(palette::stone, 0.8).opacity(0.2));
-  dial.draw(circle({c, c}, 3).fill(palette::steel).opacity(0.5));
+  dial.draw(ticks.stroke(palette::stone, 0.8).opacity(0.3));
+  // A fingertip's print worn into the middle of the enamel, where every press
+  // has landed: the ridges of a whorl, each broken where the skin's lines part.
+  Element print = group();
+  for (int k = 0; k < 7; ++k) {
+    const double rx = 2.2 + 2.15 * k, ry = 3 + 2.7 * k, gap = 0.5 + 0.12 * k;  // the gap, in radians
+    const double a0 = -M_PI / 2 + gap + 0.9 * k, a1 = a0 + 2 * M_PI - 2 * gap;
+    auto at = [&](double a) { return Point{c + rx * std::cos(a), c + 2 + ry * std::sin(a)}; };
+    print.add(path(Path().move(at(a0)).arc(rx, ry, 0, true, true, at(a1))));
+  }
+  dial.draw(print.fill("none").stroke(mix(palette::gold, palette::mist, 0.3), 1).round().opacity(0.42));
+  // Two marks on the bezel, above and below, that the dial's twin answers:
+  // stacked, the lower mark of one and the upper mark of the other point at
+  // each other, two halves of one control.
+  Element pair = group();
+  for (double dir : {-1.0, 1.0}) {
+    const double tip = c + dir * 41.5, base = c + dir * 36.5;
+    pair.add(polygon({{c, tip}, {c - 3.4, base}, {c + 3.4, base}}));
+  }
+  dial.draw(pair.fill(mix(palette::gold, palette::mist, 0.35)).opacity(0.6));
   return art::picture("images/2_1/faded.png", dial);
 }
 
@@ -260,9 +278,11 @@ art::Recipe starPlate() {
   sky.add(path(areaBelow(ridgeLine, gy1 + 2)).fill(Rgb{2, 6, 9}));
   sky.add(polyline(ridgeLine).fill("none").stroke(palette::steel, 0.8).opacity(0.7));
 
-  // The trail: one thin ember streak, from below the ridge to the top of the glass.
+  // The trail: one thin ember streak, from below the ridge up to the catalogue's
+  // key, under which it runs on to the top of the glass.
+  const double keyY = 89 + 16, keyFoot = keyY + 18;
   const Ref glow = plate.add("glow", glowFilter(2.2, 1.1));
-  const Point from{line.x(gy1), gy1}, to{line.x(gy0), gy0};
+  const Point from{line.x(gy1), gy1}, to{line.x(keyFoot), keyFoot};
   sky.add(group(::art::svg::line(from, to).stroke(palette::ember, 1.3).opacity(0.85)).filter(glow));
   plate.draw(sky.clip(clip));
 
@@ -275,6 +295,35 @@ art::Recipe starPlate() {
   }
   const Ref soft = plate.add("pencil", inkFilter(2403));
   plate.draw(pencil.fill(Rgb{218, 214, 204}).filter(soft));
+
+  // The catalogue's key, on a paper slip gummed to the top of the glass: every
+  // marker is one of its entries, whatever it does, and the streak is none.
+  plate.draw(
+      rect(gx0 + 8, keyY - 9, gx1 - gx0 - 16, keyFoot - keyY + 9).rx(1.5).fill(Rgb{226, 218, 196}).opacity(0.93));
+  const Rgb keyInk{44, 36, 28};
+  const Ref keyMarks = plate.add("keyGlow", glowFilter(0.6, 0.5));
+  Element key = group();
+  const std::array<const char*, 4> entries{"star", "variable", "drifting", "comet"};
+  const double first = gx0 + 26, stride = (gx1 - gx0 - 44) / 4.0;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const Point mark{first + stride * static_cast<double>(i), keyY - 2};
+    Element icon = i == 0   ? circle(mark, 2.1).fill(palette::accentRed)
+                   : i == 1 ? circle(mark, 1.9).fill("none").stroke(palette::accentRed, 1.1)
+                   : i == 2
+                       ? polyline({{mark.x - 1.6, mark.y - 3}, {mark.x + 1.6, mark.y}, {mark.x - 1.6, mark.y + 3}})
+                             .fill("none")
+                             .stroke(palette::accentRed, 1.2)
+                             .round()
+                       : polygon({{mark.x, mark.y - 2.6}, {mark.x + 2.3, mark.y + 1.8}, {mark.x - 2.3, mark.y + 1.8}})
+                             .fill(palette::accentRed);
+    key.add(group(icon).filter(keyMarks),
+            text(entries[i], {mark.x + 6, mark.y + 3.2}, faces::garamond, 10, "start").fill(keyInk));
+  }
+  key.add(group(::art::svg::line({first - 3, keyY + 11}, {first + 9, keyY + 9}).stroke(palette::ember, 1.3)),
+          text("the streak: in no catalogue", {first + 14, keyY + 13}, faces::garamond, 10, "start")
+              .set("font-style", "italic")
+              .fill(keyInk));
+  plate.draw(key);
 
   // The holder's label, along its foot, and the glass's sheen.
   plate.draw(text("Veyle Ridge \xC2\xB7 plate of the heading", {kMiddle.x, gy1 + 22}, faces::garamond, 11)

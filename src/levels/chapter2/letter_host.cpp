@@ -91,6 +91,8 @@ std::vector<LevelDef> letterHostLevels() {
   flicker.build = [repick](Level& l) { flickeringDials(l, *repick); };
   flicker.next = [repick](LevelScene& scene) {
     repick->cancel();
+    // The dials give way in place, so the chime of a level moved on in place tells the answer was right.
+    scene.game().playEffect("effect_button_aura_D");
     scene.setupLevel(7);
   };
   flicker.onExit = [repick](LevelScene&) { repick->cancel(); };
