@@ -5,7 +5,11 @@
 namespace qv::content {
 
 std::vector<std::string> acceptedForms(const Level& level) {
-  if (level.answer) return {*level.answer};
+  if (level.answer) {
+    std::vector<std::string> out{*level.answer};
+    out.insert(out.end(), level.spelled.begin(), level.spelled.end());
+    return out;
+  }
   return level.forms;
 }
 

@@ -106,6 +106,7 @@ struct Level {
   bool blinks = false;                // the title is a letter of the chapter's word
   std::optional<std::string> answer;  // the answer table's entry
   std::vector<std::string> forms;     // the fixed accepted forms of a level checked apart
+  std::vector<std::string> spelled;   // the entry written out as a player may type it, taken as well
   std::string hint;
   CodeScreen codeScreen = CodeScreen::none;
   std::string codeText;                        // the body of an own code screen

@@ -257,8 +257,8 @@ class Reader {
     }
     const std::string where = "level " + std::to_string(chapter_) + "_" + std::to_string(*number);
     onlyKnown(table,
-              {"level", "title", "blinks", "answer", "forms", "hint", "codeScreen", "codeText", "story", "design",
-               "prefilledAnswer", "clue", "layout"},
+              {"level", "title", "blinks", "answer", "forms", "spelled", "hint", "codeScreen", "codeText", "story",
+               "design", "prefilledAnswer", "clue", "layout"},
               where);
     Level l;
     l.number = *number;
@@ -266,6 +266,7 @@ class Reader {
     l.blinks = value<bool>(table, "blinks", where, "true or false").value_or(false);
     l.answer = text(table, "answer", where);
     l.forms = texts(table, "forms", where);
+    l.spelled = texts(table, "spelled", where);
     l.hint = text(table, "hint", where).value_or("");
     l.codeText = text(table, "codeText", where).value_or("");
     l.story = text(table, "story", where).value_or("");

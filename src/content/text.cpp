@@ -105,6 +105,31 @@ std::string englishNumber(int n) {
   return out;
 }
 
+std::string englishOrdinal(int n) {
+  static constexpr std::array<const char*, 20> small{
+      "",           "first",     "second",    "third",       "fourth",     "fifth",     "sixth",
+      "seventh",    "eighth",    "ninth",     "tenth",       "eleventh",   "twelfth",   "thirteenth",
+      "fourteenth", "fifteenth", "sixteenth", "seventeenth", "eighteenth", "nineteenth"};
+  if (n < 1 || n > 99) return {};
+  if (n < 20) return small[n];
+  if (n % 10) return englishNumber(n - n % 10) + "-" + small[n % 10];
+  std::string tens = englishNumber(n);
+  tens.back() = 'i';  // twenty: twentieth
+  return tens + "eth";
+}
+
+std::string digitOrdinal(int n) {
+  if (n < 1) return {};
+  const int last = n % 10, lastTwo = n % 100;
+  const char* suffix = "th";
+  if (lastTwo < 11 || lastTwo > 13) {
+    if (last == 1) suffix = "st";
+    else if (last == 2) suffix = "nd";
+    else if (last == 3) suffix = "rd";
+  }
+  return std::to_string(n) + suffix;
+}
+
 std::string shiftLetters(std::string_view text, int by) {
   const int step = ((by % 26) + 26) % 26;
   std::string out(text);

@@ -26,6 +26,10 @@ int wordCount(std::string_view phrase);
 std::string romanNumeral(int n);
 // The English name of 1 to 99, in lower case, the tens joined by a hyphen ("forty-two").
 std::string englishNumber(int n);
+// The English ordinal of 1 to 99, in lower case ("third", "forty-second"); empty outside that range.
+std::string englishOrdinal(int n);
+// The ordinal in digits with its suffix ("3rd", "11th", "42nd"); empty below 1.
+std::string digitOrdinal(int n);
 
 // Letters a-z and A-Z moved `by` places forward, wrapping and keeping their case.
 std::string shiftLetters(std::string_view text, int by);

@@ -29,6 +29,23 @@ void checkEntry(const Level& level, Faults& faults) {
   if (!answerForm(entry, why)) faults.add(level, "the answer " + quoted(entry) + " " + why);
 }
 
+// A number's entry may also be taken written out: as its English word, its ordinal in words or
+// in digits, or its Roman numeral.
+void checkSpelled(const Level& level, Faults& faults) {
+  if (level.spelled.empty()) return;
+  std::string why;
+  if (!level.answer || answerForm(*level.answer, why) != AnswerForm::digits) {
+    faults.add(level, "only a number's entry is \"spelled\" out");
+    return;
+  }
+  const int n = std::stoi(*level.answer);
+  const std::string ways[] = {englishNumber(n), englishOrdinal(n), digitOrdinal(n), romanNumeral(n)};
+  for (const std::string& form : level.spelled)
+    if (form.empty() || std::ranges::find(ways, form) == std::end(ways))
+      faults.add(level, quoted(form) + " is not " + *level.answer +
+                            " written out (its English word, its ordinal in words or digits, or its Roman numeral)");
+}
+
 void checkFixedForms(const Level& level, const FixedFormsRule& rule, Faults& faults) {
   const auto& forms = level.forms;
   for (const std::string& form : forms)
@@ -76,6 +93,7 @@ void checkAnswers(const Level& level, const ChapterRules& rules, Faults& faults)
     faults.add(level,
                "has no entry in the answer table (it is won in its scene or ends the chapter), so no \"answer\"");
   if (level.answer) checkEntry(level, faults);
+  checkSpelled(level, faults);
 }
 
 void checkHint(const Level& level, Faults& faults) {

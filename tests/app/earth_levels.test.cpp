@@ -98,6 +98,18 @@ TEST_F(EarthLevels, TheMorseOf2_17PlaysAtTheEffectsVolumeUntilTheLevelIsLeftByAn
   run("expect music.0 sounds/loop_saturn.mp3");
 }
 
+TEST_F(EarthLevels, TheNumberOf2_17IsTakenWrittenOutAsAPlayerTypesIt) {
+  for (const char* typed : {"three", "Third", "3rd", "iii", "four", "thrice"}) {
+    SCOPED_TRACE(typed);
+    const bool right = std::string(typed) != "four" && std::string(typed) != "thrice";
+    run("goto 2 17");
+    run("wait 500");
+    solve(typed);
+    run("wait 100");
+    run(std::string("expect scene ") + (right ? "section2_18" : "section2_17"));
+  }
+}
+
 struct Stage {
   int level;
   float atMs;  // after the build

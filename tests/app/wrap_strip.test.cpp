@@ -181,7 +181,7 @@ TEST_F(StripHost, TheTypedWordBringsThePhotographInPlaceWithTheNewDecoder) {
   run("state");
   run("tap 160 503");
   run("wait 700");
-  run("type zenith");
+  run("type apogee");
   run("submit");
   run("wait 100");
   auto state = run("state");
@@ -206,13 +206,13 @@ TEST_F(StripHost, TheTypedWordBringsThePhotographInPlaceWithTheNewDecoder) {
   EXPECT_FLOAT_EQ(puzzle().x, 0);
 }
 
-TEST_F(StripHost, ComeToDirectlyThePhotographStandsOnTheBackdropAlone) {
+TEST_F(StripHost, ComeToDirectlyThePhotographStandsAlone) {
   enter(640, 1136, 24);
   auto state = run("state");
   EXPECT_EQ(state["sub"], 24);
   EXPECT_EQ(state["title"], "bG9vayB1cA==");
   EXPECT_NE(std::ranges::find(state["effects"], "sounds/effect_new_tool.mp3"), state["effects"].end());
-  EXPECT_EQ(puzzle().size(), 2u);
+  EXPECT_EQ(puzzle().size(), 1u);  // no wall, case or masks of the drum under it
   EXPECT_TRUE(named("photograph"));
   EXPECT_TRUE(strips().empty());
 }

@@ -45,6 +45,15 @@ TEST(NumberWritings, RomanAndEnglishAgreeWithTheUsualForms) {
     EXPECT_EQ(englishNumber(c.n), c.english) << c.n;
   }
   EXPECT_EQ(romanNumeral(1994), "mcmxciv");
+  const std::pair<int, const char*> ordinals[][2] = {
+      {{1, "first"}, {1, "1st"}},         {{3, "third"}, {3, "3rd"}},        {{12, "twelfth"}, {12, "12th"}},
+      {{13, "thirteenth"}, {13, "13th"}}, {{20, "twentieth"}, {22, "22nd"}}, {{42, "forty-second"}, {111, "111th"}},
+      {{90, "ninetieth"}, {101, "101st"}}};
+  for (const auto& [words, digits] : ordinals) {
+    EXPECT_EQ(englishOrdinal(words.first), words.second) << words.first;
+    EXPECT_EQ(digitOrdinal(digits.first), digits.second) << digits.first;
+  }
+  EXPECT_EQ(englishOrdinal(100), "");
   EXPECT_EQ(englishNumber(100), "");
 }
 

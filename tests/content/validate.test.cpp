@@ -132,6 +132,21 @@ TEST(ValidateChapter, FixedFormsAgreeWithEachOther) {
        "same without its spaces"},
       {"answer instead", [](Chapter& c) { level(c, 11).answer = "wind"; },
        "fixture.toml, level 1_11: is checked by its fixed forms and takes no \"answer\"; give \"forms\""},
+      {"spelled word",
+       [](Chapter& c) {
+         level(c, 5).spelled = {"1010th", "ten"};
+       },
+       "fixture.toml, level 1_5: \"ten\" is not 1010 written out (its English word, its ordinal in words or digits, "
+       "or its Roman numeral)"},
+      {"spelled a word's entry", [](Chapter& c) { level(c, 7).spelled = {"west"}; },
+       "fixture.toml, level 1_7: only a number's entry is \"spelled\" out"},
+      {"spelled like a neighbour",
+       [](Chapter& c) {
+         level(c, 7).answer = "3";
+         level(c, 7).spelled = {"three", "third", "3rd", "iii"};
+         level(c, 6).answer = "third";
+       },
+       "fixture.toml, level 1_7: shares the answer \"third\" with level 1_6; neighbours never share one"},
   };
   for (const Fault& f : faults) expectOnly(f);
 }

@@ -502,7 +502,24 @@ art::Recipe viewingPanel() {
       chart, port, field.filter(stars), path(graticule).fill("none").stroke(palette::cyan, 0.6).opacity(0.35),
       path(ticks).fill("none").stroke(kPaintWhite, 1),
       engraved("VEYLE RIDGE · NIGHT CAMERA", {kMiddle.x, kMiddle.y + kPortRadius + 44}, faces::garamond, 9.5, 2.4),
-      engraved("FIELD I", {kMiddle.x, kMiddle.y + kPortRadius + 58}, faces::garamond, 8, 3));
+      engraved("FIELD I", {kMiddle.x, kMiddle.y + kPortRadius + 58}, faces::garamond, 9, 3));
+  // The receiver's loudspeaker in the panel's lower left and its signal lamp in
+  // the lower right: what the camera hears comes through here.
+  const Point speaker{68, kMiddle.y + kPortRadius + 12}, lamp{kWidth - 68, speaker.y};
+  Element grille = group(circle(speaker, 21).fill("#000").opacity(0.5).transform(translate(1.5, 3)),
+                         bezel(picture, speaker, 16, 21), circle(speaker, 16).fill("rgb(8,8,10)"));
+  for (int ring = 0; ring < 3; ++ring)
+    for (int k = 0; k < (ring == 0 ? 1 : 6 * ring); ++k)
+      grille.add(circle(ring == 0 ? speaker : polar(speaker, ring * 5.2, k * 360.0 / (6 * ring) + ring * 15), 1.5)
+                     .fill("rgb(40,42,46)"));
+  const Ref glow = picture.add(
+      "lamp", RadialGradient{.centre = {0.4, 0.35},
+                             .radius = 0.6,
+                             .stops = {{0, "rgb(255,236,170)"}, {0.5, "rgb(236,150,40)"}, {1, "rgb(120,50,10)"}}});
+  Element signal = group(bezel(picture, lamp, 7, 12), circle(lamp, 7).fill(glow),
+                         circle(lamp, 16).fill("rgb(236,150,40)").opacity(0.12));
+  face.add(grille, engraved("LISTEN", {speaker.x, speaker.y + 36}, faces::garamond, 9.5, 2.2), signal,
+           engraved("SIGNAL", {lamp.x, lamp.y + 36}, faces::garamond, 9.5, 2.2));
   onTheEnamel(picture, 16, face);
   art::Recipe recipe = art::picture("images/2_13_18/background.png", picture);
   recipe.key += cat("\nclue: ", keyOf(table));

@@ -429,17 +429,17 @@ art::Recipe cutting() {
   type.add(text("The Veyle Courier", {w / 2, 34}, faces::garamond, 26).set("font-weight", "600"),
            rect(12, 42, w - 24, 1.2), rect(12, 44.5, w - 24, 0.4),
            text(cat("No. 4,112  \u00B7  Saturday, 9 October ", issue, "  \u00B7  Price 30p"), {w / 2, 50.5},
-                faces::courier, 4.4),  // the dateline in the press's plain figures, so the year reads plainly
+                faces::courier, 5.4),  // the dateline in the press's plain figures, so the year reads plainly
            rect(12, 53, w - 24, 0.4),
            text("THE VANE THAT TURNS FOR NO WIND", {w / 2, 70}, faces::garamond, 13.5, "middle", 0.3),
-           text("Station keeper's last season on the mast; the log is closed", {w / 2, 81}, faces::garamond, 6.2)
+           text("Station keeper's last season on the mast; the log is closed", {w / 2, 82}, faces::garamond, 6.6)
                .set("font-style", "italic"));
   const std::string column =
-      "Above the valley, where the road gives out below the ridge, the station keeps its night watch for the last "
-      "winter. Its instruments are to be packed in spring and the log closed. The vane on the mast, raised " +
-      ago +
-      " years ago this autumn by the men who built the hut, still stands, and still, say the shepherds of the "
-      "upper farms, turns on nights when not a blade of grass is moving. The keeper laughs at this. The vane, she "
+      "The vane on the mast above the valley was raised " + ago +
+      " years ago this autumn by the men who built the hut. It still stands, and still, say the shepherds of the "
+      "upper farms, turns on nights when not a blade of grass is moving. The station keeps its night watch for the "
+      "last winter; its instruments are to be packed in spring and the log closed. The keeper laughs at the tale. The "
+      "vane, she "
       "says, is honest brass and turns to the wind like any other; but she will not say which wind. She has kept "
       "the station alone for eleven winters and writes up the barometer, the star camera and the receiver every "
       "hour of the dark. Asked what she will miss, she named the receiver, which she says is never quite silent.";
@@ -452,7 +452,8 @@ art::Recipe cutting() {
   const std::string weather =
       "Weather: the glass has fallen three tenths in two days. Wind from the west, rising; frost on the tops by "
       "Thursday. Sunset 6.31, moon new on the 12th.";
-  constexpr double lineGap = 5.2, size = 4.3;
+  // At the most the cutting can be zoomed, twice, the smallest print stands 10 points high.
+  constexpr double lineGap = 6.1, size = 5;
   auto columnAt = [&](const std::string& body, double x, double y, size_t chars) {
     Element block = group();
     for (const std::string& row : wrap(body, chars)) {
@@ -462,19 +463,19 @@ art::Recipe cutting() {
     return std::make_pair(block, y);
   };
   // The column runs down two columns of the page's width; its first half, then the rest.
-  const std::vector<std::string> rows = wrap(column, 58);
+  const std::vector<std::string> rows = wrap(column, 50);
   std::string firstHalf, secondHalf;
   for (size_t i = 0; i < rows.size(); ++i) (i < (rows.size() + 1) / 2 ? firstHalf : secondHalf) += rows[i] + " ";
-  auto [main1, endA] = columnAt(firstHalf, 14, 96, 58);
-  auto [main2, endB] = columnAt(secondHalf, 152, 96, 58);
+  auto [main1, endA] = columnAt(firstHalf, 14, 98, 50);
+  auto [main2, endB] = columnAt(secondHalf, 152, 98, 50);
   const double end1 = std::max(endA, endB);
   type.add(main1, main2, rect(146, 91, 0.4, end1 - 94));
   type.add(rect(14, end1 + 2, w - 28, 0.4));
-  auto [left1, endLeft] = columnAt(market, 14, end1 + 14, 38);
+  auto [left1, endLeft] = columnAt(market, 14, end1 + 14, 32);
   type.add(text("MARKET DAY", {60, end1 + 9}, faces::garamond, 6).set("font-weight", "600"), left1);
-  auto [mid1, endMid] = columnAt(road, 112, end1 + 14, 38);
+  auto [mid1, endMid] = columnAt(road, 112, end1 + 14, 32);
   type.add(text("THE UPPER ROAD", {158, end1 + 9}, faces::garamond, 6).set("font-weight", "600"), mid1);
-  auto [right1, endRight] = columnAt(weather, 210, end1 + 14, 36);
+  auto [right1, endRight] = columnAt(weather, 210, end1 + 14, 29);
   type.add(text("WEATHER", {250, end1 + 9}, faces::garamond, 6).set("font-weight", "600"), right1);
   type.add(rect(106, end1 + 5, 0.4, std::max({endLeft, endMid, endRight}) - end1 - 4),
            rect(204, end1 + 5, 0.4, std::max({endLeft, endMid, endRight}) - end1 - 4));
@@ -486,7 +487,7 @@ art::Recipe cutting() {
       "second-hand paraffin lamp, in working order. The reading room opens on Wednesdays from seven. Choir practice "
       "resumes after the harvest supper; new voices, tenors above all, are welcome. The ferry at the lake foot runs "
       "until the end of the month only.";
-  const Element notice = columnAt(notices, 14, footY + 14, 58).first;
+  const Element notice = columnAt(notices, 14, footY + 14, 50).first;
   type.add(text("NOTICES", {80, footY + 9}, faces::garamond, 6).set("font-weight", "600"), notice);
   constexpr double px = 152, pw = w - 14 - px;
   const double py = footY + 5, ph = std::min(h - py - 22, 96.0);
@@ -500,9 +501,8 @@ art::Recipe cutting() {
       const double dark = mast || vane ? 0.95 : ridge ? 0.75 + 0.2 * sky : 0.15 + 0.25 * sky;
       photo.add(circle({x, y}, 0.95 * dark).fill("rgb(40,38,36)"));
     }
-  type.add(photo,
-           text("The station and its mast from the upper farms.", {px, py + ph + 7}, faces::garamond, 4.3, "start")
-               .set("font-style", "italic"));
+  type.add(photo, text("The station and its mast from the upper farms.", {px, py + ph + 7}, faces::garamond, 5, "start")
+                      .set("font-style", "italic"));
   page.draw(group(path(outline).fill("rgb(222,216,198)").filter(paper), group(type).fill(print).filter(ink).clip(clip),
                   path(outline).fill("none").stroke("rgb(150,144,128)", 0.6)));
   return art::picture("images/2_25/newspaper.png", page);

@@ -345,8 +345,9 @@ art::Recipe starPlate() {
 art::Recipe chapterType() {
   constexpr double w = 12, h = 96;
   Picture type(w, h);
-  type.draw(group(text("II \xC2\xB7 THE INSTRUMENTS", {0, 0}, faces::mono, 5.6, "middle", 0.55).fill(palette::stone))
-                .transform(translate(w / 2 + 2, h / 2) * rotate(-90)));
+  // At 9 points the chapter's name fits the mark's 96 without its article.
+  type.draw(group(text("II \xC2\xB7 INSTRUMENTS", {0, 0}, faces::mono, 9, "middle").fill(palette::mist))
+                .transform(translate(w / 2 + 3.3, h / 2) * rotate(-90)));
   return art::picture("images/2_26/type.png", type);
 }
 

@@ -95,9 +95,15 @@ Stereo tick() { return finished(inRoom(pan(click(1500.0, 0.006, 101), 0.0), {.de
 
 // Level 2-17's question on the receiver: each word keyed in Morse, a word's
 // gap of seven dots between them, and a long pause before it comes round
-// again. Its edges are silent, so that it loops without a click.
+// again. Its edges are silent, so that it loops without a click. The tone is
+// a reedy beat note between the notes of the saturn loop, above its bells, in a small
+// dry room, so that it stands clear of the music it plays over.
 Stereo morseQuestion() {
-  const MorseTiming timing{.hz = 660.0, .dot = 0.075, .signGap = 0.075, .letterGap = 0.225};
+  const MorseTiming timing{.hz = 1150.0,
+                           .dot = 0.075,
+                           .signGap = 0.075,
+                           .letterGap = 0.225,
+                           .partials = {{1.0, 1.0}, {2.0, 0.22}, {3.0, 0.3}, {5.0, 0.12}}};
   Stereo out(framesOf(0.3));
   double at = 0.3;
   for (const char* word : {"WHICH", "PLANET"}) {
@@ -106,7 +112,7 @@ Stereo morseQuestion() {
     at += secondsOf(keyed.size()) + 7 * timing.dot;
   }
   extend(out, 1.9);
-  return finished(inRoom(out, {.decay = 0.35, .size = 0.6}, 0.08));
+  return finished(inRoom(out, {.decay = 0.2, .size = 0.5}, 0.04));
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ Mono playMorse(std::string_view text, const MorseTiming& timing) {
     }
     const double length = sign == '-' ? 3.0 * timing.dot : timing.dot;
     const double sounding = length + timing.edge;
-    Mono beep = tone(timing.hz, {{1.0, 1.0}}, sounding);
+    Mono beep = tone(timing.hz, timing.partials, sounding);
     shape(beep, Curve{{0.0, 0.0}, {timing.edge, 1.0}, {length, 1.0}, {sounding, 0.0}});
     mix(out, beep, at - timing.edge / 2.0);
     at += length + timing.signGap;

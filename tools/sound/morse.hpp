@@ -3,6 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
+#include "oscillator.hpp"
 #include "signal.hpp"
 
 namespace sound {
@@ -16,7 +19,8 @@ struct MorseTiming {
   double dot = 0.080;      // a dash is three dots
   double signGap = 0.080;  // between the signs of one letter
   double letterGap = 0.240;
-  double edge = 0.008;  // soft attack and release of every sign
+  double edge = 0.008;                        // soft attack and release of every sign
+  std::vector<Partial> partials{{1.0, 1.0}};  // the tone's colour: a plain sine by default
 };
 
 Mono playMorse(std::string_view text, const MorseTiming& timing);

@@ -98,8 +98,8 @@ LevelDef photograph() {
   d.build = [](Level& l) {
     const StripHostLayout layout = stripHostLayout(l.game().geometry);
     Group& puzzle = l.puzzle();
-    // Come to directly, the case is not there; the same backdrop frames the photograph.
-    if (puzzle.children().empty()) backdrop(l, puzzle, layout);
+    // Come to directly, the photograph stands alone: the print's own margin
+    // finishes it against the dark round it.
     Ref<ImageNode> photo =
         puzzle.image("images/2_23/24.jpg", layout.frame.x, layout.frame.y, layout.frameCentre.x, layout.frameCentre.y);
     photo->name = "photograph";
