@@ -53,6 +53,7 @@ struct LetterHost : DrivenGame {
 };
 
 TEST_F(LetterHost, TheDialsDrawAFreshSymbolEachTenthOfASecondUntilTheAnswerHoldsThem) {
+  run("wait 1500");  // the title has loaded the effects
   run("goto 2 6");
   run("wait 1600");
   run("expect scene section2_6");
