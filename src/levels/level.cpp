@@ -1,7 +1,10 @@
 #include "level.hpp"
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 
+#include "engine/sprite.hpp"
 #include "hud/shell.hpp"
 #include "hud/tool_table.hpp"
 
@@ -43,14 +46,41 @@ Ref<ImageNode> Level::background(const std::string& path, float dx, Vec2 size) {
   auto& g = game().geometry;
   game().origX = puzzle_.x;
   background_ = puzzle_.image(path, size.x, size.y, g.middleX + dx, g.middleY);
+  mirrorEdges(background_);
   background_->toBack();
   return background_;
+}
+
+void Level::mirrorEdges(const Ref<ImageNode>& picture) {
+  const auto& g = game().geometry;
+  const float w = picture->width, h = picture->height;
+  const float top = picture->y - h / 2, bottom = picture->y + h / 2;
+  auto edge = [&](float band, bool above) {
+    if (band <= 0) return;
+    const float rows = std::min(band + 1, h);
+    auto sheet = std::make_shared<SpriteSheet>(
+        SpriteSheet{.image = picture->path,
+                    .frames = {{.x = 0, .y = above ? 0 : h - rows, .width = w, .height = rows}},
+                    .contentWidth = w,
+                    .contentHeight = h});
+    auto mirror = puzzle_.sprite(sheet);
+    mirror->x = picture->x;
+    mirror->y = above ? top + 0.5f - rows / 2 : bottom - 0.5f + rows / 2;
+    mirror->yScale = -1;
+    mirror->alpha = picture->alpha;
+    mirror->blend = picture->blend;
+    mirror->toBack();
+  };
+  edge(top - g.top, true);
+  edge(g.bottom - bottom, false);
 }
 
 Ref<ImageNode> Level::image(const std::string& path, Vec2 size, Vec2 offset) {
   auto& g = game().geometry;
   return puzzle_.image(path, size.x, size.y, g.middleX + offset.x, g.middleY + offset.y);
 }
+
+void Level::clue(const Ref<Node>& picture) { game().cluePictures.push_back(picture); }
 
 bool Level::active() const { return scene_.active(); }
 Owner Level::whileActive() const { return scene_.whileActive(); }
@@ -168,7 +198,7 @@ void LevelScene::setup(const LevelDef& def) {
   current_ = &def;
   core::Game& g = game();
   hud::Shell* shell = hud::shellOf(g);
-  current_ = &def;
+  g.cluePictures.clear();
   g.navigation.section = def.section;
   g.navigation.sub = def.sub;
   if (shell) shell->firstEntry = true;
