@@ -1,5 +1,6 @@
 // The title screen: the animated logo, the spinning start button, settings and
 // promotion buttons, the chapter menu and the chapter gate.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -71,7 +72,9 @@ class SelectLevel : public Scene {
 
   void buildTitle() {
     Group& p = *game_.puzzleGroup;
-    float scale = game_.isX ? 1.06f : 1;
+    // Large enough to reach the edges of a screen taller than the picture.
+    const auto& g = game_.geometry;
+    const float scale = std::max({game_.isX ? 1.06f : 1.f, g.height / 658, g.width / 440});
     background_ = p.image("images/bg" + std::to_string(game_.engine.randomInt(1, 3)) + ".jpg", 440, 658, kCenterX, 240);
     background_->setScale(scale);
     for (int i = 0; i < 4; ++i) logo_[i] = makeLogo(p, i + 1);

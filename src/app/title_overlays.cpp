@@ -19,6 +19,7 @@ using namespace layout;
 constexpr float kMusicY = 58, kSoundY = 106, kDividerY = 146, kShareY = 188, kCaptionY = 227;
 constexpr float kBandY = 280, kBandHeight = 80;
 constexpr float kSliderWidth = 220;
+constexpr float kTextTopMargin = 24;  // the least room above the text of the rate and more pages
 
 constexpr Color kMist = Color::rgb(236, 236, 236);
 constexpr Color kBlack = Color::rgb(0, 0, 0);
@@ -304,9 +305,12 @@ void TitleOverlays::rateOverlay() {
   auto overlay = layer("rateOverlay");
   swallowTouches(*overlay->rect(g.middleX, g.middleY, g.width, g.height, kBlack));
   overlay->rect(g.middleX, kBandY, g.width, kBandHeight, kDarkBand);
-  const float textWidth = g.width - 60, textHeight = textWidth * 440 / 520;
-  overlay->image("images/ratetext.png", textWidth, textHeight, g.middleX,
-                 kBandY - kBandHeight / 2 - 8 - textHeight / 2);
+  // The text stands on the band; on a short screen it is made smaller rather
+  // than let its heading run off the top.
+  const float textBottom = kBandY - kBandHeight / 2 - 8;
+  const float textHeight = std::min((g.width - 60) * 440 / 520, textBottom - g.top - kTextTopMargin);
+  const float textWidth = textHeight * 520 / 440;
+  overlay->image("images/ratetext.png", textWidth, textHeight, g.middleX, textBottom - textHeight / 2);
   pushButton(*overlay, {.image = "images/btnheart.png",
                         .pressed = "images/btnheart.png",
                         .width = 40,
@@ -354,10 +358,11 @@ void TitleOverlays::moreOverlay() {
   const auto& g = game_.geometry;
   auto overlay = layer("moreOverlay");
   swallowTouches(*overlay->rect(g.middleX, g.middleY, g.width, g.height, kBlack));
-  const float textWidth = g.width - 80, textHeight = textWidth * 440 / 520;
   const float lightY = kBandY - kBandHeight;
-  overlay->image("images/moretext.png", textWidth, textHeight, g.middleX,
-                 lightY - kBandHeight / 2 - textHeight / 2 + 22);
+  const float textBottom = lightY - kBandHeight / 2 + 22;
+  const float textHeight = std::min((g.width - 80) * 440 / 520, textBottom - g.top - kTextTopMargin);
+  const float textWidth = textHeight * 520 / 440;
+  overlay->image("images/moretext.png", textWidth, textHeight, g.middleX, textBottom - textHeight / 2);
   overlay->rect(g.middleX, lightY, g.width, kBandHeight, kMist);
   overlay->rect(g.middleX, kBandY, g.width, kBandHeight, kDarkBand);
   const std::pair<const char*, std::string> banners[2] = {{"vorlasse", game_.links.vorlasseLink},

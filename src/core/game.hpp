@@ -92,6 +92,8 @@ class Game {
 
   // The current level's layers, replaced by each level.
   Ref<Group> puzzleGroup, codeGroup;
+  // The pictures of the current level that carry its clue (for layout checks).
+  std::vector<Ref<Node>> cluePictures;
   // Where the puzzle layer rests; the code screen slides it away from here and back.
   float origX = 0;
   // The tall-screen overlay, made by the HUD.

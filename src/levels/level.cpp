@@ -52,6 +52,8 @@ Ref<ImageNode> Level::image(const std::string& path, Vec2 size, Vec2 offset) {
   return puzzle_.image(path, size.x, size.y, g.middleX + offset.x, g.middleY + offset.y);
 }
 
+void Level::clue(const Ref<Node>& picture) { game().cluePictures.push_back(picture); }
+
 bool Level::active() const { return scene_.active(); }
 Owner Level::whileActive() const { return scene_.whileActive(); }
 
@@ -168,7 +170,7 @@ void LevelScene::setup(const LevelDef& def) {
   current_ = &def;
   core::Game& g = game();
   hud::Shell* shell = hud::shellOf(g);
-  current_ = &def;
+  g.cluePictures.clear();
   g.navigation.section = def.section;
   g.navigation.sub = def.sub;
   if (shell) shell->firstEntry = true;

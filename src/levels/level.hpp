@@ -56,6 +56,9 @@ class Level {
   // The background: 384 x 658 points unless told, centred (dx from the middle), at the back.
   Ref<ImageNode> background(const std::string& path, float dx = 0, Vec2 size = {384, 658});
   Ref<ImageNode> image(const std::string& path, Vec2 size, Vec2 offsetFromMiddle = {});
+  // Names a picture (or a group of them) as one that carries the clue: the
+  // layout check holds it clear of the answer bar and the screen's edges.
+  void clue(const Ref<Node>& picture);
   bool active() const;
   // An owner for delayed steps that reach beyond the level's own objects.
   Owner whileActive() const;

@@ -352,11 +352,54 @@ struct Harness::Impl {
     return json::object();
   }
 
+  // The leaf that draws each item of the draw list, in its order: the walk
+  // that Group::collect makes, asking each leaf how many items it adds.
+  static void drawingLeaves(const Node& n, const Affine& parentToStage, float parentAlpha,
+                            std::vector<const Node*>& out) {
+    if (n.isGroup()) {
+      if (!n.visible || n.alpha <= 0) return;
+      const Affine t = parentToStage * n.localTransform();
+      for (const NodePtr& c : static_cast<const Group&>(n).children()) drawingLeaves(*c, t, parentAlpha * n.alpha, out);
+      return;
+    }
+    std::vector<DrawItem> items;
+    n.collect(items, parentToStage, parentAlpha);
+    out.insert(out.end(), items.size(), &n);
+  }
+
+  // Where a leaf belongs: the level's puzzle layer or its code screen, the
+  // rest of a scene, or the HUD (which stands on the stage itself).
+  std::string layerOf(const Node* n) const {
+    for (; n; n = n->parent()) {
+      if (n == game->codeGroup.get()) return "code";
+      if (n == game->puzzleGroup.get()) return "level";
+      if (n == &engine->sceneLayer()) return "scene";
+    }
+    return "hud";
+  }
+
+  bool isClue(const Node* n) const {
+    for (; n; n = n->parent())
+      for (const Ref<Node>& c : game->cluePictures)
+        if (c.get() == n) return true;
+    return false;
+  }
+
   json objects() {
     json list = json::array();
-    for (const DrawItem& d : engine->drawList()) {
+    const std::vector<DrawItem> items = engine->drawList();
+    std::vector<const Node*> leaves;
+    drawingLeaves(engine->stage(), Affine{}, 1, leaves);
+    for (size_t i = 0; i < items.size(); ++i) {
+      const DrawItem& d = items[i];
       if (d.alpha <= 0) continue;
       json o;
+      const Node* leaf = i < leaves.size() ? leaves[i] : nullptr;
+      o["layer"] = layerOf(leaf);
+      if (leaf && !leaf->name.empty()) o["name"] = leaf->name;
+      if (isClue(leaf)) o["clue"] = true;
+      if (d.clip) o["clip"] = {d.clip->x, d.clip->y, d.clip->w, d.clip->h};
+      if (d.opaque) o["opaque"] = true;
       if (auto* img = std::get_if<ImageFill>(&d.fill); img && d.shape == Shape::Image) o["image"] = img->path;
       if (d.shape == Shape::Text) o["text"] = d.text;
       Vec2 c = d.transform.apply({d.w / 2, d.h / 2});

@@ -41,6 +41,7 @@ void dropIn(Level& level, const DropIn& spec) {
     float time = static_cast<float>(engine.randomInt(900, 1000));
     float delay = static_cast<float>(engine.randomInt(100, 300));
     piece->tween({.y = g.middleY + o.y, .time = time, .delay = delay, .easing = Easing::OutBack});
+    level.clue(piece);
   }
 }
 

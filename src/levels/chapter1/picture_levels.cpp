@@ -54,7 +54,7 @@ std::vector<LevelDef> pictureLevels() {
       // A stamp's type under its turning roller.
       picture(23, HudSet::Full, {.loop = "uranus"},
               [](Level& l) {
-                l.image("images/1_23/type.png", {200, 200});
+                l.clue(l.image("images/1_23/type.png", {200, 200}));
                 spin(l.image("images/1_23/ring.png", {200, 200}), 20000);
                 l.background("images/blue_blotter.png");
               }),

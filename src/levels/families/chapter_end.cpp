@@ -1,9 +1,11 @@
 #include "chapter_end.hpp"
 
 #include <memory>
+#include <string>
 
 #include "engine/button.hpp"
 #include "engine/scroll_view.hpp"
+#include "engine/stage.hpp"
 
 namespace qv::levels {
 namespace {
@@ -12,6 +14,7 @@ constexpr float kChangeMs = 1000;  // the cross-fade on to the prompt or the nex
 constexpr float kTurnMs = 20000;   // one turn of the start button
 constexpr float kShadowHeight = 140;
 constexpr float kButtonFromBottom = 52;  // the start button's centre above the screen's bottom
+constexpr float kClearOfButton = 8;      // the room the letter leaves above the start button
 constexpr float kStoryLeft = 75;         // the strip at the left that holds the lamps and the type
 constexpr Color kStoryGrey = Color::rgb(137, 134, 132);
 constexpr double kNeverAgain = -1;  // `ask_review` once the player rated or declined
@@ -32,10 +35,24 @@ void turn(const Ref<Node>& node) {
 
 std::string folder(int chapter) { return "images/" + std::to_string(chapter) + "_26/"; }
 
-// The letter as the scroll view shows it: three blank lines before, so that it
+// The letter as the scroll view shows it: blank lines before, so that it
 // starts clear of the top, and eight after, so that its last lines can be
 // scrolled above the shadow.
-std::string framed(const std::string& story) { return "\n\n\n" + story + "\n\n\n\n\n\n\n\n"; }
+std::string framed(const std::string& story, int before) {
+  return std::string(static_cast<size_t>(before), '\n') + story + "\n\n\n\n\n\n\n\n";
+}
+
+// Three blank lines before the letter, or fewer where the screen is too short
+// for the whole letter to end above the start button at rest.
+int linesBefore(Stage& stage, const std::string& story, const TextStyle& style, float room) {
+  TextEngine* text = stage.textEngine();
+  if (!text) return 3;
+  const float line = text->measure("x\nx", style).height - text->measure("x", style).height;
+  const float letter = text->measure(story, style).height;
+  int before = 3;
+  while (before > 0 && letter + static_cast<float>(before) * line > room) --before;
+  return before;
+}
 
 void build(Level& level, int chapter) {
   core::Game& game = level.game();
@@ -60,8 +77,11 @@ void build(Level& level, int chapter) {
   story->name = "story";
   story->x = g.left + kStoryLeft;
   story->y = g.top;
-  auto text = story->content().text(framed(level.content().story), 0, 0,
-                                    TextStyle{.font = game.fonts.Range, .size = 10, .width = g.width - 83}, kStoryGrey);
+  const TextStyle style{.font = game.fonts.Range, .size = 10, .width = g.width - 83};
+  const float room = start->y - 35 - kClearOfButton - g.top;
+  const std::string& letter = level.content().story;
+  auto text = story->content().text(framed(letter, linesBefore(game.engine.stage(), letter, style, room)), 0, 0, style,
+                                    kStoryGrey);
   text->anchorX = 0;
   text->anchorY = 0;
   text->name = "story_text";
