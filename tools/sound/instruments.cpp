@@ -162,9 +162,4 @@ Stereo performLoop(const std::vector<Part>& parts, double length) {
   return loop;
 }
 
-Stereo perform(const std::vector<Part>& parts, double length) {
-  return play(parts, framesOf(length),
-              [](std::vector<Event>& events, const std::vector<Part>& group) { addEvents(events, group, 0.0); });
-}
-
 }  // namespace sound

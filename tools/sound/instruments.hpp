@@ -72,7 +72,4 @@ const std::filesystem::path& soundFont();
 // and ring up to two periods past the end.
 Stereo performLoop(const std::vector<Part>& parts, double length);
 
-// Plays the parts once, for `length` seconds.
-Stereo perform(const std::vector<Part>& parts, double length);
-
 }  // namespace sound
