@@ -65,9 +65,9 @@ std::string verifyLoop(const std::filesystem::path& mp3, const Stereo& period) {
     throw std::runtime_error("decodes to " + std::to_string(decoded.frames()) + " frames instead of " +
                              std::to_string(period.frames()));
   const Seam seam = measureSeam(decoded);
-  char text[128];
-  std::snprintf(text, sizeof text, "  seam %.5f (steps: median %.5f, 99%% under %.5f)", seam.jump, seam.median,
-                seam.p99);
+  char text[160];
+  std::snprintf(text, sizeof text, "  seam %.5f (steps: median %.5f, 99%% under %.5f, beside it %.5f)", seam.jump,
+                seam.median, seam.p99, seam.nearby);
   if (!seam.smooth()) throw std::runtime_error(std::string("steps at its seam:") + text);
   return text;
 }

@@ -41,12 +41,14 @@ Stereo incorrect() {
   return finished(inRoom(pan(buzz, 0.0), {.decay = 0.25, .size = 0.7}, 0.1), -8.0);
 }
 
-// A key of a soft keyboard: short enough to repeat fast without blurring.
+// A key of a soft keyboard: short enough to repeat fast without blurring,
+// and bright and full enough to be heard over any loop: its click sits above
+// the loops' strings and its knock carries the level.
 Stereo keyboardTap() {
-  Mono out = click(2600.0, 0.0035, 71);
-  mix(out, thump(320.0, 0.006, 1.2), 0.0, 0.5);
-  out = filter(out, Band::Low, 6000.0);
-  return finished(pan(out, 0.0), -9.0);
+  Mono out = click(3200.0, 0.0055, 71);
+  mix(out, thump(420.0, 0.0075, 1.25), 0.0, 0.9);
+  out = filter(out, Band::Low, 7500.0);
+  return finished(pan(out, 0.0), -6.0);
 }
 
 // A dull latch that will not give: a clack, then a weaker knock against its stop.

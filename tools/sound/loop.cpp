@@ -28,9 +28,14 @@ Seam measureSeam(const Stereo& loop) {
   std::vector<double> steps;
   steps.reserve(2 * n);
   Seam seam;
+  constexpr std::size_t kNear = 32;
   for (const Mono* channel : {&loop.left, &loop.right}) {
     for (std::size_t i = 1; i < n; ++i) steps.push_back(std::abs((*channel)[i] - (*channel)[i - 1]));
     seam.jump = std::max(seam.jump, double(std::abs(channel->front() - channel->back())));
+    const std::size_t reach = std::min(kNear, steps.size() / 2);
+    for (std::size_t k = 0; k < reach; ++k)
+      seam.nearby =
+          std::max({seam.nearby, double(steps[steps.size() - (n - 1) + k]), double(steps[steps.size() - 1 - k])});
   }
   const auto at = [&](double fraction) {
     auto nth = steps.begin() + static_cast<std::ptrdiff_t>(fraction * double(steps.size() - 1));

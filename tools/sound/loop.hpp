@@ -20,7 +20,11 @@ struct Seam {
   double jump = 0.0;    // the larger of the two channels' wrap-around steps
   double median = 0.0;  // of all steps inside the loop
   double p99 = 0.0;     // 99th percentile of all steps inside the loop
-  bool smooth() const { return jump <= p99; }
+  double nearby = 0.0;  // the largest step within a few samples either side of the seam
+  // No click: the seam steps no more than the loop mostly does, or not much
+  // more than the sound does right beside it (a loud, steep passage may run
+  // across the seam, and the seam may fall on its steepest step).
+  bool smooth() const { return jump <= p99 || jump <= 1.5 * nearby; }
 };
 
 Seam measureSeam(const Stereo& loop);

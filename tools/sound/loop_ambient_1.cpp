@@ -1,8 +1,8 @@
 // The chapter's end: the night desk's letter, read under an open sky. The
-// desk's D minor lifts to D major: four wide chords, each swelling in long
-// and letting go slowly, drift over a low wind off the ridge, and now and
-// then a star pricks out high above them, a single glassy note in the
-// distance, never twice in the same place.
+// desk's D minor lifts to D major: four wide chords of strings and voices,
+// each swelling in long and letting go slowly, drift over a low wind off the
+// ridge, and now and then a star pricks out high above them, a single
+// glockenspiel note in the distance, never twice in the same place.
 #include <future>
 #include <random>
 #include <vector>
@@ -37,20 +37,27 @@ const std::vector<Chord> kChords = {
 const std::vector<const char*> kStarNotes = {"D6", "E6", "F#6", "A6", "B6", "D7"};
 
 Stereo pad() {
-  constexpr double kLead = 4.0, kNote = kChordLength + 8.0;
-  std::vector<std::future<Stereo>> notes;
-  for (const Chord& chord : kChords)
-    for (const char* note : chord.voicing)
-      notes.push_back(std::async(std::launch::async, padNote, pitch(note), kNote, 7.0, 9.0, 0.9));
-  Stereo out(framesOf(kLength));
-  std::size_t next = 0;
-  for (std::size_t c = 0; c < kChords.size(); ++c) {
-    const double at = c * kChordLength - kLead;
-    for (std::size_t i = 0; i < kChords[c].voicing.size(); ++i) mixAround(out, notes[next++].get(), at, 0.22);
-    Mono root = tone(pitch(kChords[c].root), {{1.0, 1.0}, {2.0, 0.2}}, kNote);
-    shape(root, Curve{{0.0, 0.0}, {8.0, 1.0}, {kNote - 9.0, 1.0}, {kNote, 0.0}});
-    mixAround(out, pan(root, 0.0), at, 0.3);
-  }
+  std::vector<HeldChord> held;
+  for (std::size_t c = 0; c < kChords.size(); ++c)
+    held.push_back({c * kChordLength, kChords[c].root, kChords[c].voicing});
+  Stereo out = heldChords(held, kLength,
+                          {.upper = Program::SlowStrings,
+                           .bass = Program::Contrabass,
+                           .lead = 2.0,
+                           .hold = kChordLength + 1.5,
+                           .velocity = 60,
+                           .bassVelocity = 64,
+                           .bassOctave = 1,
+                           .width = 0.6});
+  mix(out, heldChords(held, kLength,
+                      {.upper = Program::Voices,
+                       .bass = Program::WarmPad,
+                       .lead = 0.5,
+                       .hold = kChordLength - 1.0,
+                       .velocity = 44,
+                       .bassVelocity = 40,
+                       .bassOctave = 1,
+                       .width = 0.8}));
   // Brighter than the desk's pad: the filter opens wider, twice a loop.
   const Curve air = swing(kLength, 900.0, 2400.0, 2, 0.0);
   return aroundLoop(out, [&](const Stereo& s) { return filter(s, Band::Low, air, 0.7); });
@@ -63,12 +70,17 @@ Stereo stars() {
   std::uniform_int_distribution<std::size_t> which(0, kStarNotes.size() - 1);
   Stereo out(framesOf(kLength));
   std::size_t last = kStarNotes.size();
+  std::vector<Part> stars;
   for (double at = gap(rng) / 2; at < kLength - 1.0; at += gap(rng)) {
     std::size_t note = which(rng);
     if (note == last) note = (note + 2) % kStarNotes.size();  // never the same note twice running
     last = note;
-    mixAround(out, pan(bell(pitch(kStarNotes[note]), 1.6, 0.35), side(rng)), at, loudness(rng));
+    const double position = side(rng);
+    stars.push_back({Program::Glockenspiel,
+                     {{at, 1.0, keyOf(kStarNotes[note]), static_cast<int>(20 + 70 * loudness(rng))}},
+                     position});
   }
+  out = performLoop(stars, kLength);
   return aroundLoop(out, [](const Stereo& s) { return filter(s, Band::Low, 6000.0); });
 }
 

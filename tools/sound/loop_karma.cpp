@@ -1,6 +1,6 @@
 // The station's instruments: dials, a ring of symbols, a sequence to tap.
-// Soft mallets walk an unhurried figure in D minor over a quiet pad, a low
-// pulse marks every bar, and the figure changes a little with each chord,
+// A marimba walks an unhurried figure in D minor over quiet strings and a
+// cello's held root, a low pulse marks every bar, and the figure changes a little with each chord,
 // so that it invites attention without asking for it.
 #include <array>
 #include <future>
@@ -36,17 +36,12 @@ const std::vector<Chord> kChords = {
     {"C2", {"C3", "G3", "E4"}, {"E5", nullptr, "G4", "C5", nullptr, "D5", "A4", nullptr}},
 };
 
-// A soft mallet on a wooden bar: a round fundamental, its fourth and tenth
-// partials quickly gone.
-Mono mallet(double hz) {
-  Mono out = tone(hz, {{1.0, 1.0, 0.9}, {3.98, 0.18, 0.12}, {9.9, 0.03, 0.03}}, 2.5);
-  shape(out, Curve{{0.0, 0.0}, {0.004, 1.0}});  // the partials decay by themselves; this softens the blow
-  fadeEdges(out, 0.0, 0.8);
-  return out;
-}
-
 Stereo mallets() {
-  Stereo out(framesOf(kLength));
+  // The figure walks across the desk, and back in the next bar: each of its
+  // eight places in the field is a part of its own.
+  std::vector<Part> places;
+  for (int step = 0; step < 8; ++step)
+    for (double side : {-0.5, 0.5}) places.push_back({Program::Marimba, {}, side * (1.0 - step / 3.5)});
   for (int bar = 0; bar < kBars; ++bar) {
     const Chord& chord = kChords[bar / 4];
     for (int step = 0; step < 8; ++step) {
@@ -54,20 +49,27 @@ Stereo mallets() {
       // The last bar of each chord leaves its second half open: a breath.
       if (!note || (bar % 4 == 3 && step >= 4)) continue;
       const double gain = (step == 0 ? 0.9 : 0.6) * (bar % 2 == 0 ? 1.0 : 0.8);
-      // The figure walks across the desk, and back in the next bar.
-      const double position = (bar % 2 == 0 ? -0.5 : 0.5) * (1.0 - step / 3.5);
-      mixAround(out, pan(mallet(pitch(note)), position), bar * kBar + step * kBeat / 2.0, gain);
+      places[2 * step + bar % 2].notes.push_back(
+          {bar * kBar + step * kBeat / 2.0, kBeat, keyOf(note), static_cast<int>(30 + 60 * gain)});
     }
   }
+  const Stereo out = performLoop(places, kLength);
   return aroundLoop(out, [](const Stereo& s) { return filter(s, Band::Low, swing(kLength, 2200.0, 3800.0, 2, 0.0)); });
 }
 
 Stereo pad() {
-  constexpr double kLead = 1.5, kNote = 4 * kBar + 3.0;
-  Stereo out(framesOf(kLength));
+  std::vector<HeldChord> held;
+  for (std::size_t c = 0; c < kChords.size(); ++c) held.push_back({c * 4 * kBar, kChords[c].root, kChords[c].voicing});
+  Stereo out = heldChords(held, kLength,
+                          {.upper = Program::Strings,
+                           .bass = Program::Cello,
+                           .lead = 0.8,
+                           .hold = 4 * kBar + 1.0,
+                           .velocity = 50,
+                           .bassVelocity = 60,
+                           .bassOctave = 1,
+                           .width = 0.6});
   for (std::size_t c = 0; c < kChords.size(); ++c) {
-    const double at = c * 4 * kBar - kLead;
-    for (const char* note : kChords[c].voicing) mixAround(out, padNote(pitch(note), kNote, 3.0, 4.0, 0.7), at, 0.2);
     // The pulse: one low, soft thump at the top of every bar.
     for (int bar = 0; bar < 4; ++bar)
       mixAround(out, pan(thump(pitch(kChords[c].root) * 2.0, 0.35, 1.2), 0.0), (c * 4 + bar) * kBar, 0.35);

@@ -29,16 +29,18 @@ const std::vector<std::vector<const char*>> kChords = {
 const std::vector<const char*> kKeyed = {"D5", "F5", "G5", "A5", "C6"};
 
 Stereo pad() {
-  constexpr double kLead = 6.0, kNote = kChordLength + 12.0;
-  std::vector<std::future<Stereo>> notes;
-  for (const auto& chord : kChords)
-    for (const char* note : chord)
-      notes.push_back(std::async(std::launch::async, padNote, pitch(note), kNote, 10.0, 12.0, 0.8));
-  Stereo out(framesOf(kLength));
-  std::size_t next = 0;
+  // Bowed pads and low strings, each chord held right across its half.
+  std::vector<Part> parts = {{Program::BowedPad, {}, -0.5},
+                             {Program::BowedPad, {}, 0.5},
+                             {Program::Strings, {}, -0.3, 0.8},
+                             {Program::Strings, {}, 0.3, 0.8}};
   for (std::size_t c = 0; c < kChords.size(); ++c)
-    for (std::size_t i = 0; i < kChords[c].size(); ++i)
-      mixAround(out, notes[next++].get(), c * kChordLength - kLead, 0.2);
+    for (std::size_t i = 0; i < kChords[c].size(); ++i) {
+      const Note note{c * kChordLength - 2.0 + 0.4 * double(i), kChordLength + 1.5, keyOf(kChords[c][i]), 56};
+      parts[i % 2].notes.push_back(note);
+      parts[2 + i % 2].notes.push_back(note);
+    }
+  const Stereo out = performLoop(parts, kLength);
   const Curve dark = swing(kLength, 600.0, 1400.0, 2, 0.5);
   return aroundLoop(out, [&](const Stereo& s) { return filter(s, Band::Low, dark, 0.7); });
 }

@@ -1,6 +1,6 @@
-// Papers on the desk at night: a star chart, a logbook. A warm, low pad turns
-// slowly through D minor and F major, soft bells fall through the chords
-// like notes read off a page, and a high ring of partials circles the field
+// Papers on the desk at night: a star chart, a logbook. Warm strings and a
+// cello turn slowly through D minor and F major, a celesta's notes fall
+// through the chords like notes read off a page, and a high ring of partials circles the field
 // the way a ring circles its planet, once around in every loop.
 #include <future>
 #include <vector>
@@ -37,32 +37,29 @@ constexpr double kBellTimes[] = {1.1, 4.3, 6.9, 10.6};
 constexpr double kBellGains[] = {0.9, 0.6, 0.75, 0.5};
 
 Stereo pad() {
-  constexpr double kLead = 3.0, kNote = 20.0;
-  std::vector<std::future<Stereo>> notes;
-  for (const Chord& chord : kChords)
-    for (const char* note : chord.voicing)
-      notes.push_back(std::async(std::launch::async, padNote, pitch(note), kNote, 6.0, 8.0, 0.6));
-  Stereo out(framesOf(kLength));
-  std::size_t next = 0;
-  for (const Chord& chord : kChords) {
-    for (std::size_t i = 0; i < chord.voicing.size(); ++i) mixAround(out, notes[next++].get(), chord.at - kLead, 0.26);
-    Mono root = tone(pitch(chord.root), {{1.0, 1.0}, {2.0, 0.25}}, kNote);
-    shape(root, Curve{{0.0, 0.0}, {6.0, 1.0}, {12.0, 1.0}, {kNote, 0.0}});
-    mixAround(out, pan(root, 0.0), chord.at - kLead, 0.32);
-  }
+  std::vector<HeldChord> held;
+  for (const Chord& chord : kChords) held.push_back({chord.at, chord.root, chord.voicing});
+  const Stereo out = heldChords(held, kLength,
+                                {.upper = Program::SlowStrings,
+                                 .bass = Program::Cello,
+                                 .lead = 1.2,
+                                 .hold = 15.0,
+                                 .velocity = 56,
+                                 .bassVelocity = 66,
+                                 .bassOctave = 1,
+                                 .width = 0.45});
   // Warm: the pad's filter never opens far, and breathes once a chord.
   const Curve breath = swing(kLength, 600.0, 1500.0, 4, 0.0);
   return aroundLoop(out, [&](const Stereo& s) { return filter(s, Band::Low, breath, 0.7); });
 }
 
 Stereo bells() {
-  Stereo out(framesOf(kLength));
+  std::vector<Part> sides = {{Program::Celesta, {}, -0.45}, {Program::Celesta, {}, 0.4}};
   for (const Chord& chord : kChords)
-    for (std::size_t i = 0; i < chord.bells.size(); ++i) {
-      const Mono ring = bell(pitch(chord.bells[i]), 3.2, 0.6);
-      const double position = i % 2 == 0 ? -0.45 : 0.4;
-      mixAround(out, pan(ring, position), chord.at + kBellTimes[i], kBellGains[i]);
-    }
+    for (std::size_t i = 0; i < chord.bells.size(); ++i)
+      sides[i % 2].notes.push_back(
+          {chord.at + kBellTimes[i], 2.5, keyOf(chord.bells[i]), static_cast<int>(24 + 50 * kBellGains[i])});
+  const Stereo out = performLoop(sides, kLength);
   return aroundLoop(out, [](const Stereo& s) { return filter(s, Band::Low, 3600.0); });
 }
 

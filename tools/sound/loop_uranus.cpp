@@ -1,7 +1,8 @@
 // The sky, and something far away in it. Open chords of D minor, voiced in
-// fourths and fifths, change slowly and very wide; each note is a pure, cold
-// glass tone with a faint shimmer two octaves above, and the whole sits in a
-// long, bright-edged distance that only lets the chords go slowly.
+// fourths and fifths, change slowly and very wide, sung by distant voices
+// over a bowed pad; a glockenspiel rings each chord's top note two octaves
+// up, faint, and the whole sits in a long, bright-edged distance that only
+// lets the chords go slowly.
 #include <future>
 #include <vector>
 
@@ -25,36 +26,30 @@ const std::vector<std::vector<const char*>> kChords = {
     {"A2", "E3", "G3", "D4", "E4"},   // A suspended, turning back
 };
 
-// A cold glass tone: almost a sine, with a second and a stretched upper
-// partial that breathes in over the note, swelling in over `rise` seconds
-// and gone over `fall`.
-Stereo glass(double hz, double seconds, double position, double drift) {
-  const std::vector<Partial> partials = {{1.0, 1.0}, {2.0, 0.12}, {4.02, 0.05}};
-  Mono note = tone(hz, partials, seconds, drift);
-  Mono shimmer = tone(hz * 4.0 * (1.0 + 0.0012), {{1.0, 1.0}}, seconds, drift * 2.0);
-  shape(shimmer, Curve{{0.0, 0.0}, {seconds * 0.55, 1.0}, {seconds, 0.0}});
-  mix(note, shimmer, 0.0, 0.06);
-  shape(note, Curve{{0.0, 0.0}, {7.0, 1.0}, {seconds - 8.0, 1.0}, {seconds, 0.0}});
-  // Each note drifts a little across the field while it lasts.
-  return pan(note, Curve{{0.0, position}, {seconds, position * 0.6}});
-}
-
 Stereo chords() {
-  constexpr double kLead = 4.0, kNote = kChordLength + 9.0;
-  std::vector<std::future<Stereo>> notes;
-  for (std::size_t c = 0; c < kChords.size(); ++c)
-    for (std::size_t i = 0; i < kChords[c].size(); ++i) {
-      // Low notes near the middle, high ones far out, alternating sides.
-      const double width = 0.3 + 0.6 * double(i) / double(kChords[c].size() - 1);
-      const double position = (i + c) % 2 == 0 ? -width : width;
-      notes.push_back(std::async(std::launch::async, glass, pitch(kChords[c][i]), kNote, position, 0.9 * i));
+  constexpr double kLead = 2.0, kNote = kChordLength + 2.5;
+  // Low notes near the middle, high ones far out, alternating sides: a voice
+  // and a pad for each place, the pad a little quieter.
+  std::vector<Part> parts;
+  for (std::size_t i = 0; i < 5; ++i)
+    for (double side : {-1.0, 1.0}) {
+      const double position = side * (0.3 + 0.6 * double(i) / 4.0);
+      parts.push_back({Program::Choir, {}, position});
+      parts.push_back({Program::HaloPad, {}, position * 0.7, 0.7});
     }
-  Stereo out(framesOf(kLength));
-  std::size_t next = 0;
-  for (std::size_t c = 0; c < kChords.size(); ++c)
-    for (std::size_t i = 0; i < kChords[c].size(); ++i)
-      mixAround(out, notes[next++].get(), c * kChordLength - kLead, i == 0 ? 0.3 : 0.2);
-  return out;
+  Part shimmer{Program::Glockenspiel, {}, 0.0};
+  for (std::size_t c = 0; c < kChords.size(); ++c) {
+    for (std::size_t i = 0; i < kChords[c].size(); ++i) {
+      const std::size_t place = 4 * i + 2 * ((i + c) % 2);
+      const Note note{c * kChordLength - kLead + 0.3 * double(i), kNote, keyOf(kChords[c][i]), i == 0 ? 64 : 54};
+      parts[place].notes.push_back(note);
+      parts[place + 1].notes.push_back(note);
+    }
+    for (double at : {2.5, 8.0})
+      shimmer.notes.push_back({c * kChordLength + at, 1.0, keyOf(kChords[c].back()) + 24, 38});
+  }
+  parts.push_back(shimmer);
+  return performLoop(parts, kLength);
 }
 
 // Thin high air, far off, that opens and closes once a loop.

@@ -30,18 +30,36 @@ Stereo driftingBand(const Stereo& noise, double length, const Drift& d) {
   });
 }
 
+Stereo heldChords(const std::vector<HeldChord>& chords, double length, const Ensemble& e) {
+  std::vector<Part> parts = {{e.upper, {}, -e.width}, {e.upper, {}, e.width}, {e.bass, {}, 0.0}};
+  for (const HeldChord& chord : chords) {
+    const double at = chord.at - e.lead;
+    for (std::size_t i = 0; i < chord.voicing.size(); ++i)
+      parts[i % 2].notes.push_back({at + 0.12 * double(i), e.hold, keyOf(chord.voicing[i]), e.velocity});
+    parts[2].notes.push_back({at, e.hold, keyOf(chord.root) + 12 * e.bassOctave, e.bassVelocity});
+  }
+  return performLoop(parts, length);
+}
+
 Stereo levelled(const Stereo& loop, double rmsDecibels, double ceiling) {
   Stereo out = aroundLoop(loop, [](const Stereo& s) {
     Stereo clean = s;
     blockDc(clean);
     return clean;
   });
+  const auto limited = [&](const Stereo& loud) {
+    return aroundLoop(loud, [&](const Stereo& s) {
+      Stereo safe = s;
+      limit(safe, {.ceiling = ceiling});
+      return safe;
+    });
+  };
+  // The limiter takes a little of the level with the peaks, so the loop is
+  // raised by what it lost and limited again.
   scale(out, gainOf(rmsDecibels) / rms(out));
-  return aroundLoop(out, [&](const Stereo& s) {
-    Stereo safe = s;
-    limit(safe, {.ceiling = ceiling});
-    return safe;
-  });
+  const Stereo first = limited(out);
+  scale(out, gainOf(rmsDecibels) / rms(first));
+  return limited(out);
 }
 
 }  // namespace sound

@@ -1,6 +1,6 @@
-// The title music: a night at the station. A slow pad moves through four
-// chords of D minor over a low root, glass bells strike far off and answer
-// from across the valley, and cold air moves under a faint radio hiss.
+// The title music: a night at the station. Slow strings move through four
+// chords of D minor over a bowed bass, a vibraphone strikes far off and
+// answers from across the valley, and cold air moves under a faint radio hiss.
 // Every part is exactly periodic, so the loop has no seam.
 #include <future>
 #include <vector>
@@ -47,20 +47,18 @@ const std::vector<Strike> kBells = {
 };
 
 Stereo pad() {
-  // Each chord swells in before its bar and fades out over the next one's.
-  constexpr double kLead = 2.5, kNote = 17.0;
-  std::vector<std::future<Stereo>> notes;
-  for (const Chord& chord : kChords)
-    for (const char* note : chord.voicing)
-      notes.push_back(std::async(std::launch::async, padNote, pitch(note), kNote, 5.0, 6.5, 0.8));
-  Stereo out(framesOf(kLength));
-  std::size_t next = 0;
-  for (const Chord& chord : kChords) {
-    for (std::size_t i = 0; i < chord.voicing.size(); ++i) mixAround(out, notes[next++].get(), chord.at - kLead, 0.22);
-    Mono root = tone(pitch(chord.root), {{1.0, 1.0}, {2.0, 0.3}, {3.0, 0.08}}, kNote);
-    shape(root, Curve{{0.0, 0.0}, {5.0, 1.0}, {10.5, 1.0}, {kNote, 0.0}});
-    mixAround(out, pan(root, 0.0), chord.at - kLead, 0.3);
-  }
+  // Each chord comes in before its bar and lets go over the next one's.
+  std::vector<HeldChord> held;
+  for (const Chord& chord : kChords) held.push_back({chord.at, chord.root, chord.voicing});
+  Stereo out = heldChords(held, kLength,
+                          {.upper = Program::SlowStrings,
+                           .bass = Program::Contrabass,
+                           .lead = 1.5,
+                           .hold = 13.5,
+                           .velocity = 58,
+                           .bassVelocity = 72,
+                           .bassOctave = 1,
+                           .width = 0.5});
   // The pad's filter breathes open and shut twice a loop.
   const Curve breath = swing(kLength, 700.0, 2300.0, 2, 0.0);
   return aroundLoop(out, [&](const Stereo& s) { return filter(s, Band::Low, breath, 0.8); });
@@ -69,12 +67,15 @@ Stereo pad() {
 // Each bell strikes, then its echo comes back from across the valley, later,
 // darker and on the other side.
 Stereo bells() {
-  Stereo out(framesOf(kLength));
+  // Each strike is its own part, so that it sits where it is placed.
+  std::vector<Part> near, far;
   for (const Strike& s : kBells) {
-    const Mono ring = bell(pitch(s.note), 2.4, 0.7);
-    mixAround(out, pan(ring, s.position), s.at, s.gain);
-    mixAround(out, pan(filter(ring, Band::Low, 1800.0), -s.position * 0.8), s.at + 0.93, s.gain * 0.3);
+    const int velocity = static_cast<int>(40 + 50 * s.gain);
+    near.push_back({Program::Vibraphone, {{s.at, 2.0, keyOf(s.note), velocity}}, s.position});
+    far.push_back({Program::Vibraphone, {{s.at + 0.93, 2.0, keyOf(s.note), velocity / 2}}, -s.position * 0.8});
   }
+  Stereo out = performLoop(near, kLength);
+  mix(out, aroundLoop(performLoop(far, kLength), [](const Stereo& s) { return filter(s, Band::Low, 1800.0); }));
   return aroundLoop(out, [](const Stereo& s) { return filter(s, Band::Low, 4200.0); });
 }
 

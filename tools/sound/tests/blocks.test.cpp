@@ -67,6 +67,24 @@ TEST(AroundLoop, RotatingTheInputRotatesTheOutput) {
   EXPECT_TRUE(measureSeam(a).smooth());
 }
 
+// A seam is judged against the sound beside it: a loud tone that runs across
+// it at its steepest is no click, but a period cut short is, loud or quiet.
+TEST(Seam, TellsAClickFromASteepPassage) {
+  const struct Case {
+    const char* name;
+    double seconds, amplitude;
+    bool smooth;
+  } cases[] = {
+      {"whole cycles, crossing the seam at full slope", 0.1, 0.9, true},
+      {"a quarter cycle short, loud", 0.1 - 0.0025, 0.9, false},
+      {"a quarter cycle short, quiet", 0.1 - 0.0025, 0.05, false},
+  };
+  for (const Case& c : cases) {
+    const Seam seam = measureSeam(sine(100.0, c.seconds, c.amplitude));
+    EXPECT_EQ(seam.smooth(), c.smooth) << c.name << ": jump " << seam.jump << ", 99% under " << seam.p99;
+  }
+}
+
 TEST(Curve, PassesThroughItsPointsAndHoldsBeyondThem) {
   const Curve c{{0.0, 1.0}, {1.0, 3.0}, {2.0, 0.0}};
   EXPECT_DOUBLE_EQ(c(-1.0), 1.0);
