@@ -130,8 +130,7 @@ void GlRenderer::drawFrame(const Viewport& viewport, const std::vector<DrawItem>
   size_t steady = 0;
   if (sameScreen(shownViewport_, viewport))
     while (steady < items.size() && steady < shown_.size() && items[steady] == shown_[steady]) ++steady;
-  updateBackdrop(viewport, items, std::min(steady, steadyBefore_));
-  steadyBefore_ = steady;
+  updateBackdrop(viewport, items, steady);
   const std::vector<Rect> whole{{0, 0, float(width), float(height)}};
   size_t from = 0;
   if (backdrop_) {  // what lies under the items that move is copied, not drawn again
@@ -170,8 +169,8 @@ void GlRenderer::drawFrame(const Viewport& viewport, const std::vector<DrawItem>
 }
 
 // Keeps the backdrop while the frame starts with its items and more follow;
-// makes one of the first `steady` items when they have stood still over the
-// last three frames and something after them moves.
+// makes one of the first `steady` items, those that stood still since the
+// last frame, when something after them moved.
 void GlRenderer::updateBackdrop(const Viewport& viewport, const std::vector<DrawItem>& items, size_t steady) {
   if (backdrop_) {
     const std::vector<DrawItem>& under = backdrop_->items;

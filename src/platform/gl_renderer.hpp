@@ -93,7 +93,6 @@ class GlRenderer : public Renderer {
   std::vector<DrawItem> shown_;  // what frame_ shows
   Viewport shownViewport_;
   std::optional<Backdrop> backdrop_;
-  size_t steadyBefore_ = 0;  // the items the frame on show shared with the one before it
   Binding screen_;  // what render() draws into: frame_
   Binding current_;
 };

@@ -336,6 +336,42 @@ TEST_F(RendererTest, ALiveFrameDrawsOnlyWhatChangedAndShowsWhatAWholeOneWould) {
   }
 }
 
+// What lies still under an animation is drawn once and copied under each
+// of its frames, until a still item changes: every frame, live or forced,
+// must show what a renderer that never saw the frames before would draw.
+TEST_F(RendererTest, AnAnimationOverStillItemsShowsWhatAFreshFrameWould) {
+  writeAsset("images/spot.png", filled(8, 8, {250, 120, 0}));
+  auto frame = [](float x, Rgb backColour) {
+    DrawItem back = rect(0, 0, kSide, kSide, GradientFill{rgb(backColour), Color::rgb(90, 20, 40)});
+    DrawItem band = rect(0, 20, kSide, 12, SolidFill{Color::rgb(200, 40, 40, 0.7f)});
+    band.blend = BlendMode::Screen;
+    DrawItem moving = picture(x, 16, 12, 12, "images/spot.png");
+    moving.transform = moving.transform * Affine::rotate(x);
+    DrawItem cover = rect(40, 40, 20, 20, SolidFill{Color::rgb(0, 255, 0)});
+    return std::vector<DrawItem>{back, band, moving, cover};
+  };
+  const Viewport v{kSide, kSide, 1, 0, 0};
+  const struct {
+    float x;
+    Rgb back;
+    bool live;
+  } frames[] = {{4, {20, 40, 90}, true},   {9, {20, 40, 90}, true},  {14, {20, 40, 90}, true},
+                {19, {20, 40, 90}, false}, {24, {60, 40, 90}, true}, {29, {60, 40, 90}, true}};
+  for (const auto& f : frames) {
+    SCOPED_TRACE(f.x);
+    if (f.live) renderer_.renderLive(v, frame(f.x, f.back), false);
+    else renderer_.render(v, frame(f.x, f.back));
+    RgbaImage shown = renderer_.readPixels();
+    GlRenderer fresh{assets_, fonts_};
+    fresh.render(v, frame(f.x, f.back));
+    RgbaImage whole = fresh.readPixels();
+    ASSERT_EQ(shown.pixels.size(), whole.pixels.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < shown.pixels.size(); ++i) differ += shown.pixels[i] != whole.pixels[i];
+    EXPECT_EQ(differ, 0u);
+  }
+}
+
 TEST(ImageLibraryTest, PicturesDrawnLongestAgoGoPastTheBudgetAndThoseOfTheFrameStay) {
   Window window;
   ASSERT_FALSE(window.open("image library test", kSide, kSide, true));
