@@ -126,11 +126,13 @@ void GlRenderer::drawFrame(const Viewport& viewport, const std::vector<DrawItem>
   const int width = viewport.pixelWidth, height = viewport.pixelHeight;
   if (!frame_ || frame_->width() != width || frame_->height() != height) frame_.emplace(width, height);
   screen_ = {GLint(frame_->framebuffer()), {width, height, true}};
+  // What later pictures wholly hide plays no part: a frame of the rest is the same.
+  std::vector<DrawItem> visible = visibleOf(viewport, items);
   // The items at the start of the list that are as they were in the last frame.
   size_t steady = 0;
   if (sameScreen(shownViewport_, viewport))
-    while (steady < items.size() && steady < shown_.size() && items[steady] == shown_[steady]) ++steady;
-  updateBackdrop(viewport, items, steady);
+    while (steady < visible.size() && steady < visible_.size() && visible[steady] == visible_[steady]) ++steady;
+  updateBackdrop(viewport, visible, steady);
   const std::vector<Rect> whole{{0, 0, float(width), float(height)}};
   size_t from = 0;
   if (backdrop_) {  // what lies under the items that move is copied, not drawn again
@@ -151,8 +153,9 @@ void GlRenderer::drawFrame(const Viewport& viewport, const std::vector<DrawItem>
     }
     glDisable(GL_SCISSOR_TEST);
   }
-  drawItems(viewport, std::span(items).subspan(from), areas);
+  drawItems(viewport, std::span(visible).subspan(from), areas);
   shown_ = items;
+  visible_ = std::move(visible);
   shownViewport_ = viewport;
   // The window gets the whole frame, since what its buffer held before is
   // not known, unless it shows parts: then the areas drawn again are all it needs.
@@ -166,6 +169,23 @@ void GlRenderer::drawFrame(const Viewport& viewport, const std::vector<DrawItem>
   bind(screen_);
   items_.sweep();
   offscreens_.sweep();
+}
+
+std::vector<DrawItem> GlRenderer::visibleOf(const Viewport& viewport, const std::vector<DrawItem>& items) {
+  std::vector<std::optional<Rect>> bounds, covers;
+  bounds.reserve(items.size());
+  covers.reserve(items.size());
+  for (const DrawItem& item : items) {
+    items_.images().setWaiting(!live_ || item.alpha >= kWaitAlpha);
+    bounds.push_back(boundsOf(viewport, item));  // a text's is not known yet: it is never hidden
+    covers.push_back(coverOf(viewport, item));
+  }
+  const std::vector<Parts> parts = visibleParts(bounds, covers, {viewport.pixelWidth, viewport.pixelHeight, true});
+  std::vector<DrawItem> visible;
+  visible.reserve(items.size());
+  for (size_t i = 0; i < items.size(); ++i)
+    if (!parts[i] || !parts[i]->empty()) visible.push_back(items[i]);
+  return visible;
 }
 
 // Keeps the backdrop while the frame starts with its items and more follow;

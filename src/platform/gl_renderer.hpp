@@ -67,6 +67,9 @@ class GlRenderer : public Renderer {
   // to the framebuffer that was bound.
   void drawFrame(const Viewport& viewport, const std::vector<DrawItem>& items, const Areas& areas);
   void drawItems(const Viewport& viewport, std::span<const DrawItem> items, const Areas& areas = {});
+  // The items of which something shows, in order: all but those that opaque
+  // items after them wholly cover or that lie off the screen.
+  std::vector<DrawItem> visibleOf(const Viewport& viewport, const std::vector<DrawItem>& items);
   void updateBackdrop(const Viewport& viewport, const std::vector<DrawItem>& items, size_t steady);
   // The pixels in which `after` draws otherwise than `before`; nullopt when
   // that cannot be told (a text of no size).
@@ -92,6 +95,7 @@ class GlRenderer : public Renderer {
   std::optional<RenderTarget> frame_;
   std::vector<DrawItem> shown_;  // what frame_ shows
   Viewport shownViewport_;
+  std::vector<DrawItem> visible_;  // those of shown_ that show
   std::optional<Backdrop> backdrop_;
   Binding screen_;  // what render() draws into: frame_
   Binding current_;
