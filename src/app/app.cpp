@@ -4,6 +4,7 @@
 
 #include "hud/shell.hpp"
 #include "levels/chapter1/chapter1.hpp"
+#include "levels/chapter2/chapter2.hpp"
 #include "library.hpp"
 #include "scenes.hpp"
 
@@ -24,7 +25,7 @@ void defineScenes(core::Game& game) {
 namespace {
 
 // The chapters whose levels this build holds: their content must be there.
-constexpr int kChaptersWithLevels = 1;
+constexpr int kChaptersWithLevels = 2;
 
 }  // namespace
 
@@ -49,7 +50,9 @@ void start(core::Game& game, const StartOptions& options) {
   game.navigation.correctAnswer = [] {};
   game.content = loadLibrary(game, kChaptersWithLevels);
   hud::install(game);
-  levels::defineChapter1(std::make_shared<levels::Kit>(game));
+  const auto kit = std::make_shared<levels::Kit>(game);
+  levels::defineChapter1(kit);
+  levels::defineChapter2(kit);
   engine.scenes().go("splash", Transition::fade(100));
 }
 

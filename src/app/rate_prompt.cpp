@@ -87,6 +87,14 @@ class RatePrompt : public Scene {
       scenes().go("selectLevel", change);
       return;
     }
+    if (!game_.levelExists(next, 1)) {
+      // A build that ends before the next chapter: back to the title, where every chapter it holds can be chosen.
+      game_.log("rate prompt: chapter " + std::to_string(next) + " is not in this build; back to the title");
+      nav.section.reset();
+      nav.sub.reset();
+      scenes().go("selectLevel", change);
+      return;
+    }
     // A host scene of the next chapter picks its level from `sub`.
     nav.sub = 1;
     nav.section = next;

@@ -108,9 +108,10 @@ struct Level {
   std::vector<std::string> forms;     // the fixed accepted forms of a level checked apart
   std::string hint;
   CodeScreen codeScreen = CodeScreen::none;
-  std::string codeText;  // the body of an own code screen
-  std::string story;     // the letter of a chapter's end
-  std::string design;    // the puzzle's note, never shown
+  std::string codeText;                        // the body of an own code screen
+  std::string story;                           // the letter of a chapter's end
+  std::string design;                          // the puzzle's note, never shown
+  std::optional<std::string> prefilledAnswer;  // written into the answer bar until the first keyboard
   Clue clue;
   Layout layout;
 };

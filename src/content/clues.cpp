@@ -1,6 +1,7 @@
 // The checks that decode a level's hand-written clue and compare the result with its answer, so
 // that a clue and its answer cannot drift apart.
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <map>
 #include <regex>
@@ -100,6 +101,89 @@ void bracketedShift(const Level& level, Faults& faults) {
     faults.add(level, quoted(found[0]) + " moved by " + title + " is " + quoted(shifted) + ", not the answer");
 }
 
+// The code text's quoted names, one letter of each: the one that its "stage = N" line counts to.
+void stageLetters(const Level& level, Faults& faults) {
+  std::smatch stage;
+  if (!std::regex_search(level.codeText, stage, std::regex(R"(stage = ([1-9])\b)"))) {
+    faults.add(level, "the code text must set \"stage = N\" to one digit from 1 to 9");
+    return;
+  }
+  const size_t at = static_cast<size_t>(std::stoi(stage[1])) - 1;
+  const std::regex name(R"('([a-z ]+)')");
+  std::string decoded;
+  for (std::sregex_iterator it(level.codeText.begin(), level.codeText.end(), name), end; it != end; ++it) {
+    std::string letters = (*it)[1];
+    std::erase(letters, ' ');
+    if (at >= letters.size()) {
+      faults.add(level, "the name " + quoted((*it)[1]) + " has no letter " + stage[1].str());
+      return;
+    }
+    decoded += letters[at];
+  }
+  if (level.answer != decoded)
+    faults.add(level, "the code text's names give " + quoted(decoded) + " at their stage letter, not the answer");
+}
+
+// The code text's numbered entries, each a letter as itself, in 8-bit binary, in Morse or as its
+// place in the alphabet; decoded in order they spell the answer, once or more times over.
+void notations(const Level& level, Faults& faults) {
+  static const std::map<std::string, char> morse = {
+      {".-", 'a'},   {"-...", 'b'}, {"-.-.", 'c'}, {"-..", 'd'},  {".", 'e'},    {"..-.", 'f'}, {"--.", 'g'},
+      {"....", 'h'}, {"..", 'i'},   {".---", 'j'}, {"-.-", 'k'},  {".-..", 'l'}, {"--", 'm'},   {"-.", 'n'},
+      {"---", 'o'},  {".--.", 'p'}, {"--.-", 'q'}, {".-.", 'r'},  {"...", 's'},  {"-", 't'},    {"..-", 'u'},
+      {"...-", 'v'}, {".--", 'w'},  {"-..-", 'x'}, {"-.--", 'y'}, {"--..", 'z'}};
+  const std::regex entry(R"(^\S+\s+[1-9]\s+(\S+)$)");
+  std::string decoded;
+  for (const std::string& row : lines(level.codeText)) {
+    std::smatch m;
+    if (!std::regex_match(row, m, entry)) continue;
+    const std::string value = m[1];
+    char letter = 0;
+    if (value.size() == 1 && value[0] >= 'a' && value[0] <= 'z') letter = value[0];
+    else if (value.size() == 8 && value.find_first_not_of("01") == std::string::npos)
+      letter = static_cast<char>(std::stoi(value, nullptr, 2));
+    else if (auto sign = morse.find(value); sign != morse.end()) letter = sign->second;
+    else if (value.size() == 2 && std::isdigit(static_cast<unsigned char>(value[0])) &&
+             std::isdigit(static_cast<unsigned char>(value[1])) && std::stoi(value) >= 1 && std::stoi(value) <= 26)
+      letter = static_cast<char>('a' + std::stoi(value) - 1);
+    if (letter < 'a' || letter > 'z') {
+      faults.add(level, "the entry " + quoted(value) + " is no letter in any of the four notations");
+      return;
+    }
+    decoded += letter;
+  }
+  const std::string answer = level.answer.value_or("");
+  std::string repeated;
+  while (!answer.empty() && repeated.size() < decoded.size()) repeated += answer;
+  if (decoded.empty() || repeated != decoded)
+    faults.add(level, "the code text's entries decode to " + quoted(decoded) + ", not the answer over and over");
+}
+
+// "N:  sign K  + D" steps of the code text: the clue's K-th letter moved D places gives the answer's N-th.
+void letterSteps(const Level& level, Faults& faults) {
+  const std::regex form(R"(([1-9]):\s+sign ([1-9])\s+([+-])\s*([0-9]+))");
+  const std::vector<std::string>& letters = level.clue.labels;
+  std::map<int, char> decoded;
+  for (const std::string& row : lines(level.codeText)) {
+    std::smatch m;
+    if (!std::regex_search(row, m, form)) continue;
+    const size_t sign = std::stoul(m[2]) - 1;
+    if (sign >= letters.size() || letters[sign].size() != 1 ||
+        !std::isupper(static_cast<unsigned char>(letters[sign][0]))) {
+      faults.add(level, "step " + m[1].str() + " moves sign " + m[2].str() + ", which is not one capital letter");
+      return;
+    }
+    const int by = (m[3] == "-" ? -1 : 1) * std::stoi(m[4]);
+    decoded[std::stoi(m[1])] = shiftLetters(std::string(1, static_cast<char>(std::tolower(letters[sign][0]))), by)[0];
+  }
+  std::string word;
+  for (const auto& [step, letter] : decoded) word += letter;
+  if (decoded.empty() || decoded.rbegin()->first != static_cast<int>(decoded.size()))
+    faults.add(level, "the code text must number its steps 1, 2, 3 ... in the form \"1:  sign 2  + 3\"");
+  else if (level.answer != word)
+    faults.add(level, "the steps move the letters to " + quoted(word) + ", not the answer");
+}
+
 void sequence(const Level& level, Faults& faults) {
   const Clue& clue = level.clue;
   if (clue.symbols.empty() && clue.sequence.empty()) return;
@@ -126,10 +210,11 @@ void checkClue(const Level& level, Faults& faults) {
       faults.add(level, "the legend maps one symbol to one lower-case letter; " + quoted(symbol) + " = " +
                             quoted(letter) + " does not");
 
-  static const std::map<std::string, void (*)(const Level&, Faults&)> checks{{"letter-numbers", letterNumbers},
-                                                                             {"legend", legend},
-                                                                             {"definitions", definitions},
-                                                                             {"bracketed-shift", bracketedShift}};
+  static const std::map<std::string, void (*)(const Level&, Faults&)> checks{
+      {"letter-numbers", letterNumbers}, {"legend", legend},
+      {"definitions", definitions},      {"bracketed-shift", bracketedShift},
+      {"stage-letters", stageLetters},   {"notations", notations},
+      {"letter-steps", letterSteps}};
   if (clue.check.empty()) return;
   auto check = checks.find(clue.check);
   if (check == checks.end()) faults.add(level, "there is no clue check called " + quoted(clue.check));

@@ -258,7 +258,7 @@ class Reader {
     const std::string where = "level " + std::to_string(chapter_) + "_" + std::to_string(*number);
     onlyKnown(table,
               {"level", "title", "blinks", "answer", "forms", "hint", "codeScreen", "codeText", "story", "design",
-               "clue", "layout"},
+               "prefilledAnswer", "clue", "layout"},
               where);
     Level l;
     l.number = *number;
@@ -270,6 +270,7 @@ class Reader {
     l.codeText = text(table, "codeText", where).value_or("");
     l.story = text(table, "story", where).value_or("");
     l.design = text(table, "design", where).value_or("");
+    l.prefilledAnswer = text(table, "prefilledAnswer", where);
     if (auto screen = text(table, "codeScreen", where)) {
       if (*screen == "standby") l.codeScreen = CodeScreen::standby;
       else if (*screen == "own") l.codeScreen = CodeScreen::own;

@@ -30,6 +30,13 @@ ChapterRules chapter2() {
   r.wordLevels = {12, 13, 17, 18, 20, 23, 25};
   r.levelsWithoutEntry = {1, 2, 9, 10, 12, 21, 26};
   r.fixedForms = {{21, {FixedForms::spacedAndUnspaced, 2}}};
+  std::map<int, CodeScreen> screens;
+  for (int level = 1; level <= levelsPerChapter; ++level) screens[level] = CodeScreen::none;
+  for (int level : {1, 2, 3, 4, 12, 13, 14, 16, 17, 22}) screens[level] = CodeScreen::standby;
+  for (int level : {6, 7, 15, 18, 20, 21}) screens[level] = CodeScreen::own;
+  r.codeScreens = screens;
+  r.ownTextLines = {{15, 24}, {18, 23}, {20, 12}, {21, 24}};
+  r.layouts = {{4, {LayoutPart::field, 19}}};  // the star plate's markers
   return r;
 }
 

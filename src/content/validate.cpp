@@ -95,6 +95,20 @@ void checkHint(const Level& level, Faults& faults) {
                "the hint has " + std::to_string(sentences) + " sentences; it needs 1 to 3, each ending in . ! ? or …");
 }
 
+// A prefilled answer is a placeholder the player types over: it fits the bar and never solves the level.
+void checkPrefilled(const Level& level, Faults& faults) {
+  if (!level.prefilledAnswer) return;
+  const std::string& text = *level.prefilledAnswer;
+  if (text.empty() || characterCount(text) > maxAnswerLength)
+    faults.add(level, "the prefilled answer " + quoted(text) + " needs 1 to " + std::to_string(maxAnswerLength) +
+                          " characters");
+  std::string lower = text;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::vector<std::string> forms = acceptedForms(level);
+  if (std::ranges::find(forms, lower) != forms.end())
+    faults.add(level, "the prefilled answer " + quoted(text) + " would solve the level untouched");
+}
+
 void checkTitle(const Level& level, const ChapterRules& rules, Faults& faults) {
   const bool wordLevel = contains(rules.wordLevels, level.number);
   if (wordLevel && !level.blinks) faults.add(level, "its title is a letter of the chapter's word, so it blinks");
@@ -248,6 +262,7 @@ std::vector<std::string> validateChapter(const Chapter& chapter) {
     if (level.design.empty()) faults.add(level, "has no design note");
     checkAnswers(level, *rules, faults);
     checkHint(level, faults);
+    checkPrefilled(level, faults);
     checkTitle(level, *rules, faults);
     checkCodeText(level, *rules, faults);
     checkStory(level, faults);

@@ -179,7 +179,7 @@ void ScrollView::drag(Vec2 finger) {
     if (!scrolls(axis)) continue;
     float pulled = at(drag_->grabContent, axis) + at(finger, axis) - at(drag_->grabFinger, axis);
     float low = at(lo, axis);
-    at(shown, axis) = shownFor(pulled, low, at(window_, axis));
+    at(shown, axis) = bounces ? shownFor(pulled, low, at(window_, axis)) : std::clamp(pulled, low, 0.f);
     bool pastHigh = pulled > 0, pastLow = pulled < low;
     if (pastHigh && !drag_->pastHigh[axis]) reached.push_back(kHighEdge[axis]);
     if (pastLow && !drag_->pastLow[axis]) reached.push_back(kLowEdge[axis]);
@@ -210,7 +210,13 @@ void ScrollView::update(float dtMs) {
   }
   if (scrollTween_.running()) return;
   Vec2 lo = lowest();
-  for (int axis = 0; axis < 2; ++axis) glide(at(pos, axis), at(velocity_, axis), at(lo, axis), 0, dtMs);
+  for (int axis = 0; axis < 2; ++axis) {
+    glide(at(pos, axis), at(velocity_, axis), at(lo, axis), 0, dtMs);
+    if (!bounces && (at(pos, axis) <= at(lo, axis) || at(pos, axis) >= 0)) {
+      at(pos, axis) = std::clamp(at(pos, axis), at(lo, axis), 0.f);
+      at(velocity_, axis) = 0;
+    }
+  }
   content_->x = pos.x;
   content_->y = pos.y;
 }

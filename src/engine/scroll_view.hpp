@@ -47,6 +47,10 @@ class ScrollView : public Group {
   // decided by a rule of its own that the touch is a scroll.
   bool claim(const TouchEvent& e);
 
+  // Whether the content can be pulled past its ends and springs back; without,
+  // it stops at them.
+  bool bounces = true;
+
   // A touch the view was scrolling with has ended (or was cancelled).
   std::function<void(const TouchEvent&)> onTouchEnded;
   // A drag has just pulled the content past one of its ends.

@@ -280,6 +280,12 @@ void Shell::hideTitle() {
   tool_arrow_button.arrow->toFront();
 }
 
+void Shell::setBarText(const std::string& value) {
+  if (!text) return;
+  text->setText(value);
+  if (keyboardTarget == Target::Bar) placeCursor();
+}
+
 // ---- the new-tool pulse -------------------------------------------------------
 
 void Shell::doPulseRed() {

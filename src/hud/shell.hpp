@@ -117,6 +117,9 @@ class Shell {
   void showTools();
   void toggleTitle();
   void hideTitle();
+  // A level's own text in the answer bar (a prefilled answer, a message's
+  // fragments): it shows until the level's first keyboard empties the bar.
+  void setBarText(const std::string& value);
   void doPulseRed();
   void switchTab(Tab tab);
   void addToPanel(Ref<Node> node, bool deleteRightAway = false);

@@ -39,10 +39,10 @@ Group& Level::view() { return scene_.view(); }
 
 const content::Level& Level::content() const { return scene_.entry(); }
 
-Ref<ImageNode> Level::background(const std::string& path, float dx) {
+Ref<ImageNode> Level::background(const std::string& path, float dx, Vec2 size) {
   auto& g = game().geometry;
   game().origX = puzzle_.x;
-  background_ = puzzle_.image(path, 384, 658, g.middleX + dx, g.middleY);
+  background_ = puzzle_.image(path, size.x, size.y, g.middleX + dx, g.middleY);
   background_->toBack();
   return background_;
 }
@@ -77,7 +77,9 @@ const content::Level& LevelScene::entry() const {
 void LevelScene::addCodeScreen(const Ref<Node>& target) {
   const content::Level& level = entry();
   if (!code_ || level.codeScreen == content::CodeScreen::none) return;
-  const content::Chapter* chapter = game().content->chapter(current_->section);
+  // The code screen's title and standby text are the computer's own, the same in every
+  // chapter: the first chapter's file holds them.
+  const content::Chapter* chapter = game().content->chapter(1);
   std::string title = chapter ? chapter->codeScreenTitle.value_or("") : "";
   std::string text = level.codeScreen == content::CodeScreen::own ? level.codeText
                      : chapter                                    ? chapter->standbyCodeText.value_or("")
@@ -103,12 +105,15 @@ void LevelScene::newLayers() {
   puzzle_ = view().group();
   puzzle_->name = "puzzleGroup";
   g.puzzleGroup = puzzle_;
-  g.origX = 0;
   if (g.isX)
     if (hud::Shell* shell = hud::shellOf(g)) shell->resizeForX(*puzzle_);
+  // The layer rests where it is made: a level that places no background (and so
+  // records none) is still at rest there, for the code screen and the screenshots.
+  g.origX = puzzle_->x;
 }
 
 void LevelScene::create() {
+  cameFrom_ = scenes().current();
   newLayers();
   core::Game& g = game();
   // A scene of one level shows it; a host shows the level `sub` names.
@@ -131,7 +136,9 @@ void LevelScene::enter() {
   active_ = true;
   if (!activeLife_.alive()) activeLife_.renew();  // a level active since its setup keeps its steps
   if (current_ && current_->music.onEnter) applyMusic(current_->music);
-  game().engine.timers().after(500, whileAlive(), [this] { scenes().remove(scenes().previous()); });
+  const float removeAfter =
+      current_ && current_->removesPreviousAfter ? current_->removesPreviousAfter(cameFrom_) : 500;
+  game().engine.timers().after(removeAfter, whileAlive(), [this] { scenes().remove(scenes().previous()); });
   for (auto& step : std::exchange(onEnter_, {})) step(whileActive());
   if (current_ && current_->onEnter) current_->onEnter(*this);
 }
@@ -151,7 +158,8 @@ void LevelScene::whenActive(std::function<void(const Owner&)> step) {
 
 void LevelScene::setupLevel(int sub, bool clearPuzzle) {
   if (const LevelDef* def = find(sub)) {
-    if (clearPuzzle && def->clearsPuzzle) puzzle_->clear();
+    if (def->newLayersInPlace) newLayers();
+    else if (clearPuzzle && def->clearsPuzzle) puzzle_->clear();
     setup(*def);
   }
 }
@@ -176,7 +184,9 @@ void LevelScene::setup(const LevelDef& def) {
     if (content.blinks) kit_.blinkTransition = shell->page_title->blink(4000);
   }
   applyHudSet(def.hudOnceTutorialDone && tutorialDone(g) ? *def.hudOnceTutorialDone : def.hud);
-  if (def.prefilled && shell && shell->text) shell->text->setText(*def.prefilled);
+  if (const auto& prefilled = def.prefilled ? def.prefilled : content.prefilledAnswer;
+      prefilled && shell && shell->text)
+    shell->text->setText(*prefilled);
   if (hud::isNewToolLevel(def.section, def.sub) && shell) shell->doPulseRed();
 
   if (def.installsHook) {
@@ -215,7 +225,8 @@ void LevelScene::applyMusic(const Music& music) {
   auto& mixer = g.engine.mixer();
   auto apply = [&](int channel, const std::optional<std::string>& name, ClipRef& clip) {
     std::string file = name ? "sounds/loop_" + *name + ".mp3" : "";
-    if (name && !music.restart && mixer.playingFile(channel) == file) return;  // plays on untouched
+    const bool restart = music.restart || (music.playsOnOnlyFrom && *music.playsOnOnlyFrom != cameFrom_);
+    if (name && !restart && mixer.playingFile(channel) == file) return;  // plays on untouched
     g.stopLoop(channel);
     if (!name) return;
     clip = mixer.loadStream(file);

@@ -26,6 +26,8 @@ struct Music {
   int fadeInMs = 250;
   bool restart = false;  // start afresh even when the channel already plays the file
   bool onEnter = false;  // applied when the scene is entered rather than when it is made
+  // The loop plays on only when the level comes from this scene; from any other it starts afresh.
+  std::optional<std::string> playsOnOnlyFrom;
 };
 
 // The state the levels share for the whole run.
@@ -51,8 +53,8 @@ class Level {
   core::Game& game();
   // The level's own entry of its chapter's content: answer, clue, texts.
   const content::Level& content() const;
-  // The background: 384 x 658 points, centred (dx from the middle), at the back.
-  Ref<ImageNode> background(const std::string& path, float dx = 0);
+  // The background: 384 x 658 points unless told, centred (dx from the middle), at the back.
+  Ref<ImageNode> background(const std::string& path, float dx = 0, Vec2 size = {384, 658});
   Ref<ImageNode> image(const std::string& path, Vec2 size, Vec2 offsetFromMiddle = {});
   bool active() const;
   // An owner for delayed steps that reach beyond the level's own objects.
@@ -71,12 +73,13 @@ struct LevelDef {
   HudSet hud = HudSet::Full;
   std::optional<HudSet> hudOnceTutorialDone;  // the tutorial's levels show more once it is solved
   Music music;
-  std::optional<std::string> prefilled;  // text written into the answer bar at setup
+  std::optional<std::string> prefilled;  // text written into the answer bar at setup (else the content's)
   bool storesUnlock = true;              // 1_5 stores its key only when solved
   std::vector<int> alsoUnlocks;          // levels of the same chapter marked as reached before its own
   bool installsHook = true;              // levels won only in their scene may leave the hook alone
   bool activeFromSetup = false;          // its delayed steps may start while it still fades in
   bool clearsPuzzle = true;              // false: a hosted level's own build replaces what it needs
+  bool newLayersInPlace = false;         // set up in place on new puzzle and code layers, the old ones gone at once
   bool codeScreenAtOnce = false;         // its code screen (as its content names it) shows from the start
   bool redCodeScreen = false;            // ... and is drawn in red instead of green
   core::LevelTraits traits;              // how the HUD treats it apart from the rest
@@ -85,6 +88,8 @@ struct LevelDef {
   std::function<void(Level&)> build;
   std::function<void(LevelScene&)> onEnter;  // the level's extra step on enter
   std::function<void(LevelScene&)> onExit;   // a step of its own when the scene is left
+  // How long after the entry the scene it came from is removed, by that scene's name; 500 ms when unset.
+  std::function<float(const std::string& cameFrom)> removesPreviousAfter;
 };
 
 class LevelScene : public Scene {
@@ -103,6 +108,8 @@ class LevelScene : public Scene {
   Kit& kit() { return kit_; }
   core::Game& game() { return kit_.game; }
   bool active() const { return active_; }
+  // The scene that was on show when this one was made ("" for the first).
+  const std::string& cameFrom() const { return cameFrom_; }
   Owner whileActive() const { return activeLife_.owner(); }
   // Runs `step` now if the scene is active, else as soon as it becomes active,
   // never once it has been left; `step` gets an owner that lasts until then.
@@ -127,6 +134,7 @@ class LevelScene : public Scene {
   std::vector<LevelDef> levels_;
   std::optional<int> fallback_;
   const LevelDef* current_ = nullptr;  // the level on show
+  std::string cameFrom_;
   bool active_ = false, left_ = false;
   Lifetime activeLife_;
   std::vector<std::function<void(const Owner&)>> onEnter_;  // steps waiting for the scene to become active

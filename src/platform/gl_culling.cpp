@@ -23,6 +23,23 @@ Rect around(const Rect& a, const Rect& b) {
 
 float area(const Rect& r) { return r.w * r.h; }
 
+// Grows `m` by every rectangle of `rects` that it meets, again and again, and
+// takes those out of `rects`: what is left of them lies apart from the result.
+Rect absorbOverlapping(Rect m, std::vector<Rect>& rects) {
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (size_t i = 0; i < rects.size(); ++i) {
+      if (!intersection(m, rects[i]).empty()) {
+        m = around(m, rects[i]);
+        rects.erase(rects.begin() + std::ptrdiff_t(i));
+        grew = true;
+        break;
+      }
+    }
+  }
+  return m;
+}
+
 // Brings `rects` down to `most` by putting together the two whose bounds add
 // the fewest pixels, and into those bounds whatever they then meet, so that
 // the rectangles still do not overlap. Slivers that covers a pixel apart
@@ -40,18 +57,7 @@ void merge(std::vector<Rect>& rects, size_t most) {
     Rect m = around(rects[a], rects[b]);
     rects.erase(rects.begin() + std::ptrdiff_t(b));
     rects.erase(rects.begin() + std::ptrdiff_t(a));
-    for (bool grew = true; grew;) {
-      grew = false;
-      for (size_t i = 0; i < rects.size(); ++i) {
-        if (!intersection(m, rects[i]).empty()) {
-          m = around(m, rects[i]);
-          rects.erase(rects.begin() + std::ptrdiff_t(i));
-          grew = true;
-          break;
-        }
-      }
-    }
-    rects.push_back(m);
+    rects.push_back(absorbOverlapping(m, rects));
   }
 }
 
@@ -140,19 +146,7 @@ std::vector<Rect> disjointAreas(const std::vector<Rect>& changes, size_t most) {
   std::vector<Rect> areas;
   for (const Rect& change : changes) {
     if (change.empty()) continue;
-    Rect m = change;
-    for (bool grew = true; grew;) {
-      grew = false;
-      for (size_t i = 0; i < areas.size(); ++i) {
-        if (!intersection(m, areas[i]).empty()) {
-          m = around(m, areas[i]);
-          areas.erase(areas.begin() + std::ptrdiff_t(i));
-          grew = true;
-          break;
-        }
-      }
-    }
-    areas.push_back(m);
+    areas.push_back(absorbOverlapping(change, areas));
   }
   merge(areas, std::max<size_t>(most, 1));
   return areas;

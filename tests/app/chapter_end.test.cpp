@@ -118,17 +118,24 @@ TEST_F(ChapterEnd, ASecondPressDuringTheCrossFadeChangesNothing) {
   }
 }
 
-TEST_F(ChapterEnd, WithoutChapterTwoInTheBuildTheWayOnSaysSoOnceAndTheScreenStays) {
+TEST_F(ChapterEnd, WithoutTheNextChapterInTheBuildTheWayOnLeadsBackToTheTitleAndSaysSo) {
   store("ask_review", "-1");
   launch(false);
-  run("goto 1 26");
+  run("goto 2 26");  // chapter 3 is not in the build yet
   run("wait 600");
   for (int press = 0; press < 3; ++press) {
     pressStart();
     run("wait 400");
   }
-  EXPECT_EQ(run("state")["scene"], "section1_26");
-  EXPECT_EQ(missingLines("section2_1"), 1);
+  run("wait 400");
+  EXPECT_EQ(run("state")["scene"], "selectLevel");
+  EXPECT_EQ(file("lastSection"), "2");
+  EXPECT_EQ(file("lastSub"), "1");
+  const auto& console = drive->console();
+  EXPECT_EQ(
+      std::count_if(console.begin(), console.end(),
+                    [](const std::string& l) { return l.find("chapter 3 is not in this build") != std::string::npos; }),
+      1);
 }
 
 TEST_F(ChapterEnd, TheLetterScrollsUntilItsLastLineStandsAboveTheShadowWithTheButtonInFront) {

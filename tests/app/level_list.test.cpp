@@ -186,23 +186,23 @@ TEST_F(LevelList, ALockedRowDoesNothingAndSwallowsReleasesForHalfASecond) {
 
 TEST_F(LevelList, ARowOfALevelNotInTheBuildSaysSoOnceAndStaysPut) {
   launch();
-  unlock("2_12");  // stored, but the level is not in this build
-  openAt(2, 10);
-  EXPECT_EQ(colourOf(2, 12), kGrey);
+  unlock("3_1");  // stored, but the level is not in this build
+  openAt(2, 25);
+  EXPECT_EQ(colourOf(3, 1), kGrey);
   size_t before = drive->console().size();
-  tapRow(2, 12);
+  tapRow(3, 1);
   run("wait 600");
   std::vector<std::string> said(drive->console().begin() + static_cast<long>(before), drive->console().end());
   ASSERT_EQ(said.size(), 1u);
-  EXPECT_NE(said[0].find("2_12"), std::string::npos);
-  EXPECT_EQ(scene(), "section2_10");
+  EXPECT_NE(said[0].find("3_1"), std::string::npos);
+  EXPECT_EQ(scene(), "section2_25");
   EXPECT_EQ(mode(), "drawer");
   game().config.build.unlockAllLevels = true;
   shell().showTools();
   run("wait 600");
   shell().showTools();
   run("wait 600");
-  EXPECT_EQ(colourOf(2, 12), kGrey);
+  EXPECT_EQ(colourOf(3, 1), kGrey);
 }
 
 TEST_F(LevelList, ATouchThatScrolledTheListJumpsNowhere) {

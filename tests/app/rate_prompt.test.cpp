@@ -158,19 +158,19 @@ TEST_F(RatePrompt, ASecondReleaseDuringTheFadeActsNoMore) {
   }
 }
 
-TEST_F(RatePrompt, ANextChapterNotInTheBuildLeavesThePromptOnScreenAndSaysSo) {
+TEST_F(RatePrompt, ANextChapterNotInTheBuildLeadsBackToTheTitleAndSaysSo) {
   launch(false);
-  endChapter(1);
+  endChapter(2);  // chapter 3 is not in the build yet
   tapLeft();
   run("wait 1100");
-  EXPECT_EQ(run("state")["scene"], "ask_review");
+  json state = run("state");
+  EXPECT_EQ(state["scene"], "selectLevel");
+  EXPECT_TRUE(state["section"].is_null());
   EXPECT_EQ(file("ask_review"), "1");
   const auto& console = drive->console();
-  EXPECT_TRUE(std::any_of(console.begin(), console.end(),
-                          [](const std::string& l) { return l.find("\"section2_1\"") != std::string::npos; }));
-  tapLeft();  // the answer was given: the key steps no further
-  run("wait 100");
-  EXPECT_EQ(file("ask_review"), "1");
+  EXPECT_TRUE(std::any_of(console.begin(), console.end(), [](const std::string& l) {
+    return l.find("chapter 3 is not in this build") != std::string::npos;
+  }));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ answer = "mo"
 hint = "A hint."
 codeScreen = "standby"
 design = "Two symbols."
+prefilledAnswer = "xx"
 [level.clue]
 legend = { "\uE003" = "m" }
 sequence = ["n", "e"]
@@ -34,6 +35,7 @@ shift = 7
   EXPECT_EQ(level->clue.legend.at("\uE003"), "m");
   EXPECT_EQ(level->clue.sequence, (std::vector<std::string>{"n", "e"}));
   EXPECT_EQ(level->clue.shift, 7);
+  EXPECT_EQ(level->prefilledAnswer, "xx");
 }
 
 TEST(ParseChapter, NamesTheFileLevelAndKeyOfEveryFaultOfForm) {

@@ -252,6 +252,34 @@ TEST(ValidateChapter, CluesMustDecodeToTheirAnswers) {
          level(c, 21).clue.check = "bracketed-shift";
        },
        "fixture.toml, level 1_21: the code text must hold exactly one bracketed lower-case word"},
+      {"stage letters",
+       [](Chapter& c) {
+         level(c, 18).answer = "ea";
+         level(c, 18).codeText = codeText(20) + "\n•|  'dew cap' 'star diagonal'\n•|  stage = 2";
+         level(c, 18).clue.check = "stage-letters";
+       },
+       "fixture.toml, level 1_18: the code text's names give \"et\" at their stage letter, not the answer"},
+      {"stage past a name",
+       [](Chapter& c) {
+         level(c, 18).codeText = codeText(20) + "\n•|  'dew cap' 'pier'\n•|  stage = 5";
+         level(c, 18).clue.check = "stage-letters";
+       },
+       "fixture.toml, level 1_18: the name \"pier\" has no letter 5"},
+      {"notations",
+       [](Chapter& c) {
+         level(c, 18).answer = "orb";
+         // o r b in each notation, then o again where b should stand
+         level(c, 18).codeText =
+             codeText(16) + "\n•|    1  01101111\n•|    2  .-.\n•|    3  02\n•|    4  o\n•|    5  18\n•|    6  ---";
+         level(c, 18).clue.check = "notations";
+       },
+       "fixture.toml, level 1_18: the code text's entries decode to \"orboro\", not the answer over and over"},
+      {"no notation",
+       [](Chapter& c) {
+         level(c, 18).codeText = codeText(21) + "\n•|    1  0110";
+         level(c, 18).clue.check = "notations";
+       },
+       "fixture.toml, level 1_18: the entry \"0110\" is no letter in any of the four notations"},
       {"sequence",
        [](Chapter& c) {
          level(c, 25).clue = {.symbols = {"e", "s", "w", "n"}, .sequence = {"n", "up"}};
@@ -259,8 +287,37 @@ TEST(ValidateChapter, CluesMustDecodeToTheirAnswers) {
        "fixture.toml, level 1_25: the sequence presses \"up\", which is not one of its symbols"},
       {"shift", [](Chapter& c) { level(c, 16).clue.shift = 26; },
        "fixture.toml, level 1_16: the shift is 26; it must be 1 to 25"},
+      {"letter steps",
+       [](Chapter& c) {
+         level(c, 18).answer = "mast";
+         level(c, 18).clue = {.labels = {"J", "F", "R", "V"}, .check = "letter-steps"};
+         level(c, 18).codeText =
+             codeText(18) + "\n• 1:  sign 1  + 3\n• 2:  sign 2  - 5\n• 3:  sign 3  + 1\n• 4:  sign 4  + 2";
+       },
+       "fixture.toml, level 1_18: the steps move the letters to \"masx\", not the answer"},
+      {"letter steps past the signs",
+       [](Chapter& c) {
+         level(c, 18).clue = {.labels = {"J"}, .check = "letter-steps"};
+         level(c, 18).codeText = codeText(20) + "\n• 1:  sign 1  + 3\n• 2:  sign 2  - 5";
+       },
+       "fixture.toml, level 1_18: step 2 moves sign 2, which is not one capital letter"},
       {"unknown check", [](Chapter& c) { level(c, 5).clue.check = "sums"; },
        "fixture.toml, level 1_5: there is no clue check called \"sums\""},
+  };
+  for (const Fault& f : faults) expectOnly(f);
+}
+
+TEST(ValidateChapter, APrefilledAnswerFitsTheBarAndNeverSolvesTheLevel) {
+  Chapter fine = soundChapter();
+  level(fine, 11).prefilledAnswer = "xxxxx";
+  EXPECT_EQ(validateChapter(fine), std::vector<std::string>{});
+  const Fault faults[] = {
+      {"the answer itself", [](Chapter& c) { level(c, 12).prefilledAnswer = "WORDM"; },
+       "fixture.toml, level 1_12: the prefilled answer \"WORDM\" would solve the level untouched"},
+      {"a fixed form", [](Chapter& c) { level(c, 11).prefilledAnswer = "notbythewind"; },
+       "fixture.toml, level 1_11: the prefilled answer \"notbythewind\" would solve the level untouched"},
+      {"too long", [](Chapter& c) { level(c, 12).prefilledAnswer = std::string(21, 'x'); },
+       "fixture.toml, level 1_12: the prefilled answer \"xxxxxxxxxxxxxxxxxxxxx\" needs 1 to 20 characters"},
   };
   for (const Fault& f : faults) expectOnly(f);
 }

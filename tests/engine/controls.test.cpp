@@ -200,6 +200,28 @@ TEST_F(Scrolling, SpringsBackWhenPulledPastEitherEnd) {
   }
 }
 
+// A view that does not bounce stops at its ends, whether pulled there or flung against them.
+TEST_F(Scrolling, WithoutBounceTheContentStopsAtEitherEnd) {
+  view->bounces = false;
+  for (float pull : {150.f, -150.f}) {
+    const float end = pull > 0 ? 0 : -800;
+    view->scrollTo(0, end, 0);
+    drag(1, {160, 200}, {160, 200 + pull}, 10);
+    EXPECT_FLOAT_EQ(y(), end) << pull;
+    touch(1, P::Ended, {160, 200 + pull});
+    step(30);
+    EXPECT_FLOAT_EQ(y(), end) << pull;
+  }
+  view->scrollTo(0, -700, 0);
+  drag(1, {160, 300}, {160, 150}, 5);  // flung towards the bottom from near it
+  touch(1, P::Ended, {160, 150});
+  step(5);
+  EXPECT_FLOAT_EQ(y(), -800);
+  step(100);
+  EXPECT_FLOAT_EQ(y(), -800);
+  EXPECT_FALSE(view->moving());
+}
+
 TEST_F(Scrolling, ReportsTheEdgeEachPullIsAgainst) {
   struct Case {
     Scroll axes;

@@ -27,3 +27,11 @@ std::vector<art::Recipe> chapterEndPictures();  // a chapter's end: the shadow, 
 std::vector<art::Recipe>
 levelPicturesTutorial();                        // chapter 1: the terminal, the pale sheet's circles, the card of sums
 std::vector<art::Recipe> levelPicturesPages();  // chapter 1: the star chart, the scroll pages' headers and backdrop
+
+// Chapter 2, the instruments.
+std::vector<art::Recipe> levelPicturesOpening();      // the opening host's circles, squares, word and marker field
+std::vector<art::Recipe> levelPicturesInstruments();  // the pictures on the wood and the letter host's screens
+std::vector<art::Recipe> levelPicturesLoop();         // the tap-through picture, the arrow keys and the turning tiles
+std::vector<art::Recipe> levelPicturesEarth();        // the code-screen pictures and the sharpening earth
+std::vector<art::Recipe> levelPicturesScan();         // the tall scanned picture and the layered screens
+std::vector<art::Recipe> levelPicturesStrips();       // the framed picture and its wrapping strips

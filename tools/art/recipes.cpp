@@ -8,11 +8,35 @@ namespace art {
 
 std::vector<Recipe> allRecipes() {
   std::vector<Recipe> all;
-  for (auto family :
-       {titlePictures, buttonPictures, codeScreenPictures, hudPictures, drawerPictures, toolsPanelPictures,
-        screenshotPanelPictures, aboutPanelPictures, levelPicturesDesk, levelPicturesStation, promotionPictures,
-        levelPicturesZoom, levelPicturesRing, levelPicturesSequence, levelPicturesGrille, levelPicturesMarkers,
-        chapterEndPictures, levelPicturesTutorial, levelPicturesPages})
+  for (auto family : {
+           titlePictures,
+           buttonPictures,
+           codeScreenPictures,
+           hudPictures,
+           drawerPictures,
+           toolsPanelPictures,
+           screenshotPanelPictures,
+           aboutPanelPictures,
+           promotionPictures,
+           chapterEndPictures,
+           // chapter 1
+           levelPicturesTutorial,
+           levelPicturesDesk,
+           levelPicturesStation,
+           levelPicturesZoom,
+           levelPicturesRing,
+           levelPicturesSequence,
+           levelPicturesGrille,
+           levelPicturesMarkers,
+           levelPicturesPages,
+           // chapter 2
+           levelPicturesOpening,
+           levelPicturesInstruments,
+           levelPicturesLoop,
+           levelPicturesEarth,
+           levelPicturesScan,
+           levelPicturesStrips,
+       })
     for (Recipe& recipe : family()) all.push_back(std::move(recipe));
   // Two recipes for one file would leave it to whichever ran last.
   std::set<std::string> made;

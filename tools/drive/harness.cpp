@@ -273,6 +273,10 @@ struct Harness::Impl {
     }
     s["music"] = music;
     s["effects"] = effectsSince;
+    json sounding = json::array();
+    for (int ch = engine->mixer().reservedChannels() + 1; ch <= Mixer::kChannels; ++ch)
+      if (auto f = engine->mixer().playingFile(ch); f && engine->mixer().isPlaying(ch)) sounding.push_back(*f);
+    s["sounding"] = sounding;
     s["opened"] = openedSince;
     // The part of the canvas the screen shows, to a thousandth of a point, and
     // the pixels a point takes, to a millionth: the geometry's float sums say no more.

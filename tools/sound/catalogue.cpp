@@ -12,8 +12,10 @@ Stereo finished(Stereo sound, double peakDecibels) {
 }
 
 std::vector<Sound> catalogue() {
-  std::vector<Sound> all{introMusic(),   saturnLoop(), karmaLoop(), glitchLoop(),
-                         binauralLoop(), uranusLoop(), beepsLoop(), ambientLoop()};
+  std::vector<Sound> all{
+      introMusic(), saturnLoop(), karmaLoop(),   glitchLoop(),   binauralLoop(),
+      uranusLoop(), beepsLoop(),  ambientLoop(), messagesLoop(), noiseLoop(),
+  };
   for (auto part : {buttonSounds(), signalSounds()}) all.insert(all.end(), part.begin(), part.end());
   return all;
 }

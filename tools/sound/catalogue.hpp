@@ -12,6 +12,7 @@ struct Sound {
   std::string name;  // the file is sounds/<name>.mp3
   std::function<Stereo()> render;
   bool loop = false;  // rendered as one exact period, to be played round and round
+  bool clue = false;  // a level's own clue, which the level plays round and round: longer than an effect
 };
 
 std::vector<Sound> catalogue();
@@ -31,5 +32,7 @@ Sound binauralLoop();
 Sound uranusLoop();
 Sound beepsLoop();
 Sound ambientLoop();
+Sound messagesLoop();
+Sound noiseLoop();
 
 }  // namespace sound

@@ -93,11 +93,20 @@ Stereo transitionFalling() {
 
 Stereo tick() { return finished(inRoom(pan(click(1500.0, 0.006, 101), 0.0), {.decay = 0.25, .size = 0.6}, 0.1), -9.0); }
 
-Stereo morseVane() {
-  Stereo out(framesOf(0.25));
-  mix(out, pan(playMorse("VANE", {}), 0.0), 0.25);
-  extend(out, 0.3);
-  return finished(out);
+// Level 2-17's question on the receiver: each word keyed in Morse, a word's
+// gap of seven dots between them, and a long pause before it comes round
+// again. Its edges are silent, so that it loops without a click.
+Stereo morseQuestion() {
+  const MorseTiming timing{.hz = 660.0, .dot = 0.075, .signGap = 0.075, .letterGap = 0.225};
+  Stereo out(framesOf(0.3));
+  double at = 0.3;
+  for (const char* word : {"WHICH", "PLANET"}) {
+    const Mono keyed = playMorse(word, timing);
+    mix(out, pan(keyed, 0.0), at);
+    at += secondsOf(keyed.size()) + 7 * timing.dot;
+  }
+  extend(out, 1.9);
+  return finished(inRoom(out, {.decay = 0.35, .size = 0.6}, 0.08));
 }
 
 }  // namespace
@@ -114,7 +123,7 @@ std::vector<Sound> signalSounds() {
       {"effect_transition_1", transitionRising},
       {"effect_transition_2", transitionFalling},
       {"placeholder", tick},
-      {"puzzle_2_17_morse", morseVane},
+      {.name = "puzzle_2_17_morse", .render = morseQuestion, .clue = true},
   };
 }
 

@@ -96,12 +96,19 @@ LevelDef chapterEndScreen(int chapter) {
   d.next = [chapter](LevelScene& scene) {
     core::Game& game = scene.game();
     auto& nav = game.navigation;
+    if (chapter > 1) game.progress.setResumePoint({chapter, 1});
+    if (!game.levelExists(chapter + 1, 1)) {
+      // A build that ends with this chapter: back to the title, where every chapter it holds can be chosen.
+      game.log("chapter end: chapter " + std::to_string(chapter + 1) + " is not in this build; back to the title");
+      nav.section.reset();
+      nav.sub.reset();
+      scene.scenes().go("selectLevel", Transition::crossFade(kChangeMs));
+      return;
+    }
     if (chapter == 1) {
       // The host of levels 2_1 to 2_4 picks its level from `sub`.
       nav.sub = 1;
       nav.section = 2;
-    } else {
-      game.progress.setResumePoint({chapter, 1});
     }
     scene.scenes().go(game.levels.sceneOf({chapter + 1, 1}), Transition::crossFade(kChangeMs));
   };

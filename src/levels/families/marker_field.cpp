@@ -48,6 +48,20 @@ void ringLeg(const Ref<Node>& ring, Vec2 rest, float travel, const Owner& active
 
 }  // namespace
 
+MarkerField markerFieldOf(const content::Layout::Field& layout) {
+  using Kind = content::Layout::MarkerKind;
+  MarkerField field{.ringTravel = static_cast<float>(layout.ringTravel)};
+  for (const content::Layout::Marker& m : layout.markers) {
+    const MarkerKind kind = m.kind == Kind::ring       ? MarkerKind::Ring
+                            : m.kind == Kind::arrow    ? MarkerKind::Arrow
+                            : m.kind == Kind::triangle ? MarkerKind::Triangle
+                                                       : MarkerKind::Dot;
+    // A row stands at the middle less (dx, dy).
+    field.rows.push_back({kind, static_cast<float>(-m.at.x), static_cast<float>(-m.at.y), static_cast<float>(m.turn)});
+  }
+  return field;
+}
+
 Vec2 ringLegEnd(Vec2 at, Vec2 rest, float rotation, float travel) {
   if (rotation == 0) return {at.x > rest.x ? at.x - travel : at.x + travel, at.y};
   return {at.x, at.y > rest.y ? at.y - travel : at.y + travel};

@@ -29,6 +29,10 @@ struct MarkerField {
   float ringTravel = kRingTravel;
 };
 
+// The field a content layout gives: each marker at its place from the
+// screen's middle, turned by its turn, with the layout's ring travel.
+MarkerField markerFieldOf(const content::Layout::Field& layout);
+
 // Where a ring's next leg takes it from `at`: a ring turned by exactly 0
 // travels along x, any other along y, between its rest place and one
 // `travel` to the right of it (or below it).

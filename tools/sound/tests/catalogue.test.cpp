@@ -42,14 +42,16 @@ TEST(Catalogue, HoldsEverySoundTheGameAsksFor) {
                                         "loop_binaural_1",
                                         "loop_uranus",
                                         "loop_beeps",
-                                        "loop_ambient_1"};
+                                        "loop_ambient_1",
+                                        "loop_messages",
+                                        "loop_noise_1"};
   std::set<std::string> names;
   for (const Sound& s : catalogue()) EXPECT_TRUE(names.insert(s.name).second) << "twice: " << s.name;
   EXPECT_EQ(names, wanted);
 }
 
 // Every effect is soft, centred on zero and silent at both edges, so that it
-// never clicks when it starts or stops.
+// never clicks when it starts or stops, nor a clue sound at its loop's seam.
 TEST(Catalogue, EffectsAreSoftAndStartAndEndInSilence) {
   for (const Sound& s : catalogue()) {
     if (s.loop) continue;
@@ -57,7 +59,7 @@ TEST(Catalogue, EffectsAreSoftAndStartAndEndInSilence) {
     ASSERT_GT(out.frames(), 0u) << s.name;
     EXPECT_LE(peak(out), gainOf(-5.9)) << s.name;
     EXPECT_GE(peak(out), gainOf(-10.0)) << s.name;
-    EXPECT_LE(secondsOf(out.frames()), 3.0) << s.name;
+    EXPECT_LE(secondsOf(out.frames()), s.clue ? 12.0 : 3.0) << s.name;
     for (const Mono* channel : {&out.left, &out.right}) {
       EXPECT_LT(std::abs(channel->front()), 1e-4) << s.name;
       EXPECT_LT(std::abs(channel->back()), 1e-4) << s.name;
