@@ -70,6 +70,7 @@ int main() {
   qv::platform::DesktopServices services;
   services.fullscreen = [&window](bool on) { window.setFullscreen(on); };
   qv::platform::GlRenderer renderer(assets, *fonts);
+  renderer.setPresentsParts(window.presentsParts());
   qv::platform::AudioDevice audio;
 
   qv::Vec2 size = window.drawableSize();
@@ -114,7 +115,7 @@ int main() {
     // A frame only when the screen changed; a still screen sleeps until the
     // next step is due or an event comes.
     if (!suspended && engine.drawIfChanged()) {
-      window.swap();
+      window.present(renderer.presented());
       window.poll(handle);
     } else {
       auto due = now + std::chrono::duration_cast<clock::duration>(

@@ -8,7 +8,7 @@ namespace qv::platform {
 // Cells of the coarsest octave across one tile of the texture.
 constexpr int kNoisePeriod = 8;
 
-// A single channel, full range 0-255, mipmapped, repeating.
+// A single channel, full range 0-255, mipmapped (read from the nearest level), repeating.
 GlTexture makeNoiseTexture();
 
 }  // namespace qv::platform

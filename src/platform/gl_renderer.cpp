@@ -100,44 +100,122 @@ void GlRenderer::render(const Viewport& viewport, const std::vector<DrawItem>& i
   drawFrame(viewport, items, std::nullopt);
 }
 
+namespace {
+
+bool sameScreen(const Viewport& a, const Viewport& b) {
+  return a.pixelWidth == b.pixelWidth && a.pixelHeight == b.pixelHeight && a.contentScale == b.contentScale &&
+         a.offsetX == b.offsetX && a.offsetY == b.offsetY;
+}
+
+// Copies `areas` (or everything) of one target to another of its size.
+void copyAreas(const RenderTarget& from, const RenderTarget& to, const std::vector<Rect>& areas) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer());
+  const int height = to.height();
+  for (const Rect& a : areas) {
+    const int x0 = int(a.x), x1 = int(a.x + a.w), y0 = height - int(a.y + a.h), y1 = height - int(a.y);
+    glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+}
+
+}  // namespace
+
 void GlRenderer::drawFrame(const Viewport& viewport, const std::vector<DrawItem>& items, const Areas& areas) {
   GLint window = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &window);
   const int width = viewport.pixelWidth, height = viewport.pixelHeight;
   if (!frame_ || frame_->width() != width || frame_->height() != height) frame_.emplace(width, height);
   screen_ = {GLint(frame_->framebuffer()), {width, height, true}};
-  bind(screen_);
-  glClearColor(0, 0, 0, 1);
-  if (areas) {
-    glEnable(GL_SCISSOR_TEST);
-    for (const Rect& area : *areas) {
-      glScissor(int(area.x), height - int(area.y + area.h), int(area.w), int(area.h));
+  // What later pictures wholly hide plays no part: a frame of the rest is the same.
+  std::vector<DrawItem> visible = visibleOf(viewport, items);
+  // The items at the start of the list that are as they were in the last frame.
+  size_t steady = 0;
+  if (sameScreen(shownViewport_, viewport))
+    while (steady < visible.size() && steady < visible_.size() && visible[steady] == visible_[steady]) ++steady;
+  updateBackdrop(viewport, visible, steady);
+  const std::vector<Rect> whole{{0, 0, float(width), float(height)}};
+  size_t from = 0;
+  if (backdrop_) {  // what lies under the items that move is copied, not drawn again
+    copyAreas(backdrop_->image, *frame_, areas ? *areas : whole);
+    from = backdrop_->items.size();
+    bind(screen_);
+  } else {
+    bind(screen_);
+    glClearColor(0, 0, 0, 1);
+    if (areas) {
+      glEnable(GL_SCISSOR_TEST);
+      for (const Rect& area : *areas) {
+        glScissor(int(area.x), height - int(area.y + area.h), int(area.w), int(area.h));
+        glClear(GL_COLOR_BUFFER_BIT);
+      }
+    } else {
       glClear(GL_COLOR_BUFFER_BIT);
     }
-  } else {
-    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
   }
-  glDisable(GL_SCISSOR_TEST);
-  drawItems(viewport, items, areas);
+  drawItems(viewport, std::span(visible).subspan(from), areas);
   shown_ = items;
+  visible_ = std::move(visible);
   shownViewport_ = viewport;
-  // The window gets the whole frame: what its buffer held before is not known.
+  // The window gets the whole frame, since what its buffer held before is
+  // not known, unless it shows parts: then the areas drawn again are all it needs.
   glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->framebuffer());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(window));
-  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  presented_ = presentsParts_ ? areas : std::nullopt;
+  for (const Rect& a : presented_ ? *presented_ : whole) {
+    const int x0 = int(a.x), x1 = int(a.x + a.w), y0 = height - int(a.y + a.h), y1 = height - int(a.y);
+    glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
   bind(screen_);
   items_.sweep();
   offscreens_.sweep();
 }
 
+std::vector<DrawItem> GlRenderer::visibleOf(const Viewport& viewport, const std::vector<DrawItem>& items) {
+  std::vector<std::optional<Rect>> bounds, covers;
+  bounds.reserve(items.size());
+  covers.reserve(items.size());
+  for (const DrawItem& item : items) {
+    items_.images().setWaiting(!live_ || item.alpha >= kWaitAlpha);
+    bounds.push_back(boundsOf(viewport, item));  // a text's is not known yet: it is never hidden
+    covers.push_back(coverOf(viewport, item));
+  }
+  const std::vector<Parts> parts = visibleParts(bounds, covers, {viewport.pixelWidth, viewport.pixelHeight, true});
+  std::vector<DrawItem> visible;
+  visible.reserve(items.size());
+  for (size_t i = 0; i < items.size(); ++i)
+    if (!parts[i] || !parts[i]->empty()) visible.push_back(items[i]);
+  return visible;
+}
+
+// Keeps the backdrop while the frame starts with its items and more follow;
+// makes one of the first `steady` items, those that stood still since the
+// last frame, when something after them moved.
+void GlRenderer::updateBackdrop(const Viewport& viewport, const std::vector<DrawItem>& items, size_t steady) {
+  if (backdrop_) {
+    const std::vector<DrawItem>& under = backdrop_->items;
+    if (sameScreen(backdrop_->viewport, viewport) && under.size() < items.size() &&
+        std::equal(under.begin(), under.end(), items.begin()))
+      return;
+    backdrop_.reset();
+  }
+  if (steady == 0 || steady >= items.size()) return;
+  const int width = viewport.pixelWidth, height = viewport.pixelHeight;
+  Backdrop made{RenderTarget(width, height), {items.begin(), items.begin() + std::ptrdiff_t(steady)}, viewport};
+  Binding outer = current_;
+  bind({GLint(made.image.framebuffer()), {width, height, true}});
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  drawItems(viewport, made.items);
+  bind(outer);
+  // A picture left out for being still decoded would stay out of it.
+  if (!items_.images().missed()) backdrop_.emplace(std::move(made));
+}
+
 bool GlRenderer::renderLive(const Viewport& viewport, const std::vector<DrawItem>& items, bool whole) {
   live_ = true;
   Areas areas;
-  const Viewport& v = shownViewport_;
-  const bool sameScreen = frame_ && v.pixelWidth == viewport.pixelWidth && v.pixelHeight == viewport.pixelHeight &&
-                          v.contentScale == viewport.contentScale && v.offsetX == viewport.offsetX &&
-                          v.offsetY == viewport.offsetY;
-  if (!whole && sameScreen) areas = changedAreas(viewport, shown_, items);
+  if (!whole && frame_ && sameScreen(shownViewport_, viewport)) areas = changedAreas(viewport, shown_, items);
   drawFrame(viewport, items, areas);
   live_ = false;
   items_.images().setWaiting(true);
@@ -231,7 +309,7 @@ bool outsideClip(const DrawItem& item) {
 
 }  // namespace
 
-void GlRenderer::drawItems(const Viewport& viewport, const std::vector<DrawItem>& items, const Areas& areas) {
+void GlRenderer::drawItems(const Viewport& viewport, std::span<const DrawItem> items, const Areas& areas) {
   std::vector<std::optional<Rect>> bounds, covers;
   // A text's box is known once it is laid out: it is laid out first, so that
   // a text that a picture hides is not drawn either.
@@ -467,6 +545,7 @@ RgbaImage GlRenderer::capture(const Viewport& viewport, const std::vector<DrawIt
 }
 
 void GlRenderer::evict(const std::string& imagePath) {
+  backdrop_.reset();
   items_.images().evict(imagePath);
   items_.thumbnails().evict(imagePath);
   offscreens_.eraseIf([&](const Offscreen& b) { return std::ranges::find(b.sources, imagePath) != b.sources.end(); });

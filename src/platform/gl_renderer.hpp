@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "engine/render.hpp"
 #include "gl_idle_cache.hpp"
@@ -31,6 +32,14 @@ class GlRenderer : public Renderer {
   void evict(const std::string& imagePath) override;
   bool imageExists(const std::string& path) override;
 
+  // Rectangles of pixels that do not overlap; nullopt for the whole target.
+  using Areas = std::optional<std::vector<Rect>>;
+  // Whether the window shows parts of a frame (Window::presentsParts): a
+  // live frame then copies to the window only the areas it drew again.
+  void setPresentsParts(bool parts) { presentsParts_ = parts; }
+  // What the last frame copied to the window, for Window::present.
+  const Areas& presented() const { return presented_; }
+
  private:
   // An item drawn once into a picture of its own, blurred or not, and drawn
   // from that picture while it is in use.
@@ -41,18 +50,27 @@ class GlRenderer : public Renderer {
     Vec2 size;                         // points the picture covers, margins included
     std::vector<std::string> sources;  // pictures it was made from
   };
+  // The frame as the first items of a list leave it, over black: what lies
+  // under an animation that plays on a still screen (a turning button, a
+  // crawling grain), copied rather than drawn again under each of its frames.
+  struct Backdrop {
+    RenderTarget image;
+    std::vector<DrawItem> items;
+    Viewport viewport;
+  };
   struct Binding {
     GLint framebuffer = 0;
     Target target;
   };
 
-  // Rectangles of pixels that do not overlap; nullopt for the whole target.
-  using Areas = std::optional<std::vector<Rect>>;
-
   // Draws the frame into `frame_`, all of it or only `areas`, and copies it
   // to the framebuffer that was bound.
   void drawFrame(const Viewport& viewport, const std::vector<DrawItem>& items, const Areas& areas);
-  void drawItems(const Viewport& viewport, const std::vector<DrawItem>& items, const Areas& areas = {});
+  void drawItems(const Viewport& viewport, std::span<const DrawItem> items, const Areas& areas = {});
+  // The items of which something shows, in order: all but those that opaque
+  // items after them wholly cover or that lie off the screen.
+  std::vector<DrawItem> visibleOf(const Viewport& viewport, const std::vector<DrawItem>& items);
+  void updateBackdrop(const Viewport& viewport, const std::vector<DrawItem>& items, size_t steady);
   // The pixels in which `after` draws otherwise than `before`; nullopt when
   // that cannot be told (a text of no size).
   Areas changedAreas(const Viewport& viewport, const std::vector<DrawItem>& before, const std::vector<DrawItem>& after);
@@ -69,12 +87,16 @@ class GlRenderer : public Renderer {
   std::function<void()> present_;
   std::unique_ptr<QuadPainter> painter_;
   IdleCache<Offscreen> offscreens_;
+  bool presentsParts_ = false;
+  Areas presented_;
   bool live_ = false;  // drawing the live screen: faint items need not wait for their pictures
   // The last frame drawn, kept so that the next may draw only what changed;
   // the window's framebuffer gets a copy of it.
   std::optional<RenderTarget> frame_;
   std::vector<DrawItem> shown_;  // what frame_ shows
   Viewport shownViewport_;
+  std::vector<DrawItem> visible_;  // those of shown_ that show
+  std::optional<Backdrop> backdrop_;
   Binding screen_;  // what render() draws into: frame_
   Binding current_;
 };

@@ -1,9 +1,12 @@
 #include "window.hpp"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 
 namespace qv::platform {
@@ -13,6 +16,14 @@ constexpr auto kFrame = std::chrono::microseconds(16667);
 constexpr const char* kNoDisplay = "no display to open a window on (start the game from a desktop, or under Xvfb)";
 
 std::string sdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+
+// Whether `list`, names separated by spaces, holds `name`.
+bool listed(const char* list, const char* name) {
+  const size_t n = std::strlen(name);
+  for (const char* at = list; at && (at = std::strstr(at, name)); at += n)
+    if ((at == list || at[-1] == ' ') && (at[n] == ' ' || at[n] == '\0')) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -52,6 +63,7 @@ std::optional<std::string> Window::open(const std::string& title, int widthPx, i
   if (!context_) return sdlError("this device offers no OpenGL ES 3.0");
 
   vsync_ = !headless && SDL_GL_SetSwapInterval(1) == 0;
+  if (!headless) findCopySubBuffer();
   Vec2 size = drawableSize();
   reportedWidth_ = int(size.x);
   reportedHeight_ = int(size.y);
@@ -71,10 +83,47 @@ void Window::setFullscreen(bool fullscreen) {
   else std::fprintf(stderr, "window: %s\n", sdlError("cannot change to full screen").c_str());
 }
 
+// On X with a GLX context, a context that offers GLX_MESA_copy_sub_buffer
+// copies rectangles of the back buffer to the window: a frame that changed
+// in a corner is shown by copying that corner, not the whole frame.
+void Window::findCopySubBuffer() {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  using CurrentContext = void* (*)();
+  using Extensions = const char* (*)(Display*, int);
+  auto current = reinterpret_cast<CurrentContext>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
+  auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+  if (!current || !current() || !extensions) return;  // not GLX (EGL, say)
+  Display* display = info.info.x11.display;
+  if (!listed(extensions(display, DefaultScreen(display)), "GLX_MESA_copy_sub_buffer")) return;
+  copySubBuffer_ = SDL_GL_GetProcAddress("glXCopySubBufferMESA");
+  display_ = display;
+  drawable_ = info.info.x11.window;
+}
+
 void Window::swap() {
   if (!window_) return;
   SDL_GL_SwapWindow(window_);
   if (!headless_) limitFrameRate();
+}
+
+void Window::present(const std::optional<std::vector<Rect>>& areas) {
+  if (!window_) return;
+  if (!areas || !copySubBuffer_) {
+    swap();
+    return;
+  }
+  using CopySubBuffer = void (*)(Display*, XID, int, int, int, int);
+  auto copy = reinterpret_cast<CopySubBuffer>(copySubBuffer_);
+  auto* display = static_cast<Display*>(display_);
+  const int height = int(drawableSize().y);
+  for (const Rect& a : *areas) {
+    const int x0 = int(std::floor(a.x)), y0 = int(std::floor(a.y));
+    const int x1 = int(std::ceil(a.x + a.w)), y1 = int(std::ceil(a.y + a.h));
+    if (x1 > x0 && y1 > y0) copy(display, XID(drawable_), x0, height - y1, x1 - x0, y1 - y0);  // rows from the bottom
+  }
+  limitFrameRate();
 }
 
 // A swap that waited for the display comes back a refresh after the last

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/events.hpp"
 
@@ -39,6 +40,12 @@ class Window {
   // Shows the frame. Waits for the display's refresh or, where the swap does
   // not (no vsync, nothing shown), for the rest of a 1/60 s frame.
   void swap();
+  // Whether the window can be given a part of the frame: its front buffer
+  // keeps what it shows, and rectangles of the back buffer are copied into it.
+  bool presentsParts() const { return copySubBuffer_ != nullptr; }
+  // Shows `areas` of the back buffer (pixels, rows from the top) where the
+  // window presents parts, or else the whole frame; paced as swap() is.
+  void present(const std::optional<std::vector<Rect>>& areas);
 
  private:
   void translate(const SDL_Event& event, const std::function<void(const InputEvent&)>& handle);
@@ -48,6 +55,7 @@ class Window {
   // mirror image across the middle of the window.
   void mouseFingers(TouchPhase phase, Vec2 pixel, const std::function<void(const InputEvent&)>& handle);
   void limitFrameRate();
+  void findCopySubBuffer();
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
@@ -62,6 +70,11 @@ class Window {
   std::map<long long, long> fingerIds_;  // SDL finger id -> the id the engine sees
   long nextFingerId_ = 1;                // 0 is the mouse, -1 its mirrored twin
   std::chrono::steady_clock::time_point lastSwap_{};
+  // The context's copy of a rectangle from the back buffer to the front, where it has one.
+  // (glXCopySubBufferMESA, the X display and the window's drawable).
+  void* copySubBuffer_ = nullptr;
+  void* display_ = nullptr;
+  unsigned long drawable_ = 0;
 };
 
 }  // namespace qv::platform

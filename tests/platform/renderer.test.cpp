@@ -336,6 +336,50 @@ TEST_F(RendererTest, ALiveFrameDrawsOnlyWhatChangedAndShowsWhatAWholeOneWould) {
   }
 }
 
+// What lies still under an animation is drawn once and copied under each
+// of its frames, until a still item changes or one that a cover hid comes
+// out from under it: every frame, live or forced, must show what a renderer
+// that never saw the frames before would draw.
+TEST_F(RendererTest, AnAnimationOverStillItemsShowsWhatAFreshFrameWould) {
+  writeAsset("images/spot.png", filled(8, 8, {250, 120, 0}));
+  auto frame = [](float x, Rgb backColour, bool covered) {
+    DrawItem back = rect(0, 0, kSide, kSide, GradientFill{rgb(backColour), Color::rgb(90, 20, 40)});
+    DrawItem under = rect(x, 4, 10, 10, SolidFill{Color::rgb(255, 255, 255)});  // moves, hidden while covered
+    DrawItem cover = rect(0, 0, kSide, kSide, SolidFill{Color::rgb(10, 60, 30)});
+    DrawItem band = rect(0, 20, kSide, 12, SolidFill{Color::rgb(200, 40, 40, 0.7f)});
+    band.blend = BlendMode::Screen;
+    DrawItem moving = picture(x, 16, 12, 12, "images/spot.png");
+    moving.transform = moving.transform * Affine::rotate(x);
+    DrawItem box = rect(40, 40, 20, 20, SolidFill{Color::rgb(0, 255, 0)});
+    std::vector<DrawItem> items{back, under};
+    if (covered) items.push_back(cover);
+    items.insert(items.end(), {band, moving, box});
+    return items;
+  };
+  const Viewport v{kSide, kSide, 1, 0, 0};
+  const struct {
+    float x;
+    Rgb back;
+    bool covered, live;
+  } frames[] = {{4, {20, 40, 90}, false, true},   {9, {20, 40, 90}, false, true},  {14, {20, 40, 90}, false, true},
+                {19, {20, 40, 90}, false, false}, {24, {60, 40, 90}, false, true}, {29, {60, 40, 90}, false, true},
+                {34, {60, 40, 90}, true, true},   {39, {90, 40, 90}, true, true},  {44, {90, 40, 90}, false, true}};
+  for (const auto& f : frames) {
+    SCOPED_TRACE(f.x);
+    const std::vector<DrawItem> items = frame(f.x, f.back, f.covered);
+    if (f.live) renderer_.renderLive(v, items, false);
+    else renderer_.render(v, items);
+    RgbaImage shown = renderer_.readPixels();
+    GlRenderer fresh{assets_, fonts_};
+    fresh.render(v, items);
+    RgbaImage whole = fresh.readPixels();
+    ASSERT_EQ(shown.pixels.size(), whole.pixels.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < shown.pixels.size(); ++i) differ += shown.pixels[i] != whole.pixels[i];
+    EXPECT_EQ(differ, 0u);
+  }
+}
+
 TEST(ImageLibraryTest, PicturesDrawnLongestAgoGoPastTheBudgetAndThoseOfTheFrameStay) {
   Window window;
   ASSERT_FALSE(window.open("image library test", kSide, kSide, true));
