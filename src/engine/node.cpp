@@ -303,7 +303,12 @@ void Group::collect(std::vector<DrawItem>& out, const Affine& parentToStage, flo
   Affine t = parentToStage * localTransform();
   float a = parentAlpha * alpha;
   size_t first = out.size();
-  for (auto& c : children_) c->collect(out, t, a);
+  const bool asOne = fadesAsOne && a < 1;
+  for (auto& c : children_) c->collect(out, t, asOne ? 1.f : a);
+  if (asOne) {
+    const uint32_t layer = fadeLayerId();
+    for (size_t i = first; i < out.size(); ++i) out[i].fade = {layer, a};
+  }
   if (!clip) return;
   Rect box = boundsOf(t, clip->w, clip->h);
   Vec2 o = t.apply({clip->x, clip->y}) - t.apply({0, 0});
@@ -319,6 +324,12 @@ void Group::collect(std::vector<DrawItem>& out, const Affine& parentToStage, flo
     float x1 = std::min(c->x + c->w, box.x + box.w), y1 = std::min(c->y + c->h, box.y + box.h);
     c = Rect{x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
   }
+}
+
+uint32_t Group::fadeLayerId() const {
+  static uint32_t made = 0;
+  if (fadeLayer_ == 0) fadeLayer_ = ++made;
+  return fadeLayer_;
 }
 
 Ref<Group> Group::group() { return add<Group>(); }

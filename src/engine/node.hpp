@@ -190,6 +190,11 @@ class Group : public Node {
 
   // Children draw and take touches only inside this box (local coordinates).
   std::optional<Rect> clip;
+  // While its alpha is below 1, the group fades as one picture: its children
+  // are drawn at their own alphas and the result is blended at the group's,
+  // so that its layers do not show through each other (a scene fading in or
+  // out). An inner group of this kind fades with its outer one's items.
+  bool fadesAsOne = false;
 
   Affine localTransform() const override;
   Rect contentBounds() const override;
@@ -204,7 +209,9 @@ class Group : public Node {
 
  private:
   void adopt(const NodePtr& child);
+  uint32_t fadeLayerId() const;  // this group's own, never 0
   std::vector<NodePtr> children_;
+  mutable uint32_t fadeLayer_ = 0;
 };
 
 // Rectangles, rounded rectangles and circles.

@@ -82,6 +82,14 @@ struct DrawItem {
   // True when the item is fully opaque and covers its whole box, so that what
   // lies under it may be skipped.
   bool opaque = false;
+  // The group that fades as one picture this item belongs to, if any: the
+  // items of one layer that follow each other are drawn together and their
+  // picture blended at `alpha` (see Group::fadesAsOne).
+  struct FadeLayer {
+    uint32_t layer = 0;  // 0: none
+    float alpha = 1;
+    friend bool operator==(const FadeLayer&, const FadeLayer&) = default;
+  } fade;
   // Equal items draw the same pixels: an unchanged list needs no new frame.
   friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };

@@ -84,6 +84,7 @@ void SceneManager::start(const std::string& name, Transition t) {
     s->manager_ = this;
     s->view_ = std::make_shared<Group>();
     s->view_->name = "scene:" + name;
+    s->view_->fadesAsOne = true;
     layer_.insert(s->view_);
     incoming = s.get();
     scenes_[name] = std::move(s);

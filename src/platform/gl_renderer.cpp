@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <utility>
 
 #include "gl_blur.hpp"
 #include "gl_culling.hpp"
@@ -126,6 +128,10 @@ void GlRenderer::drawFrame(const Viewport& viewport, const std::vector<DrawItem>
   const int width = viewport.pixelWidth, height = viewport.pixelHeight;
   if (!frame_ || frame_->width() != width || frame_->height() != height) frame_.emplace(width, height);
   screen_ = {GLint(frame_->framebuffer()), {width, height, true}};
+  if (std::ranges::any_of(items, [](const DrawItem& item) { return item.fade.layer != 0; })) {
+    drawFading(viewport, items, GLuint(window));
+    return;
+  }
   // What later pictures wholly hide plays no part: a frame of the rest is the same.
   std::vector<DrawItem> visible = visibleOf(viewport, items);
   // The items at the start of the list that are as they were in the last frame.
@@ -157,10 +163,17 @@ void GlRenderer::drawFrame(const Viewport& viewport, const std::vector<DrawItem>
   shown_ = items;
   visible_ = std::move(visible);
   shownViewport_ = viewport;
+  layers_.clear();
+  showFrame(GLuint(window), areas);
+}
+
+void GlRenderer::showFrame(GLuint window, const Areas& areas) {
   // The window gets the whole frame, since what its buffer held before is
   // not known, unless it shows parts: then the areas drawn again are all it needs.
+  const int width = frame_->width(), height = frame_->height();
+  const std::vector<Rect> whole{{0, 0, float(width), float(height)}};
   glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->framebuffer());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(window));
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, window);
   presented_ = presentsParts_ ? areas : std::nullopt;
   for (const Rect& a : presented_ ? *presented_ : whole) {
     const int x0 = int(a.x), x1 = int(a.x + a.w), y0 = height - int(a.y + a.h), y1 = height - int(a.y);
@@ -171,12 +184,105 @@ void GlRenderer::drawFrame(const Viewport& viewport, const std::vector<DrawItem>
   offscreens_.sweep();
 }
 
+// A frame with scenes fading: each run of a fading layer's items is drawn
+// into a picture of its own, kept while those items stay as they are, and
+// that picture is blended at the layer's alpha; the rest is drawn as usual.
+// A scene that fades without changing costs one full-screen blend a frame.
+void GlRenderer::drawFading(const Viewport& viewport, const std::vector<DrawItem>& items, GLuint window) {
+  const int width = viewport.pixelWidth, height = viewport.pixelHeight;
+  backdrop_.reset();
+  bind(screen_);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  std::map<uint32_t, Layer> kept;
+  for (size_t i = 0; i < items.size();) {
+    const uint32_t layer = items[i].fade.layer;
+    size_t end = i + 1;
+    while (end < items.size() && items[end].fade.layer == layer) ++end;
+    std::vector<DrawItem> run(items.begin() + std::ptrdiff_t(i), items.begin() + std::ptrdiff_t(end));
+    if (layer == 0) {
+      drawItems(viewport, visibleOf(viewport, run));
+      i = end;
+      continue;
+    }
+    const float alpha = run.front().fade.alpha;
+    for (DrawItem& item : run) item.fade = {};
+    auto at = layers_.find(layer);
+    if (at != layers_.end() && (at->second.image.width() != width || at->second.image.height() != height)) {
+      layers_.erase(at);
+      at = layers_.end();
+    }
+    if (at == layers_.end()) at = layers_.emplace(layer, Layer{RenderTarget(width, height)}).first;
+    layerAlpha_ = alpha;  // how faint its items show, for the patience of their pictures
+    drawLayer(viewport, at->second, std::move(run));
+    layerAlpha_ = 1;
+    Quad q;
+    q.w = float(width);
+    q.h = float(height);
+    q.key.fill = FillKind::Image;
+    q.tex0 = &at->second.image.texture();
+    q.uv = {0, 1, 1, 0};  // drawn into bottom-up
+    q.color0 = {1, 1, 1, 1};
+    q.alpha = alpha;
+    glDisable(GL_SCISSOR_TEST);
+    painter_->draw(q);
+    kept.insert(layers_.extract(at));
+    i = end;
+  }
+  layers_ = std::move(kept);  // a layer that no longer fades is let go at once
+  shown_ = items;
+  visible_.clear();
+  shownViewport_ = viewport;
+  showFrame(window, std::nullopt);
+}
+
+// Brings a fading layer's picture up to date with `items`. What stood still
+// at the start of the list since the last frame is kept in a picture of its
+// own, so that an animation in a fading scene (a drifting disc, a crawling
+// grain) draws only itself again over a copy of it.
+void GlRenderer::drawLayer(const Viewport& viewport, Layer& layer, std::vector<DrawItem> items) {
+  const int width = viewport.pixelWidth, height = viewport.pixelHeight;
+  size_t steady = 0;
+  if (sameScreen(layer.viewport, viewport))
+    while (steady < items.size() && steady < layer.items.size() && items[steady] == layer.items[steady]) ++steady;
+  if (steady == items.size() && steady == layer.items.size()) return;
+  if (layer.baseItems > steady) {
+    layer.base.reset();
+    layer.baseItems = 0;
+  }
+  if (!layer.base && steady > 0) {
+    layer.base.emplace(width, height);
+    bind({GLint(layer.base->framebuffer()), {width, height, true}});
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    drawItems(viewport, visibleOf(viewport, {items.begin(), items.begin() + std::ptrdiff_t(steady)}));
+    layer.baseItems = steady;
+    if (items_.images().missed()) {  // a picture left out would stay out of it
+      layer.base.reset();
+      layer.baseItems = 0;
+    }
+  }
+  bind({GLint(layer.image.framebuffer()), {width, height, true}});
+  if (layer.base) {
+    copyAreas(*layer.base, layer.image, {{0, 0, float(width), float(height)}});
+    bind({GLint(layer.image.framebuffer()), {width, height, true}});
+  } else {
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  drawItems(viewport, visibleOf(viewport, {items.begin() + std::ptrdiff_t(layer.baseItems), items.end()}));
+  bind(screen_);
+  layer.viewport = viewport;
+  // A picture still coming in leaves the layer to be drawn again next frame.
+  layer.items = items_.images().missed() ? std::vector<DrawItem>{} : std::move(items);
+}
+
 std::vector<DrawItem> GlRenderer::visibleOf(const Viewport& viewport, const std::vector<DrawItem>& items) {
   std::vector<std::optional<Rect>> bounds, covers;
   bounds.reserve(items.size());
   covers.reserve(items.size());
   for (const DrawItem& item : items) {
-    items_.images().setWaiting(!live_ || item.alpha >= kWaitAlpha);
+    items_.images().setWaiting(!live_ || item.alpha * layerAlpha_ >= kWaitAlpha);
     bounds.push_back(boundsOf(viewport, item));  // a text's is not known yet: it is never hidden
     covers.push_back(coverOf(viewport, item));
   }
@@ -318,7 +424,9 @@ void GlRenderer::drawItems(const Viewport& viewport, std::span<const DrawItem> i
   covers.reserve(items.size());
   // A picture decoded ahead is waited for unless its item is faint (a scene
   // fading in): that one shows from a later frame.
-  auto patience = [&](const DrawItem& item) { items_.images().setWaiting(!live_ || item.alpha >= kWaitAlpha); };
+  auto patience = [&](const DrawItem& item) {
+    items_.images().setWaiting(!live_ || item.alpha * layerAlpha_ >= kWaitAlpha);
+  };
   for (size_t i = 0; i < items.size(); ++i) {
     const DrawItem& item = items[i];
     patience(item);
@@ -538,7 +646,9 @@ RgbaImage GlRenderer::capture(const Viewport& viewport, const std::vector<DrawIt
   bind({GLint(target.framebuffer()), {width, height, true}});
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
-  drawItems(Viewport{width, height, s, -bounds.x * s, -bounds.y * s}, items);
+  std::vector<DrawItem> plain = items;  // a fading layer shows here at its alpha, item by item
+  for (DrawItem& item : plain) item.alpha *= std::exchange(item.fade, {}).alpha;
+  drawItems(Viewport{width, height, s, -bounds.x * s, -bounds.y * s}, plain);
   RgbaImage image = readFramebuffer(width, height);
   bind(outer);
   return image;
@@ -546,6 +656,7 @@ RgbaImage GlRenderer::capture(const Viewport& viewport, const std::vector<DrawIt
 
 void GlRenderer::evict(const std::string& imagePath) {
   backdrop_.reset();
+  layers_.clear();
   items_.images().evict(imagePath);
   items_.thumbnails().evict(imagePath);
   offscreens_.eraseIf([&](const Offscreen& b) { return std::ranges::find(b.sources, imagePath) != b.sources.end(); });

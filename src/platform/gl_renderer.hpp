@@ -3,6 +3,7 @@
 // premultiplied alpha by a shader made for what the item needs.
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <span>
 
@@ -62,10 +63,23 @@ class GlRenderer : public Renderer {
     GLint framebuffer = 0;
     Target target;
   };
+  // A fading layer's items at their own alphas, drawn into a picture that
+  // each frame of the fade blends at the layer's alpha.
+  struct Layer {
+    RenderTarget image;
+    std::vector<DrawItem> items;
+    Viewport viewport;
+    std::optional<RenderTarget> base;  // the first `baseItems` of `items`, still since they were drawn
+    size_t baseItems = 0;
+  };
 
   // Draws the frame into `frame_`, all of it or only `areas`, and copies it
   // to the framebuffer that was bound.
   void drawFrame(const Viewport& viewport, const std::vector<DrawItem>& items, const Areas& areas);
+  void drawFading(const Viewport& viewport, const std::vector<DrawItem>& items, GLuint window);
+  void drawLayer(const Viewport& viewport, Layer& layer, std::vector<DrawItem> items);
+  // Copies what `frame_` shows, all of it or only `areas`, to `window`.
+  void showFrame(GLuint window, const Areas& areas);
   void drawItems(const Viewport& viewport, std::span<const DrawItem> items, const Areas& areas = {});
   // The items of which something shows, in order: all but those that opaque
   // items after them wholly cover or that lie off the screen.
@@ -97,7 +111,9 @@ class GlRenderer : public Renderer {
   Viewport shownViewport_;
   std::vector<DrawItem> visible_;  // those of shown_ that show
   std::optional<Backdrop> backdrop_;
-  Binding screen_;  // what render() draws into: frame_
+  std::map<uint32_t, Layer> layers_;  // by fading layer, while it fades
+  float layerAlpha_ = 1;              // the alpha of the layer being drawn
+  Binding screen_;                    // what render() draws into: frame_
   Binding current_;
 };
 

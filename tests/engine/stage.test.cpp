@@ -195,5 +195,34 @@ TEST(Stage, AClippedGroupTakesNoTouchesOutsideItsWindow) {
   EXPECT_EQ(calls, 1);
 }
 
+TEST(Stage, AGroupThatFadesAsOneMarksItsItemsWithItsAlphaOnlyWhileItFades) {
+  Stage stage;
+  auto outer = stage.group();
+  outer->alpha = 0.5f;
+  auto scene = outer->group();
+  scene->fadesAsOne = true;
+  scene->alpha = 0.6f;
+  scene->rect(10, 10, 20, 20, {})->alpha = 0.8f;
+  auto inner = scene->group();
+  inner->alpha = 0.5f;
+  inner->rect(10, 10, 20, 20, {});
+  auto beside = stage.group();
+  beside->fadesAsOne = true;
+  beside->rect(50, 50, 20, 20, {})->alpha = 0.8f;
+  std::vector<DrawItem> drawn;
+  stage.collect(drawn, {}, 1);
+  ASSERT_EQ(drawn.size(), 3u);
+  // Inside the fading group items keep their own alphas; the group's, with
+  // what lies above it, goes to the layer.
+  EXPECT_FLOAT_EQ(drawn[0].alpha, 0.8f);
+  EXPECT_FLOAT_EQ(drawn[1].alpha, 0.5f);
+  EXPECT_NE(drawn[0].fade.layer, 0u);
+  EXPECT_EQ(drawn[1].fade.layer, drawn[0].fade.layer);
+  EXPECT_FLOAT_EQ(drawn[0].fade.alpha, 0.3f);
+  // At alpha 1 nothing fades.
+  EXPECT_EQ(drawn[2].fade.layer, 0u);
+  EXPECT_FLOAT_EQ(drawn[2].alpha, 0.8f);
+}
+
 }  // namespace
 }  // namespace qv

@@ -140,6 +140,30 @@ TEST_F(RendererTest, HalfWhiteOverBlackIsMidGrey) {
   EXPECT_TRUE(pixelIs(image, 20, 20, {128, 128, 128}, 1));
 }
 
+TEST_F(RendererTest, AFadingLayerBlendsAsOnePictureAndItsLayersDoNotShowThroughEachOther) {
+  DrawItem ground = rect(0, 0, kSide, kSide, SolidFill{Color{0, 1, 0, 1}});
+  DrawItem under = rect(0, 0, 32, kSide, SolidFill{Color{1, 0, 0, 1}});
+  DrawItem over = rect(0, 0, 32, 32, SolidFill{Color{0, 0, 1, 1}});
+  DrawItem glass = rect(0, 0, kSide, kSide, SolidFill{Color{1, 1, 1, 1}});
+  glass.alpha = 0.5f;
+  DrawItem mark = rect(40, 40, 10, 10, SolidFill{Color{1, 1, 1, 1}});
+  for (DrawItem* item : {&under, &over, &glass}) item->fade = {7, 0.5f};
+  // Over the green ground, half of the layer's own picture: where blue lies
+  // on red no red shows, and its glass lightens it as it would at full alpha.
+  for (int frame = 0; frame < 2; ++frame) {  // made, then kept
+    auto image = draw({ground, under, over, glass, mark});
+    EXPECT_TRUE(pixelIs(image, 10, 10, {64, 191, 128}, 2));   // (blue + white) / 2, then half over green
+    EXPECT_TRUE(pixelIs(image, 10, 50, {128, 191, 64}, 2));   // (red + white) / 2, the same
+    EXPECT_TRUE(pixelIs(image, 50, 10, {64, 255, 64}, 2));    // a quarter of white over green
+    EXPECT_TRUE(pixelIs(image, 45, 45, {255, 255, 255}, 0));  // after the layer, drawn as ever
+  }
+  // The fade ends: the same items at full alpha draw as they always did.
+  for (DrawItem* item : {&under, &over, &glass}) item->fade = {};
+  auto image = draw({ground, under, over, glass});
+  EXPECT_TRUE(pixelIs(image, 10, 10, {128, 128, 255}, 2));
+  EXPECT_TRUE(pixelIs(image, 50, 10, {128, 255, 128}, 2));
+}
+
 TEST_F(RendererTest, TransformTurnsTheBox) {
   // A 40 x 8 bar turned a quarter round its centre stands upright at (32, 32).
   DrawItem bar = rect(0, 0, 40, 8, SolidFill{});
