@@ -350,19 +350,8 @@ art::Recipe chapterType() {
   return art::picture("images/2_26/type.png", type);
 }
 
-art::Recipe buttonLabel() {
-  constexpr double s = 70, c = s / 2;
-  Picture label(s, s);
-  label.draw(path(Path().move({c - 5.5, c - 6}).line({c, c - 11.5}).line({c + 5.5, c - 6}))
-                 .fill("none")
-                 .stroke(palette::mist, 1.3)
-                 .round());
-  label.draw(text("III", {c, c + 9.5}, faces::garamond, 15, "middle", 1.2).fill(palette::mist));
-  return art::picture("images/2_26/button_label.png", label);
-}
-
 }  // namespace
 
 std::vector<art::Recipe> levelPicturesOpening() {
-  return {fadedCircle(), whiteSquare(), edgeLine(), wordPlate(), starPlate(), chapterType(), buttonLabel()};
+  return {fadedCircle(), whiteSquare(), edgeLine(), wordPlate(), starPlate(), chapterType(), chapterEndLabel(2, "III")};
 }
