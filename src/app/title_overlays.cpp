@@ -6,6 +6,7 @@
 
 #include "engine/scroll_view.hpp"
 #include "engine/slider.hpp"
+#include "hud/about_panel.hpp"
 #include "layout.hpp"
 #include "widgets.hpp"
 
@@ -28,16 +29,6 @@ constexpr Color kCreditsGrey = Color::rgb(137, 135, 133);
 
 const char* const kShareImage = "social/The_Quorvane.png";
 const char* const kCreditsFile = "content/credits.txt";
-
-// Both slider sheets are cut alike: the bar's two ends and middle, the fill and the handle.
-std::shared_ptr<const SpriteSheet> sliderSheet(const std::string& image) {
-  auto sheet = std::make_shared<SpriteSheet>();
-  sheet->image = image;
-  sheet->contentWidth = 203;
-  sheet->contentHeight = 35;
-  sheet->frames = {{0, 0, 16, 35}, {40, 0, 16, 35}, {80, 0, 16, 35}, {124, 0, 16, 35}, {168, 0, 35, 35}};
-  return sheet;
-}
 
 std::string withoutScheme(const std::string& url) {
   auto at = url.find("://");
@@ -155,7 +146,7 @@ void TitleOverlays::settingsOverlay() {
 // once, while it is dragged; the value is stored only when the finger lifts.
 void TitleOverlays::volumeSlider(Group& into, const std::string& sheet, const std::string& key, float y, bool music) {
   double stored = game_.fileHandler.getNumber(key, 50, {0, 100, false});
-  auto slider = into.add<Slider>(sliderSheet(sheet), kSliderWidth, static_cast<float>(stored));
+  auto slider = into.add<Slider>(hud::sliderSheet(sheet), kSliderWidth, static_cast<float>(stored));
   slider->name = key;
   slider->x = kCenterX;
   slider->y = y;

@@ -21,16 +21,6 @@ constexpr float kPromoRows = 3;
 const Color kMist = Color::rgb(236, 236, 236), kWhite = Color::rgb(255, 255, 255), kAccentRed = Color::rgb(255, 37, 8),
             kCoverGrey = Color::rgb(102, 102, 102), kStone = Color::rgb(137, 134, 132);
 
-// The volume sliders' sheet, 203 x 35: left end, middle, right end, fill, handle.
-std::shared_ptr<const SpriteSheet> sliderSheet(const std::string& image) {
-  auto sheet = std::make_shared<SpriteSheet>();
-  sheet->image = image;
-  sheet->contentWidth = 203;
-  sheet->contentHeight = 35;
-  sheet->frames = {{0, 0, 16, 35}, {40, 0, 16, 35}, {80, 0, 16, 35}, {124, 0, 16, 35}, {168, 0, 35, 35}};
-  return sheet;
-}
-
 TweenSpec easeOut(TweenSpec spec) {
   spec.time = kSlideMs;
   spec.easing = Easing::OutQuad;
@@ -426,6 +416,15 @@ class AboutPanel : public std::enable_shared_from_this<AboutPanel> {
 };
 
 }  // namespace
+
+std::shared_ptr<const SpriteSheet> sliderSheet(const std::string& image) {
+  auto sheet = std::make_shared<SpriteSheet>();
+  sheet->image = image;
+  sheet->contentWidth = 203;
+  sheet->contentHeight = 35;
+  sheet->frames = {{0, 0, 16, 35}, {40, 0, 16, 35}, {80, 0, 16, 35}, {124, 0, 16, 35}, {168, 0, 35, 35}};
+  return sheet;
+}
 
 void registerAboutPanel(Shell& shell) {
   shell.panels[Tab::About] = [&shell](float slide) { std::make_shared<AboutPanel>(shell)->build(slide); };

@@ -1,14 +1,8 @@
 #include "buttons_style.hpp"
 
-#include <cmath>
-#include <numbers>
-
 namespace art::buttons {
 
-Point onDial(double degrees, double radius, Point centre) {
-  const double a = degrees * std::numbers::pi / 180;
-  return {centre.x + radius * std::sin(a), centre.y - radius * std::cos(a)};
-}
+Point onDial(double degrees, double radius, Point centre) { return svg::polar(centre, radius, degrees); }
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "content.hpp"
 
+#include <cctype>
 #include <map>
 #include <mutex>
 
@@ -42,6 +43,18 @@ const std::filesystem::path& folder() { return chosenFolder(); }
 const qv::content::Level& level(int chapter, int number) {
   if (const qv::content::Level* found = chapterFile(chapter).level(number)) return *found;
   throw std::runtime_error("chapter" + std::to_string(chapter) + ".toml has no level " + std::to_string(number));
+}
+
+std::string upper(std::string word) {
+  for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return word;
+}
+
+std::string answerLetters(const qv::content::Level& level) {
+  std::string word = upper(needed(level.answer, level, "answer"));
+  for (char c : word)
+    if (c < 'A' || c > 'Z') throw std::runtime_error("the answer \"" + word + "\" must be letters only");
+  return word;
 }
 
 }  // namespace art::content

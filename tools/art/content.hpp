@@ -26,4 +26,10 @@ const T& needed(const std::optional<T>& part, const qv::content::Level& level, c
   return *part;
 }
 
+// `word` in capitals.
+std::string upper(std::string word);
+
+// The level's answer as capital letters A to Z; anything else in it is a content fault.
+std::string answerLetters(const qv::content::Level& level);
+
 }  // namespace art::content

@@ -4,8 +4,10 @@
 // paths and masks), and the picture that holds both. Every attribute value is
 // written, quoted and escaped here, and every id is handed out by a picture,
 // so that no two materials of one picture ever share one.
+#include <cmath>
 #include <concepts>
 #include <initializer_list>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +41,13 @@ std::string cat(const Parts&... parts) {
 struct Point {
   double x, y;
 };
+
+inline double radians(double degrees) { return degrees * std::numbers::pi / 180; }
+
+// The point at `radius` from `centre`, `degrees` clockwise from straight up.
+inline Point polar(Point centre, double radius, double degrees) {
+  return {centre.x + radius * std::sin(radians(degrees)), centre.y - radius * std::cos(radians(degrees))};
+}
 
 // Escapes &, <, > and " for element content and attribute values.
 std::string escape(std::string_view text);

@@ -365,9 +365,6 @@ constexpr std::array<Gauge, 15> kGauges{{{"ALT", "0", "90", -40},
                                          {"GAIN", "0", "10", -45},
                                          {"SIGNAL", "0", "9", 72}}};
 
-double rad(double deg) { return deg * 3.14159265358979 / 180; }
-Point polar(Point c, double r, double deg) { return {c.x + r * std::sin(rad(deg)), c.y - r * std::cos(rad(deg))}; }
-
 struct PanelPaint {
   Ref enamel, brass, bezel, face, glow;
 };

@@ -5,6 +5,8 @@
 // the chapter, and the label that stands still over the ring.
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <string_view>
 
 #include "pictures.hpp"
 #include "svg.hpp"
@@ -101,18 +103,18 @@ art::Recipe chapterType() {
   return art::picture("images/1_26/type.png", type);
 }
 
-art::Recipe buttonLabel() {
+}  // namespace
+
+art::Recipe chapterEndLabel(int chapter, std::string_view nextNumeral) {
   constexpr double s = 70, c = s / 2;
   Picture label(s, s);
   label.draw(path(Path().move({c - 5.5, c - 6}).line({c, c - 11.5}).line({c + 5.5, c - 6}))
                  .fill("none")
                  .stroke(palette::mist, 1.3)
                  .round());
-  label.draw(text("II", {c, c + 9.5}, faces::garamond, 15, "middle", 1.2).fill(palette::mist));
-  return art::picture("images/1_26/button_label.png", label);
+  label.draw(text(std::string(nextNumeral), {c, c + 9.5}, faces::garamond, 15, "middle", 1.2).fill(palette::mist));
+  return art::picture("images/" + std::to_string(chapter) + "_26/button_label.png", label);
 }
-
-}  // namespace
 
 std::vector<art::Recipe> chapterEndPictures() {
   return {shadow(),
@@ -121,5 +123,5 @@ std::vector<art::Recipe> chapterEndPictures() {
           art::picture("images/1_26/start_button.png", ring(70, false)),
           art::picture("images/1_26/button.png", ring(69, true)),
           chapterType(),
-          buttonLabel()};
+          chapterEndLabel(1, "II")};
 }

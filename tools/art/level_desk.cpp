@@ -8,7 +8,6 @@
 // (x 42 to 342, y 129 to 529), clear of the answer bar at the bottom.
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <random>
 #include <regex>
 #include <stdexcept>
@@ -29,26 +28,6 @@ constexpr Rgb kPencil{62, 64, 72};
 constexpr Rgb kBrassDark{104, 78, 40};
 constexpr Rgb kBrassLight{214, 182, 116};
 constexpr Rgb kEngraved{58, 40, 18};
-
-std::string upper(std::string word) {
-  for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return word;
-}
-
-// The answer as capital letters A to Z; anything else in it is a content fault.
-std::string letters(const qv::content::Level& level) {
-  std::string word = upper(art::content::needed(level.answer, level, "answer"));
-  for (char c : word)
-    if (c < 'A' || c > 'Z') throw std::runtime_error("the answer \"" + word + "\" must be letters only");
-  return word;
-}
-
-double radians(double degrees) { return degrees * std::numbers::pi / 180; }
-
-// The point at `radius` from `centre`, `degrees` clockwise from straight up.
-Point polar(Point centre, double radius, double degrees) {
-  return {centre.x + radius * std::sin(radians(degrees)), centre.y - radius * std::cos(radians(degrees))};
-}
 
 // The desk the paper lies on, lit from the lamp at the top left: wood, the
 // lamp's warm pool, a shadow for `item`, the item itself, then vignette and grain.
@@ -116,7 +95,7 @@ Element scratches(Point centre, double width, double height, unsigned seed) {
 
 art::Recipe vaneCard() {
   const qv::content::Level& level = art::content::level(kChapter, 7);
-  std::string missing = letters(level);
+  std::string missing = art::content::answerLetters(level);
   auto gone = std::find_if(kQuarters.begin(), kQuarters.end(), [&](const Quarter& q) { return q.name == missing; });
   if (gone == kQuarters.end())
     throw std::runtime_error("level 7's answer \"" + missing + "\" is not one of the four quarters");
@@ -299,7 +278,7 @@ std::string folded(std::string word) {
 }
 
 art::Recipe postcard() {
-  std::string message = folded(letters(art::content::level(kChapter, 15)));
+  std::string message = folded(art::content::answerLetters(art::content::level(kChapter, 15)));
   constexpr double left = 36, top = 214, right = 348, bottom = 430;
   constexpr double divider = 212;
   constexpr Rgb kCard{232, 224, 204};
@@ -415,7 +394,7 @@ art::Recipe cipherDisc() {
   const qv::content::Level& level = art::content::level(kChapter, 16);
   int shift = level.clue.shift.value_or(0);
   if (shift < 1 || shift > 25) throw std::runtime_error("level 16 needs a clue.shift of 1 to 25");
-  std::string card = shifted(letters(level), shift);
+  std::string card = shifted(art::content::answerLetters(level), shift);
 
   constexpr Point hub{192, 286};
   constexpr double outer = 122, inner = 88;

@@ -38,26 +38,6 @@ constexpr Rgb kWax{242, 214, 120};         // a wax pencil on glass
 constexpr Rgb kInk{34, 27, 22};
 constexpr Rgb kPencil{70, 70, 78};
 
-std::string upper(std::string word) {
-  for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return word;
-}
-
-// The answer as capital letters A to Z; anything else in it is a content fault.
-std::string letters(const qv::content::Level& level) {
-  std::string word = upper(art::content::needed(level.answer, level, "answer"));
-  for (char c : word)
-    if (c < 'A' || c > 'Z') throw std::runtime_error("the answer \"" + word + "\" must be letters only");
-  return word;
-}
-
-double radians(double degrees) { return degrees * std::numbers::pi / 180; }
-
-// The point at `radius` from `centre`, `degrees` clockwise from straight up.
-Point polar(Point centre, double radius, double degrees) {
-  return {centre.x + radius * std::sin(radians(degrees)), centre.y - radius * std::cos(radians(degrees))};
-}
-
 // The instrument's body, black enamel lit from the lamp above and to the
 // left, with a brass screw at each corner and fine grain over all of it.
 void onTheEnamel(Picture& picture, int seed, const Element& face) {
@@ -107,7 +87,7 @@ Element bezel(Picture& picture, Point centre, double inner, double outer) {
 
 art::Recipe tuningDial() {
   const qv::content::Level& level = art::content::level(kChapter, 13);
-  const std::string word = letters(level);
+  const std::string word = art::content::answerLetters(level);
 
   constexpr Point hub{192, 316};
   constexpr double face = 130, letterRing = 106, tickInner = 91, tickOuter = 97, numberRing = 79;
@@ -202,7 +182,7 @@ std::vector<std::pair<int, int>> pairsOf(const qv::content::Level& level) {
 // hold the rest of the 26 letters and 10 digits, once each, in an order of
 // the seed's, so that each character stands in one square only.
 Table tableOf(const qv::content::Level& level, unsigned seed) {
-  const std::string word = letters(level);
+  const std::string word = art::content::answerLetters(level);
   const auto pairs = pairsOf(level);
   if (pairs.size() != word.size())
     throw std::runtime_error("level " + std::to_string(level.number) + "'s title names " +

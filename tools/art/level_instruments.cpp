@@ -40,11 +40,6 @@ const std::string& answerOf(int level) {
   return art::content::needed(entry.answer, entry, "answer");
 }
 
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
 // A warm lamp from the top left, dark corners and grain over the whole scene.
 Element finish(Picture& picture, Element scene, int seed, double lamp = 0.22) {
   const Ref light = picture.add("lamp", RadialGradient{.centre = {0.28, 0.2},
@@ -68,15 +63,10 @@ LinearGradient brass() {
   return {.from = {0, 0}, .to = {1, 1}, .stops = {{0, kBrassLight}, {0.45, kBrass}, {1, kBrassDark}}};
 }
 
-Point onCircle(Point centre, double radius, double degreesFromTop) {
-  const double a = degreesFromTop * std::numbers::pi / 180;
-  return {centre.x + radius * std::sin(a), centre.y - radius * std::cos(a)};
-}
-
 // ---- 2_5: a night's star plate with six ringed stars and their scratched letters.
 
 art::Recipe starPlate() {
-  const std::string answer = upper(answerOf(5));
+  const std::string answer = art::content::upper(answerOf(5));
   if (answer.size() != 6) throw std::runtime_error("level 5's plate rings six stars; its answer must have six letters");
   constexpr double w = 384, h = 568;
   constexpr double gx = 54, gy = 64, gw = 276, gh = 336;  // the glass inside its holder
@@ -199,11 +189,11 @@ art::Recipe receiverFace(bool carrier) {
                           rect(meter.x - 19, meter.y - 19, 38, 38).rx(2).fill("rgb(230,222,196)"));
   for (int t = -4; t <= 4; ++t) {
     const double a = t * 13;
-    meterEl.add(line(onCircle({meter.x, meter.y + 12}, 22, a), onCircle({meter.x, meter.y + 12}, t % 2 ? 25 : 27, a))
+    meterEl.add(line(polar({meter.x, meter.y + 12}, 22, a), polar({meter.x, meter.y + 12}, t % 2 ? 25 : 27, a))
                     .stroke("rgb(40,36,30)", 0.6));
   }
   meterEl.add(
-      line({meter.x, meter.y + 12}, onCircle({meter.x, meter.y + 12}, 27, needleAngle)).stroke("rgb(150,30,20)", 0.9),
+      line({meter.x, meter.y + 12}, polar({meter.x, meter.y + 12}, 27, needleAngle)).stroke("rgb(150,30,20)", 0.9),
       circle({meter.x, meter.y + 12}, 1.6).fill("rgb(40,36,30)"),
       text("CARRIER", {meter.x, dialY + 36}, faces::mono, 9).fill(kEngraving).opacity(0.85));
 
@@ -235,7 +225,7 @@ art::Recipe receiverFace(bool carrier) {
 // ---- 2_8: the barometer, its needle on the first of nine letters round the inner ring.
 
 art::Recipe barometer() {
-  const std::string answer = upper(answerOf(8));
+  const std::string answer = art::content::upper(answerOf(8));
   if (answer.size() != 9) throw std::runtime_error("level 8's dial rings nine letters; its answer must have nine");
   constexpr double w = 384, h = 568;
   constexpr Point c{192, 262};
@@ -257,17 +247,17 @@ art::Recipe barometer() {
   for (int i = 0; i <= 30; ++i) {
     const double a = angleOf(28 + i * 0.1);
     const double inner = i % 10 == 0 ? 104 : i % 5 == 0 ? 108 : 111;
-    scale.add(line(onCircle(c, inner, a), onCircle(c, 118, a)).stroke(kEngraving, i % 5 == 0 ? 1.1 : 0.6));
+    scale.add(line(polar(c, inner, a), polar(c, 118, a)).stroke(kEngraving, i % 5 == 0 ? 1.1 : 0.6));
   }
   for (int inch = 28; inch <= 31; ++inch) {
-    const Point at = onCircle(c, 92, angleOf(inch));
+    const Point at = polar(c, 92, angleOf(inch));
     scale.add(text(std::to_string(inch), {at.x, at.y + 3.5}, faces::garamond, 11).fill(kEngraving));
   }
   const std::array<std::pair<const char*, double>, 5> weather{
       {{"STORMY", 28.2}, {"RAIN", 28.9}, {"CHANGE", 29.5}, {"FAIR", 30.1}, {"VERY DRY", 30.8}}};
   for (const auto& [word, inches] : weather) {
     const double a = angleOf(inches);
-    const Point at = onCircle(c, 74, a);
+    const Point at = polar(c, 74, a);
     words.add(text(word, at, faces::garamond, 9, "middle", 0.8).fill(kEngraving).transform(rotate(a, at)));
   }
   // The inner ring: two fine circles and the nine letters, at equal steps all the way round.
@@ -275,23 +265,23 @@ art::Recipe barometer() {
       group(circle(c, 58).fill("none").stroke(kEngraving, 0.45), circle(c, 46).fill("none").stroke(kEngraving, 0.45));
   for (size_t i = 0; i < answer.size(); ++i) {
     const double a = firstAngle + 40.0 * static_cast<double>(i);
-    const Point at = onCircle(c, 52, a);
+    const Point at = polar(c, 52, a);
     ring.add(text(std::string(1, answer[i]), {at.x, at.y + 1.9}, faces::garamond, 5.4).fill(kEngraving),
-             circle(onCircle(c, 52, a + 20), 0.5).fill(kEngraving));
+             circle(polar(c, 52, a + 20), 0.5).fill(kEngraving));
   }
   Element maker =
       group(text("INCHES", {c.x, c.y + 76}, faces::garamond, 6.5, "middle", 1).fill(kEngraving),
             text("VEYLE INSTRUMENT CO.", {c.x, c.y + 100}, faces::garamond, 7, "middle", 0.6).fill(kEngraving))
           .opacity(0.8);
   // The needle: blued steel with an open eye that frames the letter it points to, and a counterweight.
-  const Point tip = onCircle(c, 116, firstAngle), eye = onCircle(c, 52, firstAngle);
-  const Point back = onCircle(c, 30, firstAngle + 180);
-  Element needle = group(
-      line(back, onCircle(c, 45, firstAngle)).stroke(kSteel, 2.2), circle(eye, 6.4).fill("none").stroke(kSteel, 1.3),
-      line(onCircle(c, 58.6, firstAngle), tip).stroke(kSteel, 1.4),
-      path(Path().move(tip).line(onCircle(c, 104, firstAngle - 2.2)).line(onCircle(c, 104, firstAngle + 2.2)).close())
-          .fill(kSteel),
-      circle(back, 4.2).fill(kSteel), circle(c, 6.5).fill(bezel), circle(c, 2.2).fill("rgb(60,44,20)"));
+  const Point tip = polar(c, 116, firstAngle), eye = polar(c, 52, firstAngle);
+  const Point back = polar(c, 30, firstAngle + 180);
+  Element needle =
+      group(line(back, polar(c, 45, firstAngle)).stroke(kSteel, 2.2), circle(eye, 6.4).fill("none").stroke(kSteel, 1.3),
+            line(polar(c, 58.6, firstAngle), tip).stroke(kSteel, 1.4),
+            path(Path().move(tip).line(polar(c, 104, firstAngle - 2.2)).line(polar(c, 104, firstAngle + 2.2)).close())
+                .fill(kSteel),
+            circle(back, 4.2).fill(kSteel), circle(c, 6.5).fill(bezel), circle(c, 2.2).fill("rgb(60,44,20)"));
   Element glass = group(circle(c, 128).fill(shine));
   // The board it hangs on, and a pencilled card tucked under the case.
   const Ref card = baro.add("card", paperFilter(83));

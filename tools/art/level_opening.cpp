@@ -43,9 +43,8 @@ art::Recipe fadedCircle() {
   dial.draw(circle({c, c}, 35).fill("none").stroke(palette::steel, 0.7).opacity(0.8));
   Element ticks = group();
   for (int i = 0; i < 24; ++i) {
-    const double a = i * M_PI / 12, inner = i % 6 == 0 ? 29 : 31.5, outer = 33.5;
-    ticks.add(
-        line({c + inner * std::sin(a), c - inner * std::cos(a)}, {c + outer * std::sin(a), c - outer * std::cos(a)}));
+    const double a = i * 15.0, inner = i % 6 == 0 ? 29 : 31.5, outer = 33.5;
+    ticks.add(line(polar({c, c}, inner, a), polar({c, c}, outer, a)));
   }
   dial.draw(ticks.stroke(palette::stone, 0.8).opacity(0.3));
   // A fingertip's print worn into the middle of the enamel, where every press
@@ -351,19 +350,8 @@ art::Recipe chapterType() {
   return art::picture("images/2_26/type.png", type);
 }
 
-art::Recipe buttonLabel() {
-  constexpr double s = 70, c = s / 2;
-  Picture label(s, s);
-  label.draw(path(Path().move({c - 5.5, c - 6}).line({c, c - 11.5}).line({c + 5.5, c - 6}))
-                 .fill("none")
-                 .stroke(palette::mist, 1.3)
-                 .round());
-  label.draw(text("III", {c, c + 9.5}, faces::garamond, 15, "middle", 1.2).fill(palette::mist));
-  return art::picture("images/2_26/button_label.png", label);
-}
-
 }  // namespace
 
 std::vector<art::Recipe> levelPicturesOpening() {
-  return {fadedCircle(), whiteSquare(), edgeLine(), wordPlate(), starPlate(), chapterType(), buttonLabel()};
+  return {fadedCircle(), whiteSquare(), edgeLine(), wordPlate(), starPlate(), chapterType(), chapterEndLabel(2, "III")};
 }

@@ -5,8 +5,6 @@
 // ring's picture shows the card through that ring's band alone, so that the
 // rings turned alike make the whole card again, at whichever eighth they stand.
 #include <array>
-#include <cmath>
-#include <numbers>
 
 #include "content.hpp"
 #include "pictures.hpp"
@@ -32,14 +30,12 @@ double outerRadius(std::size_t ring) { return side(ring) / 2; }
 double innerRadius(std::size_t ring) { return ring == 0 ? 0 : outerRadius(ring - 1); }
 constexpr double kCut = 0.6;  // half the saw's kerf between two rings
 
+constexpr Point kPivot{0, 0};  // the card's own origin, which every ring turns about
+
 constexpr Rgb kBrassDark{104, 78, 40};
 constexpr Rgb kEngraved{58, 40, 18};
 constexpr Rgb kEnamel{168, 40, 20};  // the north point's red enamel
 
-double radians(double degrees) { return degrees * std::numbers::pi / 180; }
-Point polar(double radius, double degrees) {
-  return {radius * std::sin(radians(degrees)), -radius * std::cos(radians(degrees))};
-}
 // The brass of the card: its turned face, the lamp's light on it and the cap's shine.
 struct Brass {
   Ref face, lit, cap;
@@ -60,7 +56,8 @@ Brass turnedBrass(Picture& picture) {
 // One point of the rose: a long or short blade split down its middle into a
 // lit half and a shaded half; north's is red enamel, so the card has a top.
 Element blade(double degrees, double length, double width, bool north) {
-  Point tip = polar(length, degrees), left = polar(width, degrees - 45), right = polar(width, degrees + 45);
+  Point tip = polar(kPivot, length, degrees), left = polar(kPivot, width, degrees - 45),
+        right = polar(kPivot, width, degrees + 45);
   Rgb lit = north ? mix(kEnamel, {255, 200, 170}, 0.25) : mix(kEngraved, {200, 170, 110}, 0.35);
   Rgb shade = north ? mix(kEnamel, {30, 6, 2}, 0.35) : kEngraved;
   return group(path(Path().move({0, 0}).line(left).line(tip).close()).fill(lit),
@@ -81,7 +78,7 @@ Element card(const Brass& brass) {
   Path ticks;
   for (int d = 0; d < 360; d += 5) {
     double from = d % 30 == 0 ? 111 : d % 10 == 0 ? 115 : 118;
-    ticks.move(polar(from, d)).line(polar(124, d));
+    ticks.move(polar(kPivot, from, d)).line(polar(kPivot, 124, d));
   }
   out.add(path(ticks).stroke(kEngraved, 0.8));
   for (int d = 0; d < 360; d += 30)
@@ -94,7 +91,7 @@ Element card(const Brass& brass) {
                   text(names[q], {0, -138}, faces::garamond, 14, "middle", 3).fill(kEngraved))
                 .transform(rotate(q * 90)));
     double between = q * 90 + 45;
-    Point c = polar(141, between);
+    Point c = polar(kPivot, 141, between);
     out.add(path(Path().move({c.x, c.y - 6}).lineBy({3, 6}).lineBy({-3, 6}).lineBy({-3, -6}).close())
                 .transform(rotate(between, c))
                 .fill(kEngraved));

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -208,11 +207,6 @@ art::Recipe scanLine() {
 // ---- 2_20: the receiver's letter dial -------------------------------------------------
 
 constexpr double kWidth = 384, kHeight = 658;
-
-Point polar(Point centre, double radius, double degrees) {
-  const double a = degrees * std::numbers::pi / 180;
-  return {centre.x + radius * std::sin(a), centre.y - radius * std::cos(a)};
-}
 
 art::Recipe letterDial() {
   const qv::content::Level& level = art::content::level(2, 20);

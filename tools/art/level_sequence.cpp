@@ -6,8 +6,6 @@
 // from the screen's middle, which is (192, 329) here, and each instrument is
 // drawn over its own zone, as the content lays the zones out.
 #include <array>
-#include <cmath>
-#include <numbers>
 #include <stdexcept>
 
 #include "content.hpp"
@@ -36,10 +34,6 @@ constexpr Rgb kEngraved{58, 40, 18};
 constexpr Rgb kBlack{18, 16, 15};
 constexpr Rgb kWall{52, 66, 66};
 
-double radians(double degrees) { return degrees * std::numbers::pi / 180; }
-Point polar(Point c, double r, double degrees) {
-  return {c.x + r * std::sin(radians(degrees)), c.y - r * std::cos(radians(degrees))};
-}
 // The metals and the light of the instruments, as the wall's picture holds them.
 struct Finish {
   Ref brassPlate, bezel, faceShade, boxwood, copper;

@@ -8,7 +8,6 @@
 #include <array>
 #include <cmath>
 #include <map>
-#include <numbers>
 #include <stdexcept>
 
 #include "content.hpp"
@@ -399,8 +398,7 @@ constexpr Point kHub{kStamp / 2, kStamp / 2};
 // the word begins.
 art::Recipe stampFace() {
   const qv::content::Level& level = art::content::level(1, 23);
-  std::string word = art::content::needed(level.answer, level, "answer");
-  for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::string word = art::content::upper(art::content::needed(level.answer, level, "answer"));
 
   const Rgb rubber{150, 72, 48}, inked{40, 28, 44};
   Picture stamp(kStamp, kStamp);

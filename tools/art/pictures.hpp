@@ -1,6 +1,7 @@
 #pragma once
 // The lists of pictures, one for each family of the game's art, gathered by
 // art::allRecipes().
+#include <string_view>
 #include <vector>
 
 #include "recipe.hpp"
@@ -24,6 +25,9 @@ levelPicturesSequence();  // chapter 1: the instrument wall, the press circles, 
 std::vector<art::Recipe> levelPicturesGrille();   // chapter 1: the typed report and its reading card
 std::vector<art::Recipe> levelPicturesMarkers();  // the board's round markers, chapter 1's chalk sky board
 std::vector<art::Recipe> chapterEndPictures();  // a chapter's end: the shadow, the lamps, the start ring and its label
+// The label that stands still over chapter `chapter`'s start ring at its end: an arrow up and
+// the numeral of the chapter it leads on to.
+art::Recipe chapterEndLabel(int chapter, std::string_view nextNumeral);
 std::vector<art::Recipe>
 levelPicturesTutorial();                        // chapter 1: the terminal, the pale sheet's circles, the card of sums
 std::vector<art::Recipe> levelPicturesPages();  // chapter 1: the star chart, the scroll pages' headers and backdrop

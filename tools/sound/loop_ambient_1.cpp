@@ -87,9 +87,7 @@ Stereo stars() {
 // The wind off the ridge: a low band of noise that rises and falls, wider in one ear than the other.
 Stereo wind() {
   Noise noise(2601);
-  Stereo raw(framesOf(kLength));
-  raw.left = noise.take(kLength);
-  raw.right = noise.take(kLength);
+  Stereo raw = noise.takeStereo(kLength);
   return driftingBand(raw, kLength, {180.0, 520.0, 3, 0.0, 0.9, 1200.0, 0.2, 2, 0.0, 1.0});
 }
 

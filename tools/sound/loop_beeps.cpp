@@ -72,9 +72,7 @@ Stereo pips() {
 // Static: two drifting bands of noise, one low and one high, each swelling on its own.
 Stereo statics() {
   Noise noise(808);
-  Stereo raw(framesOf(kLength));
-  raw.left = noise.take(kLength);
-  raw.right = noise.take(kLength);
+  Stereo raw = noise.takeStereo(kLength);
   Stereo out = driftingBand(raw, kLength, {300.0, 700.0, 3, 0.0, 1.2, 1500.0, 0.3, 2, 0.0, 1.0});
   mix(out, driftingBand(raw, kLength, {2200.0, 3400.0, 2, 0.5, 1.5, 4500.0, 0.2, 3, 1.0, 0.0}), 0.0, 0.35);
   return out;

@@ -88,9 +88,7 @@ Stereo drone() {
 // Air: soft noise in a high band that drifts slowly, never a hiss.
 Stereo air() {
   Noise noise(1805);
-  Stereo out(framesOf(kLength));
-  out.left = noise.take(kLength);
-  out.right = noise.take(kLength);
+  Stereo out = noise.takeStereo(kLength);
   return driftingBand(out, kLength, {700.0, 1600.0, 2, 0.3, 0.8, 3000.0, 0.4, 3, 0.0, 1.0});
 }
 

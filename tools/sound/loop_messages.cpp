@@ -78,9 +78,7 @@ Stereo messages() {
 
 Stereo wind() {
   Noise noise(2202);
-  Stereo raw(framesOf(kLength));
-  raw.left = noise.take(kLength);
-  raw.right = noise.take(kLength);
+  Stereo raw = noise.takeStereo(kLength);
   Stereo out = driftingBand(raw, kLength, {160.0, 420.0, 2, 0.0, 0.9, 1000.0, 0.25, 3, 0.0, 1.0});
   mix(out, driftingBand(raw, kLength, {2400.0, 3600.0, 3, 0.5, 1.6, 5000.0, 0.15, 2, 1.0, 0.0}), 0.0, 0.25);
   return out;

@@ -17,17 +17,13 @@ constexpr double kLength = 48.0;
 
 Stereo band() {
   Noise noise(2201);
-  Stereo raw(framesOf(kLength));
-  raw.left = noise.take(kLength);
-  raw.right = noise.take(kLength);
+  Stereo raw = noise.takeStereo(kLength);
   return driftingBand(raw, kLength, {500.0, 2200.0, 3, 0.5, 0.9, 4200.0, 0.45, 2, 0.0, 1.0});
 }
 
 Stereo rumble() {
   Noise noise(2202);
-  Stereo raw(framesOf(kLength));
-  raw.left = noise.take(kLength);
-  raw.right = noise.take(kLength);
+  Stereo raw = noise.takeStereo(kLength);
   return aroundLoop(raw, [](const Stereo& s) { return filter(s, Band::Low, 180.0, 0.8); });
 }
 

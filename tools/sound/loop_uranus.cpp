@@ -55,9 +55,7 @@ Stereo chords() {
 // Thin high air, far off, that opens and closes once a loop.
 Stereo distance() {
   Noise noise(2225);
-  Stereo out(framesOf(kLength));
-  out.left = noise.take(kLength);
-  out.right = noise.take(kLength);
+  Stereo out = noise.takeStereo(kLength);
   return driftingBand(out, kLength, {2000.0, 3400.0, 1, 0.0, 1.5, 5000.0, 0.3, 2, 0.0, 1.0});
 }
 

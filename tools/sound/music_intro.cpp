@@ -82,9 +82,7 @@ Stereo bells() {
 // Cold air in gusts, and the hiss of a radio left on somewhere.
 Stereo air() {
   Noise noise(4801);
-  Stereo out(framesOf(kLength));
-  out.left = noise.take(kLength);
-  out.right = noise.take(kLength);
+  Stereo out = noise.takeStereo(kLength);
   return aroundLoop(out, [](const Stereo& s) {
     Stereo wind = filter(s, Band::Band, swing(kLength, 420.0, 1300.0, 3, 0.5), 0.9);
     const Curve gusts = swing(kLength, 0.35, 1.0, 5, 0.2);

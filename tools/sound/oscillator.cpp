@@ -75,6 +75,13 @@ Mono Noise::take(double seconds) {
   return out;
 }
 
+Stereo Noise::takeStereo(double seconds) {
+  Stereo out;
+  out.left = take(seconds);
+  out.right = take(seconds);
+  return out;
+}
+
 double pitch(const char* name) {
   static constexpr int kSemitones[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G from C
   const std::size_t length = std::strlen(name);

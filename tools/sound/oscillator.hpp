@@ -32,6 +32,7 @@ class Noise {
   explicit Noise(std::uint64_t seed) : state_(seed) {}
   double next();  // uniform in [-1, 1)
   Mono take(double seconds);
+  Stereo takeStereo(double seconds);  // the left channel drawn first, then the right
 
  private:
   std::uint64_t state_;

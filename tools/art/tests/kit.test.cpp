@@ -44,6 +44,17 @@ TEST(Kit, NumbersHaveAtMostThreeDecimalsAndNoNegativeZero) {
   for (auto [value, written] : cases) EXPECT_EQ(svg::num(value), written) << value;
 }
 
+TEST(Kit, PolarTurnsClockwiseFromStraightUpOnTheScreen) {
+  struct Case {
+    double degrees, x, y;
+  };
+  for (const Case& c : {Case{0, 10, 15}, Case{90, 15, 20}, Case{180, 10, 25}, Case{-90, 5, 20}, Case{450, 15, 20}}) {
+    const svg::Point at = svg::polar({10, 20}, 5, c.degrees);
+    EXPECT_NEAR(at.x, c.x, 1e-9) << c.degrees;
+    EXPECT_NEAR(at.y, c.y, 1e-9) << c.degrees;
+  }
+}
+
 // Two pieces drawn into one picture each bring a gradient they call "paint":
 // each must keep its own, the left red and the right blue.
 TEST(Kit, MaterialsOfOneNameComposedIntoOnePictureKeepTheirOwnIds) {
