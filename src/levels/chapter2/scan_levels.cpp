@@ -77,8 +77,8 @@ LevelDef scan(int sub, Music music, std::function<void(Level&)> build) {
 std::vector<LevelDef> scanLevels() {
   return {
       scan(19, {.loop = "saturn"}, tallRecord),
-      scan(20, {.loop = "binaural_1"}, [](Level& l) { l.background("images/2_20/bg.png"); }),
-      scan(21, {.loop = "binaural_1"}, [](Level& l) { l.background("images/2_21/bg.png"); }),
+      scan(20, {.loop = "binaural_1"}, [](Level& l) { l.bleedingBackground("images/2_20/bg.png"); }),
+      scan(21, {.loop = "binaural_1"}, [](Level& l) { l.bleedingBackground("images/2_21/bg.png"); }),
       scan(22, {.loop = "messages", .loop2 = "noise_1"}, layeredScope),
   };
 }
