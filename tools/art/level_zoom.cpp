@@ -271,8 +271,9 @@ art::Recipe nightLog() {
       group(rect(0, 0, w, h).fill(kPaper).filter(paper), path(rules).stroke("rgb(120,150,186)", 0.7).opacity(0.7),
             path(Path().move({46, 0}).v(h)).stroke("rgb(200,80,70)", 0.9).opacity(0.8),
             // The binding's shadow at the left, and the page number in her ordinary hand.
-            // The page number stands above the squarest screens' answer bar (y 486 here).
-            rect(0, 0, 26, h).fill(gutter), text("41", {w - 30, 468}, faces::script, 13).fill(kPencil).opacity(0.8),
+            // The page number stands inside the narrowest screens' right edge (x 352
+            // here) and above the squarest screens' answer bar (y 486 here).
+            rect(0, 0, 26, h).fill(gutter), text("41", {w - 62, 468}, faces::script, 13).fill(kPencil).opacity(0.8),
             group(ink.fill(kInk).opacity(0.92)).filter(blot), keyBox);
   log.draw(finish(log, page, 123, 0.2));
   art::Recipe recipe = art::picture("images/1_12/bg.png", log);
