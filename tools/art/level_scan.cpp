@@ -371,14 +371,14 @@ constexpr double kScreenWidth = kColumns * kCell + 24, kScreenHeight = kRows * k
 
 art::Recipe scopeBackground() {
   const std::array<int, 7> heights = peaks();
-  Picture scope(kScopeWidth, kHeight);
+  Picture scope = Picture::bleeding(kScopeWidth, kHeight, kScreenBleed);
   const Ref enamel = scope.add(
       "enamel", RadialGradient{.centre = {0.55, 0.35}, .radius = 0.8, .stops = {{0, Rgb{36, 38, 40}}, {1, kEnamel}}});
   const Ref brass = scope.add("brass", brushedBrass(221));
   const Ref tube = scope.add(
       "tube", RadialGradient{.centre = {0.5, 0.5}, .radius = 0.7, .stops = {{0, Rgb{8, 40, 26}}, {1, Rgb{2, 12, 8}}}});
   const Ref glow = scope.add("glow", glowFilter(2.4, 1.5));
-  Element body = group(rect(0, 0, kScopeWidth, kHeight).fill(enamel));
+  Element body = group(rect(0, scope.top(), kScopeWidth, scope.height()).fill(enamel));
   // The panel's brass bezel round the tube, and the tube's glass.
   body.add(rect(kScreenLeft - 16, kScreenTop - 16, kScreenWidth + 32, kScreenHeight + 32).rx(18).filter(brass),
            rect(kScreenLeft - 16, kScreenTop - 16, kScreenWidth + 32, kScreenHeight + 32)

@@ -34,7 +34,10 @@ void receiverScope(Level& l) {
   if (l.scene().cameFrom() == kKeys)
     if (hud::Shell* shell = hud::shellOf(game)) shell->setBarText("[input]");
   l.bleedingBackground("images/2_9/bg.jpg");
-  noiseOverlay(l, {.image = "images/1_1/blue_bkg_lines.png", .blend = BlendMode::Multiply, .alpha = 0.25f});
+  noiseOverlay(l, {.image = "images/1_1/blue_bkg_lines.png",
+                   .height = kBleedingPicture.y,
+                   .blend = BlendMode::Multiply,
+                   .alpha = 0.25f});
 
   ButtonImage scope{"images/2_9/important_graphic.png", kPictureWidth, kPictureHeight};
   auto picture = l.puzzle().add<PushButton>(scope, scope);
