@@ -391,18 +391,18 @@ art::Recipe scopeBackground() {
                    Point{kScreenLeft + kScreenWidth + 6, kScreenTop + kScreenHeight + 6}})
     body.add(screw(scope, at, 4.5, at.x + at.y));
   body.add(path(trace(heights)).fill("none").stroke(kPhosphor, 1.6).round().filter(glow));
-  // The panel's name and its knobs, lower down, beside the channel keys.
+  // The panel's name above the screen, a scale of squares engraved up the bezel's
+  // left side, and the maker's plate low down: nothing on the face that turns.
   body.add(
       text("RECEIVER  ·  SCOPE", {kGridLeft + kColumns * kCell / 2, kScreenTop - 26}, faces::garamond, 12, "middle", 3)
           .fill(kBrassLight));
-  for (int k = 0; k < 3; ++k) {
-    const Point at{kGridLeft + 40 + k * 85.0, 470};
-    body.add(circle(at, 20).filter(brass), circle(at, 20).fill("none").stroke(kBrassDark, 1),
-             circle(at, 13).fill(Rgb{20, 20, 22}), line(at, polar(at, 12, -60 + k * 50.0)).stroke(kCream, 2));
-  }
-  body.add(text("gain", {kGridLeft + 40, 506}, faces::garamond, 11).fill(kBrassLight),
-           text("sweep", {kGridLeft + 125, 506}, faces::garamond, 11).fill(kBrassLight),
-           text("focus", {kGridLeft + 210, 506}, faces::garamond, 11).fill(kBrassLight));
+  for (int r = 0; r <= kRows; ++r)
+    body.add(text(std::to_string(r), {kScreenLeft - 8, kBaseline - r * kCell + 4}, faces::garamond, 11, "middle")
+                 .fill(kBrassDark));
+  body.add(rect(kGridLeft + 25, 466, 200, 30).rx(3).filter(brass),
+           rect(kGridLeft + 25, 466, 200, 30).rx(3).fill("none").stroke(kBrassDark, 1),
+           text("VEYLE RIDGE  ·  RECEIVER 2", {kGridLeft + 125, 485}, faces::garamond, 10, "middle", 1)
+               .fill(Rgb{40, 30, 16}));
   Picture& out = scope;
   finish(out, body, 222);
   return art::picture("images/2_22/bg.jpg", scope, art::Format::Jpeg);
@@ -439,7 +439,7 @@ art::Recipe scopeGrid() {
   return art::picture("images/2_22/grid.png", grid);
 }
 
-// The channel keys under the screen, each below its trace's peak.
+// The channel letters under the screen, each below its trace's peak.
 art::Recipe scopeModule() {
   Picture module(kScopeWidth, kHeight);
   const Ref brass = module.add("brass", brushedBrass(223));
@@ -448,8 +448,8 @@ art::Recipe scopeModule() {
                        rect(kGridLeft - 6, top, kColumns * kCell + 12, 40).rx(4).fill("none").stroke(kBrassDark, 1));
   for (std::size_t i = 0; i < kChannels.size(); ++i) {
     const double x = channelX(i);
-    keys.add(rect(x - 11, top + 8, 22, 24).rx(3).fill(Rgb{22, 22, 24}).stroke(Rgb{8, 8, 8}, 0.8),
-             text(std::string(1, kChannels[i]), {x, top + 26}, faces::garamond, 16).fill(kCream),
+    // Each channel's letter is engraved in the strip, a label and not a key to press.
+    keys.add(text(std::string(1, kChannels[i]), {x, top + 26}, faces::garamond, 17, "middle").fill(Rgb{40, 30, 16}),
              line({x, top - 14}, {x, top - 2}).stroke(kBrassLight, 1));
   }
   module.draw(keys);

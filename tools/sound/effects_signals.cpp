@@ -108,7 +108,7 @@ Stereo morseQuestion() {
                            .partials = {{1.0, 1.0}, {2.0, 0.22}, {3.0, 0.3}, {5.0, 0.12}}};
   Stereo out(framesOf(0.3));
   double at = 0.3;
-  for (const char* word : {"WHICH", "PLANET"}) {
+  for (const char* word : {"PLANET", "NUMBER"}) {
     const Mono keyed = playMorse(word, timing);
     mix(out, pan(keyed, 0.0), at);
     at += secondsOf(keyed.size()) + 7 * timing.dot;

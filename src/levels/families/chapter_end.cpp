@@ -42,13 +42,15 @@ std::string framed(const std::string& story, int before) {
   return std::string(static_cast<size_t>(before), '\n') + story + "\n\n\n\n\n\n\n\n";
 }
 
-// Three blank lines before the letter, or fewer where the screen is too short
-// for the whole letter to end above the start button at rest.
+// Three blank lines before the letter, or fewer where that many would push the
+// end of a letter that fits the screen under the start button at rest. A
+// letter longer than the screen is scrolled, and keeps its three.
 int linesBefore(Stage& stage, const std::string& story, const TextStyle& style, float room) {
   TextEngine* text = stage.textEngine();
   if (!text) return 3;
   const float line = text->measure("x\nx", style).height - text->measure("x", style).height;
   const float letter = text->measure(story, style).height;
+  if (letter > room) return 3;
   int before = 3;
   while (before > 0 && letter + static_cast<float>(before) * line > room) --before;
   return before;
