@@ -125,8 +125,6 @@ Element arrowsOf(Picture& layer, const std::vector<std::pair<Point, char>>& mark
 art::Recipe scopePicture() {
   const Trace t = trace();
   Picture scope(kScopeW, kScopeH);
-  const Ref enamel =
-      scope.add("enamel", LinearGradient{.to = {0.3, 1}, .stops = {{0, "rgb(40,40,42)"}, {1, "rgb(10,10,12)"}}});
   const Ref bezel = scope.add(
       "bezel", LinearGradient{.to = {0.4, 1},
                               .stops = {{0, "rgb(232,200,132)"}, {0.5, "rgb(160,120,62)"}, {1, "rgb(96,68,32)"}}});
@@ -142,7 +140,9 @@ art::Recipe scopePicture() {
   const Ref grain = scope.add("grain", grainFilter(0.07, 291));
   const Ref shadow = scope.add("shadow", softBlur(6, 0.2));
 
-  Element body = group(rect(0, 0, kScopeW, kScopeH).fill(enamel));
+  // No enamel of its own: the cabinet's, under it, shows all round the bezel
+  // and on over the bleed without a seam.
+  Element body = group();
   // The bezel and its screws.
   body.add(
       rect(kGlassX - 18, kGlassY - 18, kGlassW + 36, kGlassH + 36).rx(22).fill("#000").opacity(0.7).filter(shadow));
@@ -200,7 +200,7 @@ art::Recipe scopePicture() {
                .opacity(0.8));
   body.add(rect(kGlassX, kGlassY, kGlassW, kGlassH).rx(12).fill(curve));
 
-  // The name plate above; below the glass the enamel is bare, for the answer
+  // The name plate above; below the glass the cabinet is bare, for the answer
   // bar rests over it on the shorter screens.
   const Point plate{kScopeW / 2, 72};
   body.add(rect(plate.x - 92, plate.y - 10, 184, 20).rx(3).fill(brass).stroke("rgb(92,68,34)", 0.7),

@@ -185,7 +185,7 @@ void starPlate(Level& l, Host& host) {
   core::Game& game = l.game();
   auto& g = game.geometry;
   auto backdrop = startLevel(l, host);
-  auto plate = l.background("images/2_1/bg.png", g.left - 189.5f - g.middleX);
+  auto plate = l.background("images/2_1/bg.png", g.left - 189.5f - g.middleX, kBleedingPicture);
   plate->name = "plate";
   game.origX = host.origX;
   backdrop->toBack();
