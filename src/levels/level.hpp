@@ -40,6 +40,11 @@ struct Kit {
 
 class LevelScene;
 
+// A level's full picture, and the same with the bleed its recipe may draw
+// above and below it: the tallest phone shows 694 points of its column.
+constexpr Vec2 kPictureSize{384, 658};
+constexpr Vec2 kBleedingPicture{384, 698};
+
 // What a level's build step gets: the puzzle layer and a few words that make
 // a level read like its description.
 class Level {
@@ -54,7 +59,12 @@ class Level {
   // The level's own entry of its chapter's content: answer, clue, texts.
   const content::Level& content() const;
   // The background: 384 x 658 points unless told, centred (dx from the middle), at the back.
-  Ref<ImageNode> background(const std::string& path, float dx = 0, Vec2 size = {384, 658});
+  Ref<ImageNode> background(const std::string& path, float dx = 0, Vec2 size = kPictureSize);
+  // A background whose material runs on 20 points above and below the picture
+  // (kBleedingPicture), to the tallest screen's edges, over what lies behind.
+  Ref<ImageNode> bleedingBackground(const std::string& path, float dx = 0) {
+    return background(path, dx, kBleedingPicture);
+  }
   Ref<ImageNode> image(const std::string& path, Vec2 size, Vec2 offsetFromMiddle = {});
   // Names a picture (or a group of them) as one that carries the clue: the
   // layout check holds it clear of the answer bar and the screen's edges.

@@ -206,13 +206,20 @@ TEST_F(StripHost, TheTypedWordBringsThePhotographInPlaceWithTheNewDecoder) {
   EXPECT_FLOAT_EQ(puzzle().x, 0);
 }
 
-TEST_F(StripHost, ComeToDirectlyThePhotographStandsAlone) {
+TEST_F(StripHost, ComeToDirectlyThePhotographLiesOnTheCaseCloth) {
   enter(640, 1136, 24);
   auto state = run("state");
   EXPECT_EQ(state["sub"], 24);
   EXPECT_EQ(state["title"], "bG9vayB1cA==");
   EXPECT_NE(std::ranges::find(state["effects"], "sounds/effect_new_tool.mp3"), state["effects"].end());
-  EXPECT_EQ(puzzle().size(), 1u);  // no wall, case or masks of the drum under it
+  // The cloth under it to the screen's edges, and no case or masks of the drum.
+  ASSERT_EQ(puzzle().size(), 2u);
+  auto* cloth = dynamic_cast<ImageNode*>(puzzle().children().front().get());
+  ASSERT_NE(cloth, nullptr);
+  EXPECT_EQ(cloth->path, "images/2_23/bg.jpg");
+  const auto& g = drive->game().geometry;
+  EXPECT_GE(cloth->width, g.width);
+  EXPECT_GE(cloth->height, g.height);
   EXPECT_TRUE(named("photograph"));
   EXPECT_TRUE(strips().empty());
 }

@@ -252,6 +252,12 @@ Element Mask::element() const {
 
 Picture::Picture(double width, double height) : width_(width), height_(height) {}
 
+Picture Picture::bleeding(double width, double height, double bleed) {
+  Picture picture(width, height + 2 * bleed);
+  picture.top_ = -bleed;
+  return picture;
+}
+
 Ref Picture::freeId(std::string_view name) {
   bool valid = !name.empty() && std::isalpha(static_cast<unsigned char>(name[0]));
   for (char c : name) valid = valid && (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_');
@@ -268,8 +274,8 @@ Picture& Picture::draw(const Element& element) {
 }
 
 std::string Picture::svg() const {
-  return cat("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"", width_, "\" height=\"", height_, "\" viewBox=\"0 0 ",
-             width_, " ", height_, "\"><defs>", defs_, "</defs>", body_, "</svg>");
+  return cat("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"", width_, "\" height=\"", height_, "\" viewBox=\"0 ",
+             top_, " ", width_, " ", height_, "\"><defs>", defs_, "</defs>", body_, "</svg>");
 }
 
 }  // namespace art::svg

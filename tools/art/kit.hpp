@@ -291,9 +291,16 @@ concept Material = requires(const M& material) {
 class Picture {
  public:
   Picture(double width, double height);
+  // A picture of width x height units that runs on by `bleed` units above and
+  // below them: its drawing keeps the coordinates of the width x height area,
+  // whose top is y 0, and the material drawn over the bleed fills taller screens.
+  static Picture bleeding(double width, double height, double bleed);
 
   double width() const { return width_; }
+  // The whole height, bleed and all.
   double height() const { return height_; }
+  // The first row in the drawing's coordinates: 0, or minus the bleed.
+  double top() const { return top_; }
 
   // Takes `material` under an id of its own: `name` while no other material
   // has it, else `name` with the first free number after it.
@@ -314,7 +321,7 @@ class Picture {
  private:
   Ref freeId(std::string_view name);
 
-  double width_, height_;
+  double width_, height_, top_ = 0;
   std::vector<std::string> ids_;
   std::string defs_, body_;
 };

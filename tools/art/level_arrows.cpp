@@ -125,8 +125,6 @@ Element arrowsOf(Picture& layer, const std::vector<std::pair<Point, char>>& mark
 art::Recipe scopePicture() {
   const Trace t = trace();
   Picture scope(kScopeW, kScopeH);
-  const Ref enamel =
-      scope.add("enamel", LinearGradient{.to = {0.3, 1}, .stops = {{0, "rgb(40,40,42)"}, {1, "rgb(10,10,12)"}}});
   const Ref bezel = scope.add(
       "bezel", LinearGradient{.to = {0.4, 1},
                               .stops = {{0, "rgb(232,200,132)"}, {0.5, "rgb(160,120,62)"}, {1, "rgb(96,68,32)"}}});
@@ -142,7 +140,9 @@ art::Recipe scopePicture() {
   const Ref grain = scope.add("grain", grainFilter(0.07, 291));
   const Ref shadow = scope.add("shadow", softBlur(6, 0.2));
 
-  Element body = group(rect(0, 0, kScopeW, kScopeH).fill(enamel));
+  // No enamel of its own: the cabinet's, under it, shows all round the bezel
+  // and on over the bleed without a seam.
+  Element body = group();
   // The bezel and its screws.
   body.add(
       rect(kGlassX - 18, kGlassY - 18, kGlassW + 36, kGlassH + 36).rx(22).fill("#000").opacity(0.7).filter(shadow));
@@ -200,7 +200,7 @@ art::Recipe scopePicture() {
                .opacity(0.8));
   body.add(rect(kGlassX, kGlassY, kGlassW, kGlassH).rx(12).fill(curve));
 
-  // The name plate above; below the glass the enamel is bare, for the answer
+  // The name plate above; below the glass the cabinet is bare, for the answer
   // bar rests over it on the shorter screens.
   const Point plate{kScopeW / 2, 72};
   body.add(rect(plate.x - 92, plate.y - 10, 184, 20).rx(3).fill(brass).stroke("rgb(92,68,34)", 0.7),
@@ -259,7 +259,7 @@ std::vector<art::Recipe> falseArrows() {
 // The receiver's cabinet behind the scope: black enamel, its louvres and rivets.
 art::Recipe cabinet(const std::string& name, bool keyBed) {
   constexpr double w = 384, h = 658;
-  Picture back(w, h);
+  Picture back = Picture::bleeding(w, h, kScreenBleed);
   const Ref enamel = back.add(
       "enamel",
       RadialGradient{.centre = {0.5, 0.42}, .radius = 0.75, .stops = {{0, "rgb(44,44,46)"}, {1, "rgb(8,8,9)"}}});
@@ -267,13 +267,14 @@ art::Recipe cabinet(const std::string& name, bool keyBed) {
       back.add("brass", LinearGradient{.to = {0, 1}, .stops = {{0, "rgb(236,206,140)"}, {1, "rgb(150,112,56)"}}});
   const Ref grain = back.add("grain", grainFilter(0.08, keyBed ? 2101 : 2901));
   const Ref soft = back.add("soft", softBlur(5, 0.2));
-  Element body = group(rect(0, 0, w, h).fill(enamel));
+  // The enamel runs on over the bleed, and its rivets with it.
+  Element body = group(rect(0, back.top(), w, back.height()).fill(enamel));
   Path louvres;
   for (double y = 40; y < 120; y += 9) louvres.move({70, y}).h(w - 70);
   for (double y = h - 120; y < h - 40; y += 9) louvres.move({70, y}).h(w - 70);
   body.add(path(louvres).stroke("#000", 3.2).opacity(0.7), path(louvres).stroke("rgb(90,90,92)", 0.8).opacity(0.5));
   for (double x : {24.0, w - 24})
-    for (double y = 30; y < h; y += 80)
+    for (double y = 30; y < h + kScreenBleed; y += 80)
       body.add(circle({x, y}, 2.6).fill("rgb(70,70,72)"), circle({x - 0.6, y - 0.6}, 1).fill("rgb(150,150,150)"));
   if (keyBed) {
     // The key bed: a brass strip under the four keys, its plate and the dark scope above.
@@ -403,7 +404,8 @@ Element panel(Picture& pic, bool sockets) {
               RadialGradient{.stops = {{0, "rgb(240,234,216)"}, {0.85, "rgb(226,216,192)"}, {1, "rgb(180,168,140)"}}}),
       pic.add("glow", glowFilter(2, 0.8))};
   const Ref grain = pic.add("grain", grainFilter(0.07, 1212));
-  Element body = group(rect(0, 0, kPanelW, kPanelH).fill(p.enamel));
+  // The board runs on over the bleed of the whole panel's picture.
+  Element body = group(rect(0, -kScreenBleed, kPanelW, kPanelH + 2 * kScreenBleed).fill(p.enamel));
   // The rails: brass bars along each row and column of squares, screwed at the crossings.
   Path rails;
   for (size_t row = 0; row < 5; ++row)
@@ -438,7 +440,7 @@ Element panel(Picture& pic, bool sockets) {
 }
 
 art::Recipe panelPicture(const std::string& name, bool sockets) {
-  Picture pic(kPanelW, kPanelH);
+  Picture pic = Picture::bleeding(kPanelW, kPanelH, kScreenBleed);
   pic.draw(panel(pic, sockets));
   return art::picture(name, pic);
 }

@@ -4,7 +4,8 @@
 // answer and clue data in the content file, so the picture cannot disagree
 // with the game.
 //
-// The pictures are 384 x 658 points; the clue keeps to the central 300 x 400
+// The pictures are 384 x 658 points and their desk runs on over the screen's
+// bleed above and below; the clue keeps to the central 300 x 400
 // (x 42 to 342, y 129 to 529), clear of the answer bar at the bottom.
 #include <array>
 #include <cmath>
@@ -41,9 +42,11 @@ void onTheDesk(Picture& picture, int seed, const Element& shadow, const Element&
                   .radius = 0.8,
                   .stops = {{0, "rgb(255,196,120)", 0.32}, {0.6, "rgb(255,170,90)", 0.06}, {1, "rgb(255,170,90)", 0}}});
   const Ref soft = picture.add("shadow", softBlur(7, 0.3));
-  picture.draw(group(rect(0, 0, kWidth, kHeight).filter(wood).fill("#000"), rect(0, 0, kWidth, kHeight).fill(lamp),
+  // The desk runs on over the bleed; the item keeps its place.
+  const double top = picture.top(), height = picture.height();
+  picture.draw(group(rect(0, top, kWidth, height).filter(wood).fill("#000"), rect(0, top, kWidth, height).fill(lamp),
                      group(shadow).filter(soft).fill("rgb(6,3,2)").opacity(0.75).transform(translate(5, 9)), item,
-                     rect(0, 0, kWidth, kHeight).fill(edge))
+                     rect(0, top, kWidth, height).fill(edge))
                    .filter(grain));
 }
 
@@ -104,7 +107,7 @@ art::Recipe vaneCard() {
   constexpr Point hub{192, 322};
   constexpr double ring = 114;
 
-  Picture desk(kWidth, kHeight);
+  Picture desk = Picture::bleeding(kWidth, kHeight, kScreenBleed);
   const Ref brass = desk.add("brass", brushedBrass(31));
   const Ref lit = desk.add("lit", sheen(0.3));
   const Ref cap = desk.add("cap", capShine());
@@ -238,7 +241,7 @@ art::Recipe ledger() {
              text(roman(n.bearing), {bearingColumn, baseline}, faces::courier, 15).fill(kInk),
              text(n.remark, {234, baseline + 1}, faces::script, 14, "start").fill(kPencil).opacity(0.85));
   }
-  Picture desk(kWidth, kHeight);
+  Picture desk = Picture::bleeding(kWidth, kHeight, kScreenBleed);
   const Ref paper = desk.add("paper", paperFilter(14));
   const Ref ink = desk.add("ink", inkFilter(15));
   const Ref lit = desk.add("lit", sheen(0.12));
@@ -283,7 +286,7 @@ art::Recipe postcard() {
   constexpr double divider = 212;
   constexpr Rgb kCard{232, 224, 204};
 
-  Picture desk(kWidth, kHeight);
+  Picture desk = Picture::bleeding(kWidth, kHeight, kScreenBleed);
   const Ref paper = desk.add("paper", paperFilter(22));
   const Ref ink = desk.add("ink", inkFilter(23));
   const Ref lit = desk.add("lit", sheen(0.14));
@@ -401,7 +404,7 @@ art::Recipe cipherDisc() {
   // Inner letter `shift` stands under outer A: the inner ring is turned back by `shift` steps.
   double innerTurn = -shift * 360.0 / 26;
 
-  Picture desk(kWidth, kHeight);
+  Picture desk = Picture::bleeding(kWidth, kHeight, kScreenBleed);
   const Ref paper = desk.add("paper", paperFilter(41));
   const Ref paper2 = desk.add("paper2", paperFilter(42));
   const Ref ink = desk.add("ink", inkFilter(43));

@@ -56,12 +56,15 @@ void onTheEnamel(Picture& picture, int seed, const Element& face) {
         circle(at, 6).fill(cap).stroke("rgb(40,30,16)", 0.8),
         path(Path().move({at.x - 4.5, at.y}).h(at.x + 4.5)).transform(rotate(turn, at)).stroke("rgb(58,40,18)", 1.3));
   };
-  picture.draw(group(rect(0, 0, kWidth, kHeight).fill("#000").filter(enamel),
-                     rect(8, 8, kWidth - 16, kHeight - 16).rx(14).fill("none").stroke(kEnamelLight, 1.2).opacity(0.7),
-                     screw({30, 30}, 25), screw({kWidth - 30, 30}, -60), screw({30, kHeight - 30}, 75),
-                     screw({kWidth - 30, kHeight - 30}, 5), face, rect(0, 0, kWidth, kHeight).fill(lamp),
-                     rect(0, 0, kWidth, kHeight).fill(edge))
-                   .filter(grain));
+  // The body runs on over the bleed, its rim and screws at its own edges.
+  const double top = picture.top(), height = picture.height(), bottom = top + height;
+  picture.draw(
+      group(rect(0, top, kWidth, height).fill("#000").filter(enamel),
+            rect(8, top + 8, kWidth - 16, height - 16).rx(14).fill("none").stroke(kEnamelLight, 1.2).opacity(0.7),
+            screw({30, top + 30}, 25), screw({kWidth - 30, top + 30}, -60), screw({30, bottom - 30}, 75),
+            screw({kWidth - 30, bottom - 30}, 5), face, rect(0, top, kWidth, height).fill(lamp),
+            rect(0, top, kWidth, height).fill(edge))
+          .filter(grain));
 }
 
 // Letters cut into enamel and filled with white paint.
@@ -96,7 +99,7 @@ art::Recipe tuningDial() {
   std::map<char, std::vector<int>> stops;
   for (size_t i = 0; i < word.size(); ++i) stops[word[i]].push_back(static_cast<int>(i) + 1);
 
-  Picture picture(kWidth, kHeight);
+  Picture picture = Picture::bleeding(kWidth, kHeight, kScreenBleed);
   const Ref glass =
       picture.add("glass", RadialGradient{.centre = {0.32, 0.25},
                                           .radius = 0.7,
@@ -226,7 +229,7 @@ art::Recipe starPlate() {
   constexpr double left = 58, top = 165, cell = 46;
   constexpr double right = left + 6 * cell, bottom = top + 6 * cell;
 
-  Picture picture(kWidth, kHeight);
+  Picture picture = Picture::bleeding(kWidth, kHeight, kScreenBleed);
   const Ref light = picture.add(
       "light", RadialGradient{
                    .centre = {0.5, 0.45}, .radius = 0.7, .stops = {{0, "rgb(238,240,236)"}, {1, "rgb(176,180,178)"}}});
@@ -292,10 +295,10 @@ art::Recipe starPlate() {
   // The light box: a frosted panel in a black steel frame.
   const Ref grain = picture.add("grain", grainFilter(0.05, 142));
   const Ref edge = picture.add("edge", vignette({0, 0, 0}, 0.9));
-  picture.draw(group(rect(0, 0, kWidth, kHeight).fill("rgb(14,15,17)"),
+  picture.draw(group(rect(0, picture.top(), kWidth, picture.height()).fill("rgb(14,15,17)"),
                      rect(16, 60, kWidth - 32, 538).rx(6).fill(light),
                      rect(16, 60, kWidth - 32, 538).rx(6).fill("none").stroke("rgb(40,42,46)", 6), plate,
-                     rect(0, 0, kWidth, kHeight).fill(edge))
+                     rect(0, picture.top(), kWidth, picture.height()).fill(edge))
                    .filter(grain));
   art::Recipe recipe = art::picture("images/2_13_18/14.png", picture);
   recipe.key += cat("\nclue: ", keyOf(table));
@@ -334,7 +337,7 @@ art::Recipe serviceSheet() {
   }
   if (named.empty()) throw std::runtime_error("level 15's code text names no part in single quotes");
 
-  Picture picture(kWidth, kHeight);
+  Picture picture = Picture::bleeding(kWidth, kHeight, kScreenBleed);
   const Ref paper = picture.add("paper", paperFilter(151));
   const Ref ink = picture.add("ink", inkFilter(152));
   const Ref shadow = picture.add("shadow", softBlur(6, 0.2));
@@ -428,7 +431,7 @@ art::Recipe viewingPanel() {
   const qv::content::Level& level = art::content::level(kChapter, 16);
   const Table table = tableOf(level, 1602);
 
-  Picture picture(kWidth, kHeight);
+  Picture picture = Picture::bleeding(kWidth, kHeight, kScreenBleed);
   const Ref deep = picture.add(
       "deep", RadialGradient{.centre = {0.5, 0.5}, .radius = 0.5, .stops = {{0, "rgb(10,20,30)"}, {1, "rgb(2,4,8)"}}});
   const Ref stars = picture.add("stars", softBlur(0.3, 0.1));

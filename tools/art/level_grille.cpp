@@ -37,8 +37,9 @@ constexpr double kCardHeading = 17, kCardMargin = 9;
 
 // The typewriter's grid: ten-point type, six points a letter, 12.5 a line.
 constexpr double kTypeSize = 10, kPitch = 6, kLead = 12.5;
+// The rows end above the answer bar of the squarest screens (y 527 here).
 constexpr double kTypeLeft = 60, kFirstBaseline = 150;
-constexpr int kColumns = 44, kRows = 33;
+constexpr int kColumns = 44, kRows = 30;
 // A hole is a little larger than a letter, centred on it.
 constexpr double kHoleWidth = 6.4, kHoleHeight = 10.6, kHoleRise = 3.6;
 
@@ -171,22 +172,25 @@ art::Recipe reportPage() {
   const std::vector<std::string> lines = typedLines();
   punch(lines, answer());  // the page is made only if the card can be punched on it
 
-  Picture page(kWidth, kHeight);
+  Picture page = Picture::bleeding(kWidth, kHeight, kScreenBleed);
   const Ref wood = page.add("wood", woodFilter(kWoodDark, kWoodLight, 22));
   const Ref paper = page.add("paper", paperFilter(221));
   const Ref ink = page.add("ink", inkFilter(222));
   const Ref shadow = page.add("shadow", softBlur(5, 0.2));
   const Ref lamp = page.add(
       "lamp", RadialGradient{.centre = {0.35, 0.3}, .radius = 0.8, .stops = {{0, "#ffd9a0", 0.14}, {1, "#ffd9a0", 0}}});
-  Element body = group(rect(0, 0, kWidth, kHeight).filter(wood), rect(0, 0, kWidth, kHeight).fill(lamp));
+  const double deskTop = page.top(), deskHeight = page.height();
+  Element body =
+      group(rect(0, deskTop, kWidth, deskHeight).filter(wood), rect(0, deskTop, kWidth, deskHeight).fill(lamp));
   // The sheet, a little askew under the typing, as it came off the roller.
   const double left = 42, top = 62, w = 300, h = 520;
   body.add(rect(left + 3, top + 7, w, h).fill("#000").opacity(0.6).filter(shadow));
   body.add(rect(left, top, w, h).fill(kPaper).filter(paper));
 
-  Element type = group(text("VEYLE RIDGE STATION", {kMiddle.x, 96}, faces::courier, 11, "middle", 2.2),
-                       text("night desk  -  report of the night", {kMiddle.x, 112}, faces::courier, 9, "middle", 0.6),
-                       rect(kTypeLeft, 122, kColumns * kPitch, 0.6));
+  // The heading stands clear of the squarest screens' top edge (y 89 here).
+  Element type = group(text("VEYLE RIDGE STATION", {kMiddle.x, 106}, faces::courier, 11, "middle", 2.2),
+                       text("night desk  -  report of the night", {kMiddle.x, 121}, faces::courier, 9, "middle", 0.6),
+                       rect(kTypeLeft, 129, kColumns * kPitch, 0.6));
   // A typewriter's strokes are not all alike: a few lines sit a shade lighter.
   for (int row = 0; row < static_cast<int>(lines.size()); ++row)
     type.add(group(typedLine(lines[row], baseline(row))).opacity(row % 7 == 3 ? 0.86 : row % 5 == 1 ? 0.93 : 1.0));
@@ -207,7 +211,7 @@ art::Recipe reportPage() {
   const Ref grain = page.add("grain", grainFilter(0.03, 223));
   const Ref vignetted = page.add("vignette", vignette({0, 0, 0}, 0.55));
   page.draw(body.filter(grain));
-  page.draw(rect(0, 0, kWidth, kHeight).fill(vignetted));
+  page.draw(rect(0, page.top(), kWidth, page.height()).fill(vignetted));
   return art::picture("images/1_22/bg.png", page);
 }
 

@@ -49,13 +49,13 @@ Element finish(Picture& picture, Element scene, int seed, double lamp = 0.22) {
                                                                  {1, "rgb(255,170,90)", 0}}});
   const Ref edge = picture.add("edge", vignette({6, 3, 2}, 0.75));
   const Ref grain = picture.add("grain", grainFilter(0.07, seed));
-  const double w = picture.width(), h = picture.height();
-  return scene.add(rect(0, 0, w, h).fill(light), rect(0, 0, w, h).fill(edge)).filter(grain);
+  const double w = picture.width(), h = picture.height(), top = picture.top();
+  return scene.add(rect(0, top, w, h).fill(light), rect(0, top, w, h).fill(edge)).filter(grain);
 }
 
 Element desk(Picture& picture, int seed) {
   const Ref wood = picture.add("wood", woodFilter({32, 18, 10}, {88, 54, 32}, seed));
-  return rect(0, 0, picture.width(), picture.height()).filter(wood);
+  return rect(0, picture.top(), picture.width(), picture.height()).filter(wood);
 }
 
 // Polished brass over a box: light at the top left, dark at the bottom right.
@@ -134,7 +134,8 @@ art::Recipe receiverFace(bool carrier) {
   // The level draws its letters at the screen's middle and 120, 60, 0 points left and 60 right of it.
   constexpr double dialY = 329, middle = 192;
   const std::array<double, 4> dialX{middle - 120, middle - 60, middle, middle + 60};
-  Picture face(w, h);
+  // The enamel runs on over the bleed, so the tallest phone sees the panel to its edges.
+  Picture face = Picture::bleeding(w, h, kScreenBleed);
   const Ref enamel = face.add(
       "enamel", LinearGradient{.from = {0, 0}, .to = {0, 1}, .stops = {{0, "rgb(22,24,26)"}, {1, "rgb(8,9,10)"}}});
   const Ref screen = face.add(
@@ -146,7 +147,8 @@ art::Recipe receiverFace(bool carrier) {
   const Ref bezel = face.add("bezel", brass());
   const Rgb green{74, 250, 201};
 
-  Element panel = group(rect(0, 0, w, h).fill(enamel), rect(0, 0, w, h).filter(grainy).opacity(0.4));
+  const double top = face.top(), height = face.height();
+  Element panel = group(rect(0, top, w, height).fill(enamel), rect(0, top, w, height).filter(grainy).opacity(0.4));
   // The panel's screws and its engraved name.
   for (Point s : {Point{46, 108}, {338, 108}, {46, 548}, {338, 548}})
     panel.add(circle(s, 4).fill(bezel), line({s.x - 2.8, s.y}, {s.x + 2.8, s.y}).stroke("rgb(60,44,20)", 0.9));

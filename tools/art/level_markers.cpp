@@ -153,7 +153,8 @@ Element key() {
 }
 
 art::Recipe skyBoard() {
-  Picture board(kWidth, kHeight);
+  Picture board = Picture::bleeding(kWidth, kHeight, kScreenBleed);
+  const double top = board.top(), height = board.height();
   // Slate: fine grain, lighter where chalk has been rubbed out.
   const Ref slate = board.add(
       "slate",
@@ -184,17 +185,19 @@ art::Recipe skyBoard() {
 
   // The frame stands just inside the canvas at the sides, so every screen shows it.
   const double frame = 9, inLeft = 32 + frame, inRight = 32 + 320 - frame;
-  Element body = group(rect(0, 0, kWidth, kHeight).filter(wood), rect(inLeft, 0, inRight - inLeft, kHeight).fill(light),
-                       rect(inLeft, 0, inRight - inLeft, kHeight).filter(smear),
-                       rect(inLeft, 0, inRight - inLeft, kHeight).filter(slate));
+  Element body =
+      group(rect(0, top, kWidth, height).filter(wood), rect(inLeft, top, inRight - inLeft, height).fill(light),
+            rect(inLeft, top, inRight - inLeft, height).filter(smear),
+            rect(inLeft, top, inRight - inLeft, height).filter(slate));
   // The frame's inner edge: a shadow on the slate and a lit bevel on the wood.
   for (double x : {inLeft, inRight}) {
-    body.add(rect(x - 1.2, 0, 1.2, kHeight).fill("#e6c9a0").opacity(0.25));
-    body.add(rect(x == inLeft ? x : x - 3, 0, 3, kHeight).fill("#000").opacity(0.35));
+    body.add(rect(x - 1.2, top, 1.2, height).fill("#e6c9a0").opacity(0.25));
+    body.add(rect(x == inLeft ? x : x - 3, top, 3, height).fill("#000").opacity(0.35));
   }
 
-  // Her heading, low on the board.
-  body.add(group(chalkLetters(), key(), text("the sky, as I marked it", {kMiddle.x + 40, 556}, faces::script, 14))
+  // Her heading, across the top of the board: below the squarest screens' top
+  // edge (y 89 here), left of the highest ring's swing and above the key.
+  body.add(group(chalkLetters(), key(), text("the sky, as I marked it", {kMiddle.x - 40, 116}, faces::script, 14))
                .filter(chalky)
                .fill(kChalk)
                .opacity(0.9));
@@ -202,7 +205,7 @@ art::Recipe skyBoard() {
   const Ref grain = board.add("grain", grainFilter(0.035, 245));
   const Ref vignetted = board.add("vignette", vignette({0, 0, 0}, 0.55));
   board.draw(body.filter(grain));
-  board.draw(rect(0, 0, kWidth, kHeight).fill(vignetted));
+  board.draw(rect(0, top, kWidth, height).fill(vignetted));
   return art::picture("images/1_24/bg.png", board);
 }
 

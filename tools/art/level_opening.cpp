@@ -242,9 +242,10 @@ std::string letters(const Trail& line) {
 art::Recipe starPlate() {
   const Trail line = trail();
   const std::string letterOf = letters(line);
-  Picture plate(kWidth, kHeight);
+  Picture plate = Picture::bleeding(kWidth, kHeight, kScreenBleed);
 
-  // The holder: black enamel with brass edges, the glass set into it just inside the canvas.
+  // The holder: black enamel with brass edges, the glass set into it just inside the canvas;
+  // the enamel runs on over the bleed, so the tallest phone sees it to its edges.
   const double inset = 10, gx0 = 32 + inset, gx1 = 32 + 320 - inset, gy0 = 89 - 30, gy1 = 89 + 480 + 40;
   const Ref enamel = plate.add("enamel", twoTone({6, 8, 10}, {24, 26, 28}, "0.9", 2, 402));
   const Ref glass = plate.add("glass", RadialGradient{.centre = {0.45, 0.35},
@@ -257,7 +258,7 @@ art::Recipe starPlate() {
                                                       .stops = {{0, mix(palette::gold, palette::mist, 0.35)},
                                                                 {0.45, palette::gold},
                                                                 {1, mix(palette::gold, {0, 0, 0}, 0.5)}}});
-  plate.draw(rect(0, 0, kWidth, kHeight).filter(enamel));
+  plate.draw(rect(0, plate.top(), kWidth, plate.height()).filter(enamel));
   plate.draw(rect(gx0 - 3, gy0 - 3, gx1 - gx0 + 6, gy1 - gy0 + 6).rx(4).fill("none").stroke(brass, 2.4));
   plate.draw(rect(gx0, gy0, gx1 - gx0, gy1 - gy0).rx(2).fill(glass));
   const Ref clip = plate.add("pane", ClipPath{.shapes = {rect(gx0, gy0, gx1 - gx0, gy1 - gy0).rx(2)}});
@@ -335,7 +336,7 @@ art::Recipe starPlate() {
   plate.draw(rect(gx0, gy0, gx1 - gx0, gy1 - gy0).fill(sheen));
   const Ref grain = plate.add("grain", grainFilter(0.03, 2404));
   const Ref vignetted = plate.add("vignette", vignette({0, 0, 0}, 0.5));
-  plate.draw(rect(0, 0, kWidth, kHeight).fill(vignetted).filter(grain));
+  plate.draw(rect(0, plate.top(), kWidth, plate.height()).fill(vignetted).filter(grain));
   return art::picture("images/2_1/bg.png", plate);
 }
 

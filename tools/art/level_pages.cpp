@@ -88,9 +88,11 @@ art::Recipe starChart() {
     frame.add(line({x, top}, {x, top + len}).fill("none").stroke(kChartInk, 0.35),
               line({x, bottom}, {x, bottom - len}).fill("none").stroke(kChartInk, 0.35));
   }
+  // The plate's top is at the canvas's y -28.6: its lettering ends well above
+  // the squarest screens' answer bar (y 466 here).
   Element lettering =
-      group(text("THE WINTER SKY", {kChartWidth / 2, 448}, faces::garamond, 12, "middle", 3).fill(kChartInk),
-            text("as seen from the ridge, looking up", {kChartWidth / 2, 463}, faces::garamond, 8.5)
+      group(text("THE WINTER SKY", {kChartWidth / 2, 441}, faces::garamond, 12, "middle", 3).fill(kChartInk),
+            text("as seen from the ridge, looking up", {kChartWidth / 2, 454}, faces::garamond, 8.5)
                 .fill(kChartInk)
                 .set("font-style", "italic")
                 .opacity(0.8));

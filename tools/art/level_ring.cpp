@@ -125,7 +125,8 @@ art::Recipe ring(std::size_t index) {
 // The desk under the card: wood in the lamp's pool, and the card's shadow.
 art::Recipe desk() {
   const Point pivot{kWidth / 2 + rings().centre.x, kHeight / 2 + rings().centre.y};
-  Picture table(kWidth, kHeight);
+  Picture table = Picture::bleeding(kWidth, kHeight, kScreenBleed);
+  const double top = table.top(), height = table.height();
   const Ref wood = table.add("wood", woodFilter({30, 17, 11}, {86, 52, 32}, 113));
   const Ref grain = table.add("grain", grainFilter(0.08, 114));
   const Ref edge = table.add("edge", vignette({4, 2, 1}, 0.85));
@@ -137,10 +138,10 @@ art::Recipe desk() {
   const Ref shadow = table.add("shadow", softBlur(6, 0.3));
   table.draw(
       group(
-          rect(0, 0, kWidth, kHeight).filter(wood), rect(0, 0, kWidth, kHeight).fill(lamp),
+          rect(0, top, kWidth, height).filter(wood), rect(0, top, kWidth, height).fill(lamp),
           // The card's shadow, and darker under it, where the cuts show through.
           circle({pivot.x + 4, pivot.y + 8}, outerRadius(outermost())).fill("rgb(6,3,2)").opacity(0.75).filter(shadow),
-          circle(pivot, outerRadius(outermost()) - 1).fill("rgb(12,7,4)"), rect(0, 0, kWidth, kHeight).fill(edge))
+          circle(pivot, outerRadius(outermost()) - 1).fill("rgb(12,7,4)"), rect(0, top, kWidth, height).fill(edge))
           .filter(grain));
   return art::picture("images/1_13/bg.jpg", table, art::Format::Jpeg);
 }

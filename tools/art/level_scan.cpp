@@ -47,19 +47,21 @@ Element screw(Picture& picture, Point at, double radius, double turn) {
                    .transform(rotate(turn, at)));
 }
 
-// The dark desk, its grain running down the picture, lit from the top left.
+// The dark desk, its grain running down the picture and over any bleed above
+// and below its `height`, lit from the top left.
 Element desk(Picture& picture, double width, double height, int seed) {
   const Ref wood = picture.add("wood", woodFilter(kWoodDark, kWoodLight, seed));
   const Ref lamp = picture.add(
       "lamp", RadialGradient{.centre = {0.3, 0.25}, .radius = 0.8, .stops = {{0, "#ffd9a0", 0.16}, {1, "#ffd9a0", 0}}});
-  return group(rect(0, 0, width, height).filter(wood), rect(0, 0, width, height).fill(lamp));
+  const double top = picture.top();
+  return group(rect(0, top, width, height - 2 * top).filter(wood), rect(0, top, width, height - 2 * top).fill(lamp));
 }
 
 void finish(Picture& picture, Element body, int seed) {
   const Ref grain = picture.add("grain", grainFilter(0.03, seed));
   const Ref dark = picture.add("vignette", vignette({0, 0, 0}, 0.55));
   picture.draw(body.filter(grain));
-  picture.draw(rect(0, 0, picture.width(), picture.height()).fill(dark));
+  picture.draw(rect(0, picture.top(), picture.width(), picture.height()).fill(dark));
 }
 
 int letterNumber(char c) {
@@ -214,7 +216,7 @@ art::Recipe letterDial() {
   for (std::size_t i = 0; i < answer.size(); ++i)
     if (answer.find(answer[i]) != i) throw std::runtime_error("level 20's hands would overlap: a letter repeats");
 
-  Picture dial(kWidth, kHeight);
+  Picture dial = Picture::bleeding(kWidth, kHeight, kScreenBleed);
   Element body = desk(dial, kWidth, kHeight, 20);
   const Point centre{192, 300};  // canvas (160, 211)
   const Ref brass = dial.add("brass", brushedBrass(201));
@@ -267,7 +269,7 @@ art::Recipe letterDial() {
 art::Recipe starPlate() {
   const qv::content::Level& level = art::content::level(2, 21);
   const std::string& heading = art::content::needed(level.title, level, "title");
-  Picture plate(kWidth, kHeight);
+  Picture plate = Picture::bleeding(kWidth, kHeight, kScreenBleed);
   Element body = desk(plate, kWidth, kHeight, 21);
   const Ref brass = plate.add("brass", brushedBrass(211));
   const Ref shadow = plate.add("shadow", softBlur(6, 0.2));
@@ -363,14 +365,14 @@ constexpr double kScreenWidth = kColumns * kCell + 24, kScreenHeight = kRows * k
 
 art::Recipe scopeBackground() {
   const std::array<int, 7> heights = peaks();
-  Picture scope(kScopeWidth, kHeight);
+  Picture scope = Picture::bleeding(kScopeWidth, kHeight, kScreenBleed);
   const Ref enamel = scope.add(
       "enamel", RadialGradient{.centre = {0.55, 0.35}, .radius = 0.8, .stops = {{0, Rgb{36, 38, 40}}, {1, kEnamel}}});
   const Ref brass = scope.add("brass", brushedBrass(221));
   const Ref tube = scope.add(
       "tube", RadialGradient{.centre = {0.5, 0.5}, .radius = 0.7, .stops = {{0, Rgb{8, 40, 26}}, {1, Rgb{2, 12, 8}}}});
   const Ref glow = scope.add("glow", glowFilter(2.4, 1.5));
-  Element body = group(rect(0, 0, kScopeWidth, kHeight).fill(enamel));
+  Element body = group(rect(0, scope.top(), kScopeWidth, scope.height()).fill(enamel));
   // The panel's brass bezel round the tube, and the tube's glass.
   body.add(rect(kScreenLeft - 16, kScreenTop - 16, kScreenWidth + 32, kScreenHeight + 32).rx(18).filter(brass),
            rect(kScreenLeft - 16, kScreenTop - 16, kScreenWidth + 32, kScreenHeight + 32)

@@ -165,7 +165,8 @@ Element withShadow(const Ref& hard, const Element& item) {
 }
 
 art::Recipe instrumentWall() {
-  Picture wall(kWidth, kHeight);
+  Picture wall = Picture::bleeding(kWidth, kHeight, kScreenBleed);
+  const double top = wall.top(), height = wall.height();
   const Ref boards = wall.add(
       "boards", Filter{.steps = {noise("0.3 0.02", 3, 171),
                                  colourMatrix(cat("0 0 0 0 ", num(kWall.r / 255), "  0 0 0 0 ", num(kWall.g / 255),
@@ -192,11 +193,11 @@ art::Recipe instrumentWall() {
   const Ref grain = wall.add("grain", grainFilter(0.08, 172));
   // Painted boards, their joints every 48 points, a conduit along them.
   Path joints;
-  for (double x = 24; x < kWidth; x += 48) joints.move({x, 0}).v(kHeight);
-  Element paint = group(rect(0, 0, kWidth, kHeight).fill(kWall), rect(0, 0, kWidth, kHeight).filter(boards),
+  for (double x = 24; x < kWidth; x += 48) joints.move({x, top}).v(top + height);
+  Element paint = group(rect(0, top, kWidth, height).fill(kWall), rect(0, top, kWidth, height).filter(boards),
                         path(joints).stroke("rgb(20,26,26)", 1.2).opacity(0.8));
   Element conduit =
-      group(rect(38, 0, 7, kHeight).fill("rgb(120,124,120)"), rect(39.5, 0, 2, kHeight).fill("#fff").opacity(0.3));
+      group(rect(38, top, 7, height).fill("rgb(120,124,120)"), rect(39.5, top, 2, height).fill("#fff").opacity(0.3));
   // The station's enamel sign where the wall has no instrument.
   Point sign = fromMiddle(-60, -168);
   Element enamel =
@@ -208,7 +209,7 @@ art::Recipe instrumentWall() {
   wall.draw(group(paint, withShadow(hard, conduit), withShadow(hard, enamel),
                   withShadow(hard, barometer(finish, zone[0])), withShadow(hard, thermometer(finish, zone[1])),
                   withShadow(hard, rainGauge(finish, zone[2])), withShadow(hard, stationClock(finish, zone[3])),
-                  withShadow(hard, windDial(finish, zone[4])), rect(0, 0, kWidth, kHeight).fill(flash))
+                  withShadow(hard, windDial(finish, zone[4])), rect(0, top, kWidth, height).fill(flash))
                 .filter(grain));
   return art::picture("images/1_17/bg.png", wall);
 }

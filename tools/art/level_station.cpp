@@ -29,12 +29,14 @@ constexpr Rgb kPencil{74, 74, 82};    // the night desk's pencil
 constexpr Rgb kPaper{232, 222, 200};  // old paper under the lamp
 constexpr Rgb kWoodDark{22, 12, 7}, kWoodLight{66, 39, 22};
 
-// The dark desk, its grain running down the picture, the lamp to the top left.
+// The dark desk, its grain running down the picture and on over its bleed, the
+// lamp to the top left.
 Element desk(Picture& picture, int seed) {
   const Ref wood = picture.add("wood", woodFilter(kWoodDark, kWoodLight, seed));
   const Ref lamp = picture.add(
       "lamp", RadialGradient{.centre = {0.3, 0.28}, .radius = 0.8, .stops = {{0, "#ffd9a0", 0.15}, {1, "#ffd9a0", 0}}});
-  return group(rect(0, 0, kWidth, kHeight).filter(wood), rect(0, 0, kWidth, kHeight).fill(lamp));
+  const double top = picture.top(), height = picture.height();
+  return group(rect(0, top, kWidth, height).filter(wood), rect(0, top, kWidth, height).fill(lamp));
 }
 
 // A sheet of paper with its soft shadow on the desk.
@@ -50,7 +52,7 @@ void finish(Picture& picture, Element body, int seed) {
   const Ref grain = picture.add("grain", grainFilter(0.03, seed));
   const Ref vignetted = picture.add("vignette", vignette({0, 0, 0}, 0.6));
   picture.draw(body.filter(grain));
-  picture.draw(rect(0, 0, kWidth, kHeight).fill(vignetted));
+  picture.draw(rect(0, picture.top(), kWidth, picture.height()).fill(vignetted));
 }
 
 Element italic(std::string_view content, Point at, double size, Rgb colour, std::string_view anchor = "middle") {
@@ -66,7 +68,7 @@ art::Recipe replySlip() {
   // screen's middle is at x = 242 here and its right edge shows the code screen behind.
   const double kSlipCentre = kMiddle.x - art::content::needed(level.layout.aside, level, "layout.aside");
 
-  Picture slip(kWidth, kHeight);
+  Picture slip = Picture::bleeding(kWidth, kHeight, kScreenBleed);
   Element body = desk(slip, 18);
   const double left = kSlipCentre - 112, top = 168, w = 224, h = 318;
   body.add(sheet(slip, left, top, w, h, kPaper, 181));
@@ -110,7 +112,7 @@ art::Recipe replySlip() {
   const Ref rail = slip.add(
       "rail",
       LinearGradient{.stops = {{0, "#2a1d0e"}, {0.45, mix(palette::gold, palette::mist, 0.35)}, {1, "#3b2b16"}}});
-  slip.draw(rect(kWidth - 5, 0, 5, kHeight).fill(rail));
+  slip.draw(rect(kWidth - 5, slip.top(), 5, slip.height()).fill(rail));
   return art::picture("images/1_18/bg.jpg", slip, art::Format::Jpeg);
 }
 
@@ -176,7 +178,7 @@ art::Recipe stripChart() {
   const double left = kMiddle.x - 152, right = kMiddle.x + 152;
   const double unit = std::min(8.0, 244.0 / units);
 
-  Picture chart(kWidth, kHeight);
+  Picture chart = Picture::bleeding(kWidth, kHeight, kScreenBleed);
   Element body = desk(chart, 19);
   const double top = 262, h = 136, bottom = top + h;
   constexpr Rgb kChart{238, 230, 214};
@@ -313,7 +315,7 @@ art::Recipe sitePlan(std::string file, const Element& pencilled) {
   const qv::content::Layout::Plan& layout = plan();
   const double kBayWidth = layout.bay.x, kBayHeight = layout.bay.y, kRoofHeight = kBayHeight;
   const double kCableGap = layout.cable.y;
-  Picture site(kWidth, kHeight);
+  Picture site = Picture::bleeding(kWidth, kHeight, kScreenBleed);
   Element body = desk(site, 21);
   body.add(sheet(site, 22, 36, kWidth - 44, kHeight - 70, kPaper, 211));
   body.add(contours());

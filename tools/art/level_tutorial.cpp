@@ -27,7 +27,8 @@ constexpr Face kMonoBold{"JetBrains Mono", 700};
 // never moves nor fades apart from the glass, so it is part of the picture
 // rather than a layer of its own over the whole screen.
 art::Recipe terminalGlass() {
-  Picture glass(kWidth, kHeight);
+  Picture glass = Picture::bleeding(kWidth, kHeight, kScreenBleed);
+  const double top = glass.top(), height = glass.height();
   const Ref lit =
       glass.add("lit", RadialGradient{.stops = {{0, mix(palette::steel, palette::night, 0.35)}, {1, palette::night}}});
   const Ref scan = glass.add(
@@ -37,29 +38,30 @@ art::Recipe terminalGlass() {
   const Ref red = glass.add(
       "wash", RadialGradient{.radius = 0.7, .stops = {{0.4, palette::accentRed, 0}, {1, palette::accentRed, 0.45}}});
   glass.draw(
-      group(rect(0, 0, kWidth, kHeight).fill(lit), rect(0, 0, kWidth, kHeight).fill(scan),
+      group(rect(0, top, kWidth, height).fill(lit), rect(0, top, kWidth, height).fill(scan),
             // A faint frame of the display's usable area, inside the canvas.
             rect(44, 104, kWidth - 88, kHeight - 208).rx(14).fill("none").stroke(palette::cyan).strokeOpacity(0.08))
           .filter(grain));
-  glass.draw(rect(0, 0, kWidth, kHeight).fill(vignetted));
-  glass.draw(rect(0, 0, kWidth, kHeight).fill(red).opacity(0.5));
+  glass.draw(rect(0, top, kWidth, height).fill(vignetted));
+  glass.draw(rect(0, top, kWidth, height).fill(red).opacity(0.5));
   return art::picture("images/1_1/blue_bkg_lines.png", glass);
 }
 
 // The flicker, drawn additively: black adds nothing, the soft rolling bands
 // and the glow of the tube's middle add light.
 art::Recipe flicker() {
-  Picture screen(kWidth, kHeight);
+  Picture screen = Picture::bleeding(kWidth, kHeight, kScreenBleed);
+  const double top = screen.top(), height = screen.height();
   const Ref tube = screen.add("tube", RadialGradient{.stops = {{0, Rgb{120, 190, 200}}, {1, Rgb{0, 0, 0}}}});
   const Ref band = screen.add("band", LinearGradient{.to = {0, 1}, .stops = {{0, "#000"}, {0.5, "#9fe"}, {1, "#000"}}});
   const Ref snow = screen.add(
       "static", Filter{.steps = {noise("0.004 0.6", 2, 12),
                                  colourMatrix("0 0 0 0.5 -0.2  0 0 0 0.7 -0.25  0 0 0 0.7 -0.25  0 0 0 0 1")},
                        .region = Region{0, 0, 1, 1}});
-  screen.draw(rect(0, 0, kWidth, kHeight).fill("#000"));
-  screen.draw(rect(0, 0, kWidth, kHeight).fill(tube).opacity(0.55));
+  screen.draw(rect(0, top, kWidth, height).fill("#000"));
+  screen.draw(rect(0, top, kWidth, height).fill(tube).opacity(0.55));
   for (double y : {150.0, 372.0, 520.0}) screen.draw(rect(0, y, kWidth, 46).fill(band).opacity(0.35));
-  screen.draw(rect(0, 0, kWidth, kHeight).filter(snow).opacity(0.6));
+  screen.draw(rect(0, top, kWidth, height).filter(snow).opacity(0.6));
   return art::picture("images/1_1/flicker.jpg", screen, art::Format::Jpeg);
 }
 

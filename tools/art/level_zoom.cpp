@@ -46,28 +46,30 @@ Element finish(Picture& picture, Element scene, int seed, double lamp = 0.26) {
   const Ref light = picture.add("lamp", lampLight(lamp));
   const Ref edge = picture.add("edge", vignette({6, 3, 2}, 0.8));
   const Ref grain = picture.add("grain", grainFilter(0.08, seed));
-  const double w = picture.width(), h = picture.height();
-  return scene.add(rect(0, 0, w, h).fill(light), rect(0, 0, w, h).fill(edge)).filter(grain);
+  const double w = picture.width(), h = picture.height(), top = picture.top();
+  return scene.add(rect(0, top, w, h).fill(light), rect(0, top, w, h).fill(edge)).filter(grain);
 }
 
-// ---- the wood the pictures lie on: broad oak planks, grain running down.
+// ---- the wood the pictures lie on: broad oak planks, grain running down,
+// on over the bleed to the tallest screen's edges.
 
 art::Recipe woodBackdrop() {
-  constexpr double w = 384, h = 658, plank = 96;
-  Picture wood(w, h);
+  constexpr double w = 384, plank = 96;
+  Picture wood = Picture::bleeding(w, 658, kScreenBleed);
+  const double top = wood.top(), h = wood.height(), bottom = top + h;
   Element planks = group();
   const Rgb tones[] = {{40, 23, 14}, {48, 28, 16}, {36, 20, 12}, {44, 26, 15}};
   for (int i = 0; i < 4; ++i) {
     Rgb dark = tones[i], light = mix(tones[i], {120, 76, 44}, 0.55);
-    planks.add(rect(i * plank, 0, plank, h).filter(wood.add("plank", woodFilter(dark, light, 31 + i))));
+    planks.add(rect(i * plank, top, plank, h).filter(wood.add("plank", woodFilter(dark, light, 31 + i))));
     // The seam: a dark gap with its lit edge.
     if (i > 0)
-      planks.add(rect(i * plank - 1.2, 0, 2, h).fill("rgb(10,5,3)").opacity(0.85),
-                 rect(i * plank + 0.8, 0, 0.8, h).fill("rgb(150,104,66)").opacity(0.35));
+      planks.add(rect(i * plank - 1.2, top, 2, h).fill("rgb(10,5,3)").opacity(0.85),
+                 rect(i * plank + 0.8, top, 0.8, h).fill("rgb(150,104,66)").opacity(0.35));
   }
   // Two nails per plank end, dulled.
   for (int i = 0; i < 4; ++i)
-    for (double y : {22.0, h - 22})
+    for (double y : {top + 22, bottom - 22})
       planks.add(circle({i * plank + 18, y}, 2.2).fill("rgb(20,14,10)"),
                  circle({i * plank + 17.4, y - 0.6}, 0.9).fill("rgb(140,120,100)").opacity(0.5));
   wood.draw(finish(wood, planks, 39, 0.18));
@@ -105,7 +107,9 @@ art::Recipe punchedTape() {
   const auto rows = tapeRows(art::content::needed(level.answer, level, "answer"));
   constexpr double w = 384, h = 576;
   constexpr double pitch = 11.5, margin = 12, tapeW = 8 * pitch + 2 * margin;
-  constexpr double top = 70, bottom = 520, left = w / 2 - tapeW / 2;
+  // The picture's top is at the canvas's y -48: the torn foot, turned with the
+  // tape, ends above the squarest screens' answer bar (y 482 here).
+  constexpr double top = 70, bottom = 468, left = w / 2 - tapeW / 2;
   const double firstRow = 286 - (rows.size() - 1) * pitch / 2;
 
   // Both ends are torn from one sequence, the foot first.
@@ -267,7 +271,9 @@ art::Recipe nightLog() {
       group(rect(0, 0, w, h).fill(kPaper).filter(paper), path(rules).stroke("rgb(120,150,186)", 0.7).opacity(0.7),
             path(Path().move({46, 0}).v(h)).stroke("rgb(200,80,70)", 0.9).opacity(0.8),
             // The binding's shadow at the left, and the page number in her ordinary hand.
-            rect(0, 0, 26, h).fill(gutter), text("41", {w - 30, h - 26}, faces::script, 13).fill(kPencil).opacity(0.8),
+            // The page number stands inside the narrowest screens' right edge (x 352
+            // here) and above the squarest screens' answer bar (y 486 here).
+            rect(0, 0, 26, h).fill(gutter), text("41", {w - 62, 468}, faces::script, 13).fill(kPencil).opacity(0.8),
             group(ink.fill(kInk).opacity(0.92)).filter(blot), keyBox);
   log.draw(finish(log, page, 123, 0.2));
   art::Recipe recipe = art::picture("images/1_12/bg.png", log);
@@ -293,7 +299,9 @@ art::Recipe valleyMap() {
   constexpr Point tarn{236, 330};  // where the three bearings meet
   const Place station{"Station", {96, 128}, {96, 114}, "middle"};
   const Place hut{"Wind Hut", {300, 110}, {300, 97}, "middle"};
-  const Place chapel{"Chapel", {86, 470}, {98, 486}, "start"};
+  // The map's top is at the canvas's y -44: its words keep to y 48 to 478 here,
+  // inside the squarest screens and above their answer bar.
+  const Place chapel{"Chapel", {86, 470}, {79, 474}, "end"};
 
   std::mt19937 rng(20);
   Picture map(w, h);
@@ -319,7 +327,7 @@ art::Recipe valleyMap() {
   auto pool = [](Point c, double rx, double ry, double turn) { return ellipse(c, rx, ry).transform(rotate(turn, c)); };
   Element water = group(pool(tarn, 30, 19, -12).fill(deep).stroke("rgb(20,26,36)", 1),
                         pool({108, 300}, 17, 9, 20).fill("rgb(120,156,180)").stroke("rgb(70,110,150)", 0.8),
-                        pool({300, 470}, 22, 11, -30).fill("rgb(120,156,180)").stroke("rgb(70,110,150)", 0.8));
+                        pool({300, 450}, 22, 11, -30).fill("rgb(120,156,180)").stroke("rgb(70,110,150)", 0.8));
   // The track from the chapel up to the station.
   Element track = path("M86 470C120 420 70 380 98 330S60 220 96 128")
                       .fill("none")
@@ -341,8 +349,8 @@ art::Recipe valleyMap() {
           .stroke(mapInk, 1),
       label(station.name, station.labelAt, station.anchor), label(hut.name, hut.labelAt, hut.anchor),
       label(chapel.name, chapel.labelAt, chapel.anchor), label("Mirror", {tarn.x, tarn.y + 33}, "middle", 8),
-      label("Long Tarn", {108, 322}, "middle", 7), label("Scar Pool", {300, 494}, "middle", 7),
-      label("Veyle Ridge", {192, 40}, "middle", 12), label("Veyle Beck", {146, 396}, "middle", 7));
+      label("Long Tarn", {108, 322}, "middle", 7), label("Scar Pool", {300, 474}, "middle", 7),
+      label("Veyle Ridge", {192, 62}, "middle", 12), label("Veyle Beck", {146, 396}, "middle", 7));
   // Woods on the lower slopes: clumps of small round trees, kept off the tarns, the places and the crossing.
   Element woods = group();
   std::uniform_real_distribution<double> spread(-14, 14), size(1.6, 2.6);

@@ -11,6 +11,11 @@
 
 namespace art::svg {
 
+// A full-screen picture is 384 x 658 points, centred; the tallest phone shows
+// 694 points of its column. A backdrop drawn with this bleed above and below
+// (Picture::bleeding) reaches that screen's edges in its own material.
+constexpr double kScreenBleed = 20;
+
 namespace palette {
 inline constexpr Rgb night{0, 26, 41};
 inline constexpr Rgb steel{14, 73, 98};

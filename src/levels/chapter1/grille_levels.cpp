@@ -21,7 +21,7 @@ std::vector<LevelDef> grilleLevels() {
                  .size = vec(layout->size),
                  .start = middle,
                  .snap = middle + vec(layout->snap)});
-    l.background("images/1_22/bg.png");
+    l.bleedingBackground("images/1_22/bg.png");
   };
   return {d};
 }

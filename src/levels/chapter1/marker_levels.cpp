@@ -11,7 +11,7 @@ std::vector<LevelDef> markerLevels() {
   d.sub = 24;
   d.music = {.loop = "uranus"};
   d.build = [](Level& l) {
-    l.background("images/1_24/bg.png");
+    l.bleedingBackground("images/1_24/bg.png");
     if (const auto& layout = l.content().layout.field) markerField(l, markerFieldOf(*layout));
   };
   return {d};

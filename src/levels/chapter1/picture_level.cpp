@@ -16,7 +16,7 @@ void crawl(const Ref<ShapeNode>& layer) {
 
 Ref<ShapeNode> noiseOverlay(Level& level, const NoiseOverlay& spec) {
   auto& g = level.game().geometry;
-  auto layer = level.puzzle().rect(g.middleX + spec.dx, g.middleY, 384, 658, Color{1, 1, 1, 1});
+  auto layer = level.puzzle().rect(g.middleX + spec.dx, g.middleY, kPictureSize.x, spec.height, Color{1, 1, 1, 1});
   layer->name = spec.image;
   layer->fill = NoiseFill{Color{1, 1, 1, 1}, spec.color2, kNoiseFrom};
   layer->blend = spec.blend;

@@ -13,6 +13,7 @@ namespace qv::levels {
 struct NoiseOverlay {
   std::string image = "images/blue_blotter.png";
   float dx = 0;
+  float height = kPictureSize.y;  // the picture's under it, bleed and all
   BlendMode blend = BlendMode::Add;
   float alpha = 0.15f;
   Color color2 = Color{0.59f, 0.407f, 0.2f, 0.7f};

@@ -26,21 +26,21 @@ LevelDef shownAtOnce(LevelDef d) {
 
 std::vector<LevelDef> pictureLevels() {
   return {
-      picture(7, HudSet::InputTools, {.loop = "saturn"}, [](Level& l) { l.background("images/1_7/bg.jpg"); }),
-      picture(14, HudSet::Full, {.loop = "karma"}, [](Level& l) { l.background("images/1_14/bg.jpg"); }),
-      picture(15, HudSet::Full, {.loop = "karma"}, [](Level& l) { l.background("images/1_15/bg.jpg"); }),
-      picture(16, HudSet::Full, {.loop = "karma"}, [](Level& l) { l.background("images/1_16/bg.jpg"); }),
+      picture(7, HudSet::InputTools, {.loop = "saturn"}, [](Level& l) { l.bleedingBackground("images/1_7/bg.jpg"); }),
+      picture(14, HudSet::Full, {.loop = "karma"}, [](Level& l) { l.bleedingBackground("images/1_14/bg.jpg"); }),
+      picture(15, HudSet::Full, {.loop = "karma"}, [](Level& l) { l.bleedingBackground("images/1_15/bg.jpg"); }),
+      picture(16, HudSet::Full, {.loop = "karma"}, [](Level& l) { l.bleedingBackground("images/1_16/bg.jpg"); }),
       // The first code screen, on show from the start: the slip stands aside, so a strip of green shows at the right.
       shownAtOnce(picture(18, HudSet::Full, {.loop = "glitch_1", .loop2 = "binaural_1", .restart = true},
                           [](Level& l) {
                             const float aside = static_cast<float>(l.content().layout.aside.value_or(0));
-                            l.background("images/1_18/bg.jpg", aside);
-                            noiseOverlay(l, {.dx = aside});
+                            l.bleedingBackground("images/1_18/bg.jpg", aside);
+                            noiseOverlay(l, {.dx = aside, .height = kBleedingPicture.y});
                           })),
       picture(19, HudSet::Full, {.loop = "glitch_1", .loop2 = "binaural_1"},
               [](Level& l) {
-                l.background("images/1_19/bg.jpg");
-                noiseOverlay(l, {});
+                l.bleedingBackground("images/1_19/bg.jpg");
+                noiseOverlay(l, {.height = kBleedingPicture.y});
               }),
       // The site plan's buildings fall into place.
       picture(21, HudSet::Full, {.loop2 = "binaural_1"},
@@ -49,14 +49,15 @@ std::vector<LevelDef> pictureLevels() {
                   dropIn(l, {"images/1_21/cube.png", vec(plan->bay), vecs(plan->bays)});
                   dropIn(l, {"images/1_21/line.png", vec(plan->cable), vecs(plan->cables)});
                 }
-                l.background("images/1_21/bg.png");
+                l.bleedingBackground("images/1_21/bg.png");
               }),
       // A stamp's type under its turning roller.
       picture(23, HudSet::Full, {.loop = "uranus"},
               [](Level& l) {
                 l.clue(l.image("images/1_23/type.png", {200, 200}));
                 spin(l.image("images/1_23/ring.png", {200, 200}), 20000);
-                l.background("images/blue_blotter.png");
+                // The felt has no shape to lose: drawn 6% taller, it reaches the tallest screen's edges.
+                l.bleedingBackground("images/blue_blotter.png");
               }),
   };
 }

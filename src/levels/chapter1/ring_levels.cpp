@@ -13,7 +13,7 @@ std::vector<LevelDef> ringLevels() {
   card.hud = HudSet::Full;
   card.music = {.loop = "karma"};
   card.build = [](Level& l) {
-    l.background("images/1_13/bg.jpg");
+    l.bleedingBackground("images/1_13/bg.jpg");
     core::Game& game = l.game();
     // The bands, their sizes and start turns as the content lays them out; band n is images/1_13/n.png.
     const content::Layout::Rings layout = l.content().layout.rings.value_or(content::Layout::Rings{});

@@ -24,7 +24,7 @@ const ZoneLook kZones[] = {{"white", 80, "blue"},
 std::string circle(const char* colour) { return std::string("images/1_17/circle_") + colour + ".png"; }
 
 void instrumentWall(Level& l) {
-  l.background("images/1_17/bg.png");
+  l.bleedingBackground("images/1_17/bg.png");
   auto& g = l.game().geometry;
   std::vector<LockKey> keys;
   std::vector<std::string> order;
@@ -51,7 +51,7 @@ void instrumentWall(Level& l) {
 
 // Four compass buttons round the plan's middle, by direction letter.
 void nightRound(Level& l) {
-  l.background("images/1_25/bg.png");
+  l.bleedingBackground("images/1_25/bg.png");
   auto& g = l.game().geometry;
   const std::pair<const char*, Vec2> directions[] = {{"e", {65, 0}}, {"s", {0, 65}}, {"w", {-65, 0}}, {"n", {0, -65}}};
   ButtonImage circle{"images/1_2/circle.png", 90, 90};

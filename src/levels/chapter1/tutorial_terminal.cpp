@@ -129,8 +129,8 @@ void terminal(Level& level) {
 
   // The glass is opaque and covers the screen, so nothing is drawn under it;
   // its steady red wash is part of the picture.
-  level.image("images/1_1/blue_bkg_lines.png", {384, 658});
-  auto flickerLayer = level.image("images/1_1/flicker.jpg", {384, 658});
+  level.image("images/1_1/blue_bkg_lines.png", kBleedingPicture);
+  auto flickerLayer = level.image("images/1_1/flicker.jpg", kBleedingPicture);
   flickerLayer->blend = BlendMode::Add;
   flickerLayer->alpha = 0.2f;
   flicker(flickerLayer, false);

@@ -33,8 +33,11 @@ void receiverScope(Level& l) {
   auto& g = game.geometry;
   if (l.scene().cameFrom() == kKeys)
     if (hud::Shell* shell = hud::shellOf(game)) shell->setBarText("[input]");
-  l.background("images/2_9/bg.jpg");
-  noiseOverlay(l, {.image = "images/1_1/blue_bkg_lines.png", .blend = BlendMode::Multiply, .alpha = 0.25f});
+  l.bleedingBackground("images/2_9/bg.jpg");
+  noiseOverlay(l, {.image = "images/1_1/blue_bkg_lines.png",
+                   .height = kBleedingPicture.y,
+                   .blend = BlendMode::Multiply,
+                   .alpha = 0.25f});
 
   ButtonImage scope{"images/2_9/important_graphic.png", kPictureWidth, kPictureHeight};
   auto picture = l.puzzle().add<PushButton>(scope, scope);
@@ -71,7 +74,7 @@ void arrowKeys(Level& l) {
   auto& g = game.geometry;
   hud::Shell* shell = hud::shellOf(game);
   if (shell) shell->hideTitle();
-  l.background("images/2_10/bg.jpg");
+  l.bleedingBackground("images/2_10/bg.jpg");
 
   const content::Clue& clue = l.content().clue;
   auto trace = std::make_shared<Trace>(Trace{clue.sequence, clue.labels});

@@ -38,7 +38,7 @@ struct Stage {
 };
 
 void earthStage(Level& l, Stage s) {
-  l.background(kBackdrop);
+  l.bleedingBackground(kBackdrop);
   auto earth = l.image(kEarth, {kEarthSide, kEarthSide});
   earth->name = kEarth;
   earth->filter = PixelateFilter{blockPoints(s.blockFrom)};
@@ -68,9 +68,9 @@ LevelDef handsOverInPlace(LevelDef d) {
 std::vector<LevelDef> earthLevels() {
   const Music ambient{.loop = "ambient_1"}, saturn{.loop = "saturn"};
   return {
-      typed(13, ambient, [](Level& l) { l.background("images/2_13_18/13.png"); }),
-      typed(14, ambient, [](Level& l) { l.background("images/2_13_18/14.png"); }),
-      typed(15, ambient, [](Level& l) { l.background("images/2_13_18/15.png"); }),
+      typed(13, ambient, [](Level& l) { l.bleedingBackground("images/2_13_18/13.png"); }),
+      typed(14, ambient, [](Level& l) { l.bleedingBackground("images/2_13_18/14.png"); }),
+      typed(15, ambient, [](Level& l) { l.bleedingBackground("images/2_13_18/15.png"); }),
       handsOverInPlace(typed(16, saturn,
                              [](Level& l) {
                                earthStage(l, {40, 40, 0, 0});

@@ -20,8 +20,8 @@ const Color kDialGreen = Color::rgb(74, 250, 201);
 const Color kNight = Color::rgb(0, 26, 41);
 const Color kEnamel = Color::rgb(14, 15, 16);
 
-// The backdrops' height: the picture's 658 points, or the whole screen where it is taller.
-float tallest(const ScreenGeometry& g) { return std::max(658.f, g.height + 2); }
+// The backdrops' height: the picture's and its bleed, or the whole screen where it is taller.
+float tallest(const ScreenGeometry& g) { return std::max(kBleedingPicture.y, g.height + 2); }
 
 // The four dials' letters, named "dial1" to "dial4" from the left.
 std::array<Ref<TextNode>, 4> dials(Level& l, const std::array<std::string, 4>& shown) {
@@ -55,8 +55,8 @@ void flickeringDials(Level& l, TimerHandle& repick) {
   step();
   repick = game.engine.timers().after(
       kRepickMs, letters[0].owner(), [step](int) { step(); }, 0);
-  l.background("images/2_6/bg.png")->name = "images/2_6/bg.png";
-  // Screens taller than the picture see the receiver's enamel above and below it, not the code screen.
+  l.bleedingBackground("images/2_6/bg.png")->name = "images/2_6/bg.png";
+  // Screens taller than the picture and its bleed see the receiver's enamel above and below it, not the code screen.
   auto& g = game.geometry;
   l.puzzle().rect(g.middleX, g.middleY, 384, tallest(g), kEnamel)->toBack();
 }
@@ -66,7 +66,7 @@ void heldDials(Level& l) {
   untitled(l);
   auto& g = l.game().geometry;
   const std::vector<std::string>& held = l.content().clue.labels;
-  auto picture = l.background("images/2_7/bg.png");
+  auto picture = l.bleedingBackground("images/2_7/bg.png");
   picture->name = "images/2_7/bg.png";
   picture->alpha = 0;
   picture->tween(TweenSpec{.alpha = 1.0f, .time = 750});

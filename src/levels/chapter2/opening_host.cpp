@@ -62,7 +62,8 @@ Ref<ImageNode> startLevel(Level& l, Host& host) {
   }
   if (game.codeGroup) game.codeGroup->clear();  // the previous level's code screen goes with it
   if (hud::Shell* shell = hud::shellOf(game)) shell->hideTitle();
-  Ref<ImageNode> backdrop = l.background(kWhite);
+  // Tall enough to hide the code screen on the tallest screen too.
+  Ref<ImageNode> backdrop = l.background(kWhite, 0, kBleedingPicture);
   backdrop->tint = kNight;
   backdrop->name = "backdrop";
   game.origX = host.origX;  // a level reached while the layer is slid aside comes back to the same place
@@ -184,7 +185,7 @@ void starPlate(Level& l, Host& host) {
   core::Game& game = l.game();
   auto& g = game.geometry;
   auto backdrop = startLevel(l, host);
-  auto plate = l.background("images/2_1/bg.png", g.left - 189.5f - g.middleX);
+  auto plate = l.background("images/2_1/bg.png", g.left - 189.5f - g.middleX, kBleedingPicture);
   plate->name = "plate";
   game.origX = host.origX;
   backdrop->toBack();

@@ -37,19 +37,24 @@ void tallRecord(Level& l) {
   scanLineSweep(l, {.width = 20, .alpha = 0.5f, .blend = BlendMode::Screen});
 }
 
-// 2_22's layers, each 445 x 658 and 30 points left of the middle but the noise.
+// 2_22's layers, each 445 x 658 and 30 points left of the middle but the noise;
+// the panel itself, sharp and blurred, runs on over the bleed above and below.
 constexpr Vec2 kLayerSize{445, 658};
+constexpr Vec2 kPanelSize{kLayerSize.x, kLayerSize.y + kBleedingPicture.y - kPictureSize.y};
 constexpr float kLayerDx = -30;
 constexpr float kBlurMs = 5400, kGridPulseMs = 3500, kBlurRadius = 3;
 
 void layeredScope(Level& l) {
   const Vec2 at{kLayerDx, 0};
-  l.background("images/2_22/bg.jpg", kLayerDx, kLayerSize);
-  auto blurred = l.image("images/2_22/bg.jpg", kLayerSize, at);
+  l.background("images/2_22/bg.jpg", kLayerDx, kPanelSize);
+  auto blurred = l.image("images/2_22/bg.jpg", kPanelSize, at);
   blurred->name = "blurred";
   blurred->filter = BlurFilter{kBlurRadius};
   alphaLoop(blurred, 0, kBlurMs);
-  noiseOverlay(l, {.image = "images/1_1/blue_bkg_lines.png", .blend = BlendMode::Multiply, .alpha = 1});
+  noiseOverlay(l, {.image = "images/1_1/blue_bkg_lines.png",
+                   .height = kBleedingPicture.y,
+                   .blend = BlendMode::Multiply,
+                   .alpha = 1});
   auto add = [&](const char* path, const char* name) {
     auto layer = l.image(path, kLayerSize, at);
     layer->name = name;
@@ -77,8 +82,8 @@ LevelDef scan(int sub, Music music, std::function<void(Level&)> build) {
 std::vector<LevelDef> scanLevels() {
   return {
       scan(19, {.loop = "saturn"}, tallRecord),
-      scan(20, {.loop = "binaural_1"}, [](Level& l) { l.background("images/2_20/bg.png"); }),
-      scan(21, {.loop = "binaural_1"}, [](Level& l) { l.background("images/2_21/bg.png"); }),
+      scan(20, {.loop = "binaural_1"}, [](Level& l) { l.bleedingBackground("images/2_20/bg.png"); }),
+      scan(21, {.loop = "binaural_1"}, [](Level& l) { l.bleedingBackground("images/2_21/bg.png"); }),
       scan(22, {.loop = "messages", .loop2 = "noise_1"}, layeredScope),
   };
 }

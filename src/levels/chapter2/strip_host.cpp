@@ -98,8 +98,9 @@ LevelDef photograph() {
   d.build = [](Level& l) {
     const StripHostLayout layout = stripHostLayout(l.game().geometry);
     Group& puzzle = l.puzzle();
-    // Come to directly, the photograph stands alone: the print's own margin
-    // finishes it against the dark round it.
+    // Come to directly, the photograph lies on the case's cloth, which runs to
+    // the screen's edges; after the drum it comes up over the case itself.
+    if (puzzle.children().empty()) backdrop(l, puzzle, layout);
     Ref<ImageNode> photo =
         puzzle.image("images/2_23/24.jpg", layout.frame.x, layout.frame.y, layout.frameCentre.x, layout.frameCentre.y);
     photo->name = "photograph";

@@ -25,7 +25,8 @@ constexpr std::array<Vec2, 15> kTilePlaces{{{84.5f, 188.5f},
                                             {84.6f, -149.7f},
                                             {-4, -149.8f},
                                             {-92.4f, -149.7f}}};
-constexpr float kTileSide = 55, kGridDrop = 15, kPanelHeight = 659;
+// The panel's pictures: 659 points tall, and the bleed above and below.
+constexpr float kTileSide = 55, kGridDrop = 15, kPanelHeight = 659 + kBleedingPicture.y - kPictureSize.y;
 
 void instrumentTiles(Level& l) {
   auto& g = l.game().geometry;

@@ -185,7 +185,7 @@ bool Board::dotTouch(const std::shared_ptr<Board>& self, Node* node, const Touch
 Ref<ImageNode> zoomablePicture(Level& level, const ZoomablePicture& spec) {
   core::Game& game = level.game();
   const ScreenGeometry& screen = game.geometry;
-  level.background(kBackdrop);
+  level.bleedingBackground(kBackdrop);
   auto picture = level.image(spec.image, spec.size);
   picture->name = spec.image;
 

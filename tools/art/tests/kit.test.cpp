@@ -72,6 +72,23 @@ TEST(Kit, MaterialsOfOneNameComposedIntoOnePictureKeepTheirOwnIds) {
   EXPECT_THROW(picture.id("two words"), std::invalid_argument);
 }
 
+// A bleeding picture keeps the coordinates of its area: what is drawn at y 0
+// lands `bleed` rows down, and the bleed above and below takes its own drawing.
+TEST(Kit, ABleedingPictureDrawsItsAreaWhereItStoodAndTheBleedAroundIt) {
+  svg::Picture picture = svg::Picture::bleeding(4, 10, 3);
+  EXPECT_EQ(picture.height(), 16);
+  picture.draw(svg::rect(0, picture.top(), 4, picture.height()).fill(svg::Rgb{0, 0, 255}));
+  picture.draw(svg::rect(0, 0, 4, 10).fill(svg::Rgb{255, 0, 0}));
+  art::Surface pixels = art::render(picture.svg(), picture.width(), picture.height(), 1);
+  for (auto [row, colour] : {std::pair{0, 0xff0000ffu},
+                             {2, 0xff0000ffu},
+                             {3, 0xffff0000u},
+                             {12, 0xffff0000u},
+                             {13, 0xff0000ffu},
+                             {15, 0xff0000ffu}})
+    EXPECT_EQ(pixel(pixels.get(), 1, row), colour) << row;
+}
+
 TEST(SourceSvg, FillsEachFieldEscapedAndReadsTheSizeFromTheViewBox) {
   const art::SourceSvg source = art::parseSourceSvg(
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"75\" viewBox=\"0 0 75 29.5\">"
