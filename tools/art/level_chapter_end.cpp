@@ -98,8 +98,9 @@ Picture ring(double size, bool lit) {
 art::Recipe chapterType() {
   constexpr double w = 12, h = 96;
   Picture type(w, h);
-  type.draw(group(text("I \xC2\xB7 THE DESK", {0, 0}, faces::mono, 7, "middle", 1.3).fill(palette::stone))
-                .transform(translate(w / 2 + 2.5, h / 2) * rotate(-90)));
+  // At 9 points, in the mist of the letter, the name reads as the chapter's last word.
+  type.draw(group(text("I \xC2\xB7 THE DESK", {0, 0}, faces::mono, 9, "middle", 1.3).fill(palette::mist))
+                .transform(translate(w / 2 + 3.3, h / 2) * rotate(-90)));
   return art::picture("images/1_26/type.png", type);
 }
 

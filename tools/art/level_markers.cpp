@@ -145,10 +145,11 @@ Element key() {
       {path(Path().move({sx, y(3) - 6.5}).line({sx + 3, y(3) - 0.5}).h(sx - 3).close()), "huts"},
   }};
   for (const Entry& e : entries) out.add(e.symbol);
+  // The words are gone over twice with the chalk, so that their thin italic strokes stay whole.
   for (int i = 0; i < 4; ++i)
     out.add(text(entries[i].words, {left + 14, y(i)}, faces::garamond, 10.5, "start")
                 .set("font-style", "italic")
-                .stroke("none"));
+                .strokeWidth(0.45));
   return out.fill(kChalk).stroke(kChalk).round();
 }
 
@@ -165,18 +166,22 @@ art::Recipe skyBoard() {
                                           colourMatrix("0 0 0 0 0.9  0 0 0 0 0.9  0 0 0 0 0.88  0.55 0 0 0 -0.24")},
                                 .region = Region{0, 0, 1, 1}});
   // Chalk: its edges broken up, and specks of the slate showing through.
-  const Ref chalky = board.add(
-      "chalk", Filter{.steps = {noise("1.6", 2, 243).set("result", "n"),
-                                Element("feDisplacementMap")
-                                    .set("in", "SourceGraphic")
-                                    .set("in2", "n")
-                                    .set("scale", 0.9)
-                                    .set("result", "d"),
-                                colourMatrix("0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  0 0 0 -2.2 1.75")
-                                    .set("in", "n")
-                                    .set("result", "holes"),
-                                Element("feComposite").set("in", "d").set("in2", "holes").set("operator", "in")},
-                      .region = Region{-0.1, -0.1, 1.2, 1.2}});
+  // Chalk: its edges broken up, and specks of the slate showing through; the
+  // key is pressed harder, with fewer specks, as its small words must read.
+  auto chalk = [&](std::string_view name, double scale, std::string_view holes) {
+    return board.add(name,
+                     Filter{.steps = {noise("1.6", 2, 243).set("result", "n"),
+                                      Element("feDisplacementMap")
+                                          .set("in", "SourceGraphic")
+                                          .set("in2", "n")
+                                          .set("scale", scale)
+                                          .set("result", "d"),
+                                      colourMatrix(holes).set("in", "n").set("result", "holes"),
+                                      Element("feComposite").set("in", "d").set("in2", "holes").set("operator", "in")},
+                            .region = Region{-0.1, -0.1, 1.2, 1.2}});
+  };
+  const Ref chalky = chalk("chalk", 0.9, "0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  0 0 0 -2.2 1.75");
+  const Ref pressed = chalk("pressed", 0.5, "0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  0 0 0 -1.2 1.5");
   const Ref light = board.add("light", RadialGradient{.centre = {0.45, 0.4},
                                                       .radius = 0.75,
                                                       .stops = {{0, mix(kSlate, palette::steel, 0.25)},
@@ -197,10 +202,11 @@ art::Recipe skyBoard() {
 
   // Her heading, across the top of the board: below the squarest screens' top
   // edge (y 89 here), left of the highest ring's swing and above the key.
-  body.add(group(chalkLetters(), key(), text("the sky, as I marked it", {kMiddle.x - 40, 116}, faces::script, 14))
+  body.add(group(chalkLetters(), text("the sky, as I marked it", {kMiddle.x - 40, 116}, faces::script, 14))
                .filter(chalky)
                .fill(kChalk)
                .opacity(0.9));
+  body.add(key().filter(pressed));
 
   const Ref grain = board.add("grain", grainFilter(0.035, 245));
   const Ref vignetted = board.add("vignette", vignette({0, 0, 0}, 0.55));

@@ -198,9 +198,8 @@ art::Recipe stripChart() {
   // Sprocket holes down both margins, showing the desk through them.
   for (double x = left + 8; x < right - 10; x += 12)
     for (double y : {top + 8, bottom - 12}) body.add(rect(x, y, 5, 4).rx(1.2).fill(kWoodDark).opacity(0.85));
-  body.add(
-      text("VEYLE RIDGE  ·  RECEIVER 2  ·  CARRIER LEVEL", {kMiddle.x, top + 19}, faces::garamond, 7, "middle", 1.6)
-          .fill(mix(palette::ember, kInk, 0.4)));
+  body.add(text("VEYLE RIDGE  ·  RECEIVER 2  ·  CARRIER LEVEL", {kMiddle.x, top + 19}, faces::garamond, 9, "middle", 1)
+               .fill(mix(palette::ember, kInk, 0.8)));
 
   // The pen's trace, stepping up for each mark and back down after it.
   const double low = bottom - 38, high = top + 42;
@@ -214,8 +213,10 @@ art::Recipe stripChart() {
   }
   trace.h(gridRight - 4);
   body.add(path(trace).fill("none").stroke(Rgb{196, 58, 14}, 2.6).round().filter(chart.add("ink", inkFilter(192))));
+  // Her note on a slip torn from the chart's end, in pencil.
+  body.add(tornStrip(chart, kMiddle.x - 16, kMiddle.x + 154, bottom + 19, bottom + 47, kChart, 194));
   body.add(text("the carrier, as it came in", {kMiddle.x + 70, bottom + 38}, faces::script, 16)
-               .fill(mix(kPencil, kPaper, 0.25)));
+               .fill(mix(kPencil, kInk, 0.5)));
 
   finish(chart, body, 193);
   return art::picture("images/1_19/bg.jpg", chart, art::Format::Jpeg);

@@ -192,10 +192,12 @@ art::Recipe sumCard(std::string path, bool results) {
       card.add("paper", LinearGradient{.to = {1, 1}, .stops = {{0, kPaper}, {1, mix(kPaper, palette::stone, 0.25)}}});
   const Ref edge = card.add("card", ClipPath{.shapes = {rect(6, 6, kCardW - 12, kCardH - 12).rx(10)}});
   Rgb band = mix(palette::steel, palette::night, 0.35);
+  // Gold lifted toward the paper, so that what is lettered on the bands reads at a glance.
+  const Rgb bandGold = mix(palette::gold, palette::mist, 0.5);
   card.draw(rect(6, 6, kCardW - 12, kCardH - 12).rx(10).fill(paper));
   card.draw(group(rect(0, 0, kCardW, 106).fill(band), rect(0, kCardH - 106, kCardW, 106).fill(band)).clip(edge));
-  card.draw(text("SELF TEST", {mid.x, 28}, faces::mono, 9, "middle", 3).fill(palette::gold));
-  card.draw(text("EACH RESULT IS 0 OR 1", {mid.x, kCardH - 18}, faces::mono, 8.5, "middle", 1.5).fill(palette::gold));
+  card.draw(text("SELF TEST", {mid.x, 28}, faces::mono, 9, "middle", 3).fill(bandGold));
+  card.draw(text("EACH RESULT IS 0 OR 1", {mid.x, kCardH - 18}, faces::mono, 9, "middle", 1.5).fill(bandGold));
   for (size_t i = 0; i < kRingAt.size(); ++i) {
     Point ring{mid.x + kRingAt[i].x, mid.y + kRingAt[i].y};
     bool onBand = i == 0 || i == 3;
@@ -205,7 +207,7 @@ art::Recipe sumCard(std::string path, bool results) {
     card.draw(circle(ring, 15).fill("none").stroke(ink, 0.8).strokeOpacity(0.3));
     if (results)
       card.draw(text(std::string(1, answer[i]), {ring.x, ring.y + 7.5}, kMonoBold, 21)
-                    .fill(onBand ? palette::gold : palette::night));
+                    .fill(onBand ? bandGold : palette::night));
   }
   return art::picture(std::move(path), card);
 }

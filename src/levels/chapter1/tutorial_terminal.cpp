@@ -136,7 +136,7 @@ void terminal(Level& level) {
   flicker(flickerLayer, false);
 
   auto retro = [&game](float size) { return TextStyle{.font = game.fonts.PrintChar21, .size = size}; };
-  t->header = p.text(texts["header"], g.middleX, g.top + 40, retro(8), kCyan);
+  t->header = p.text(texts["header"], g.middleX, g.top + 40, retro(9), kCyan);
   // The question line stays where the question starts when centred, so the
   // letters settle in place from the left.
   t->question = p.text(texts["question"], g.middleX, g.middleY - 30, retro(12), kCyan);
@@ -163,7 +163,7 @@ void terminal(Level& level) {
   t->standby = p.text("  STANDBY  ", g.middleX, g.bottom - 60, retro(10), kCyan);
   pulseStandby(*t);
   t->frame = p.text("[         ]", g.middleX, g.bottom - 60, retro(10), kCyan);
-  t->caption = p.text(texts["caption"], g.middleX, g.bottom - 80, retro(8), kCyan);
+  t->caption = p.text(texts["caption"], g.middleX, g.bottom - 80, retro(9), kCyan);
 
   // The buttons keep the terminal's state for as long as they exist.
   auto on = [scene = &level.scene(), puzzle = &p, t](void (*act)(Level&, const std::shared_ptr<Terminal>&)) {

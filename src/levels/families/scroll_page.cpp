@@ -86,10 +86,6 @@ void ScrollPage::addFrame(const PageFrame& frame) {
   for (float y : {20.f, 1745.f}) {
     auto status = text(frame.status, right, y, kStatusColor, 1);
     status->blink(2000);
-    const float statusLeft = right - measure(frame.status);
-    auto bar = text("|", 0, y, kStatusColor);
-    bar->x = statusLeft - measure("|") - 2;
-    bar->blink(400, 0.8f);
   }
   text(" ", centreX_, frame.spacerY, kRowColor);
 }
