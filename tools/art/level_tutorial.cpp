@@ -220,21 +220,20 @@ art::Recipe sumCard(std::string path, bool results) {
   const Ref paper =
       card.add("paper", LinearGradient{.to = {1, 1}, .stops = {{0, kPaper}, {1, mix(kPaper, palette::stone, 0.25)}}});
   const Ref fibre = card.add("fibre", paperFilter(151));
+  const Ref tooth = card.add("tooth", grainFilter(0.05, 153));
   const Ref shade = card.add("shade", softBlur(2.4, 0.05));
   const Ref edge = card.add("card", ClipPath{.shapes = {rect(kMargin, kMargin, w, h).rx(10)}});
-  const Ref light =
-      card.add("light", LinearGradient{.from = {0.2, 0},
-                                       .to = {0.8, 1},
-                                       .stops = {{0, "#fff", 0.16}, {0.5, "#fff", 0}, {1, "#000", 0.12}}});
+  const Ref light = card.add(
+      "light", LinearGradient{
+                   .from = {0.2, 0}, .to = {0.8, 1}, .stops = {{0, "#fff", 0.07}, {0.5, "#fff", 0}, {1, "#000", 0.1}}});
   const Ref ink = card.add("ink", inkFilter(152));
   const Rgb band = mix(palette::steel, palette::night, 0.35);
   card.draw(rect(kMargin + 0.6, kMargin + 2, w - 1.2, h - 0.5).rx(10).fill("#000").opacity(0.34).filter(shade));
-  // The paper, its fibre, and the two bands printed over it, a touch thin where the fibre rises.
-  card.draw(rect(kMargin, kMargin, w, h).rx(10).fill(paper).filter(fibre));
-  card.draw(
-      group(
-          group(rect(0, 0, kCardW, kBand).fill(band), rect(0, kCardH - kBand, kCardW, kBand).fill(band)).filter(fibre))
-          .clip(edge));
+  // The paper with its tooth and fibre, and the two bands printed over it, the fibre showing through.
+  card.draw(rect(kMargin, kMargin, w, h).rx(10).fill(paper).filter(tooth));
+  card.draw(rect(kMargin, kMargin, w, h).rx(10).fill(paper).filter(fibre).opacity(0.3));
+  const Element bands = group(rect(0, 0, kCardW, kBand).fill(band), rect(0, kCardH - kBand, kCardW, kBand).fill(band));
+  card.draw(group(bands, group(bands).filter(fibre).opacity(0.4)).clip(edge));
   // The printed rules: a hairline round the middle and one inside each band.
   card.draw(group(rect(kMargin + 7, kBand + 6, w - 14, kCardH - 2 * kBand - 12)
                       .rx(3)
@@ -270,11 +269,8 @@ art::Recipe sumCard(std::string path, bool results) {
   }
   // The light across the card, brighter at its upper left: the sheen of a coated stock.
   card.draw(rect(kMargin, kMargin, w, h).rx(10).fill(light));
-  card.draw(rect(kMargin + 0.4, kMargin + 0.4, w - 0.8, h - 0.8)
-                .rx(9.6)
-                .fill("none")
-                .stroke("#fff", 0.8)
-                .strokeOpacity(0.35));
+  card.draw(
+      rect(kMargin + 0.4, kMargin + 0.4, w - 0.8, h - 0.8).rx(9.6).fill("none").stroke("#fff", 0.8).strokeOpacity(0.2));
   return art::picture(std::move(path), card);
 }
 
