@@ -55,7 +55,7 @@ struct CodeInterface::Look {
             Color::rgb(30, 255, 0),
             Color::rgb(30, 249, 0),
             Color::rgb(60, 255, 0),
-            "> " + std::string(33, '-') + "  ",
+            std::string(35, '-') + "  ",
             std::string(37, '-'),
             std::string(36, ' ') + "\xEE\x84\xA0",
             "images/scan_line.png",
@@ -161,7 +161,8 @@ void CodeInterface::build(Group& group, const Ref<Node>& target, const std::stri
 }
 
 // The housing frames the glass at the screen's edges, over all the screen
-// shows; below the glass it carries the answer bar. Its pieces are drawn for
+// shows; below the glass it carries the answer bar. It is the cabinet, not
+// the display: it is there at once and is not one of the screen's objects. Its pieces are drawn for
 // the top left and turned for the other corners and sides.
 void CodeInterface::buildHousing(Group& group) {
   const auto& g = game_.geometry;
@@ -169,7 +170,6 @@ void CodeInterface::buildHousing(Group& group) {
   auto piece = [&](const char* path, float w, float h, float x, float y, float turn) {
     auto n = group.image(path, w, h, x, y);
     n->rotation = turn;
-    objs_.push_back(n);
   };
   const char* corner = "images/code_screen/housing_corner.png";
   const char* lip = "images/code_screen/housing_lip.png";
@@ -184,7 +184,7 @@ void CodeInterface::buildHousing(Group& group) {
   piece(lip, kLip, across, g.middleX, top + kLip / 2, 90);
   piece(lip, kLip, down, right - kLip / 2, midY, 180);
   piece(lip, kLip, across, g.middleX, bottom - kLip / 2, 270);
-  objs_.push_back(group.rect(g.middleX, (bottom + g.bottom) / 2, g.width, g.bottom - bottom, kHousing));
+  group.rect(g.middleX, (bottom + g.bottom) / 2, g.width, g.bottom - bottom, kHousing);
 }
 
 void CodeInterface::startMotions(int sharedDelay, bool restart) {

@@ -73,7 +73,7 @@ void Shell::makeMembers() {
   basic_input->name = "basic_input";
   basic_input->alpha = 0.8f;
   basic_input->onTouch = [this](const TouchEvent& e) { return answerInput(e); };
-  text = stage.text(kBarPrompt, g.middleX, y, TextStyle{.font = face, .size = 12}, Color::rgb(255, 255, 255));
+  text = stage.text("[input]", g.middleX, y, TextStyle{.font = face, .size = 12}, Color::rgb(255, 255, 255));
   page_title = stage.text("<page title>", g.middleX - g.width, y, TextStyle{.font = face, .size = 10},
                           Color::rgb(255, 255, 255));
 

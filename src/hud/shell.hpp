@@ -20,10 +20,6 @@ namespace qv::hud {
 
 class Keyboard;
 
-// What the answer bar shows while nothing is typed: a prompt, which the first
-// keyboard of a level clears.
-inline constexpr const char* kBarPrompt = ">";
-
 // Where the HUD stands. Every move between them is a 500 ms slide under the lock.
 enum class HudMode { Rest, Keyboard, Drawer };
 const char* modeName(HudMode m);

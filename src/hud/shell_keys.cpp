@@ -13,7 +13,7 @@ void Shell::showKeyboard(float offset, bool toolMode) {
     keyboard->placeClear(line ? line->y : text->y, line && !line->text().empty());
   } else {
     savedBarText = text->text();
-    if (text->text() == kBarPrompt || firstEntry) {
+    if (text->text() == "[input]" || firstEntry) {
       text->setText("");
       firstEntry = false;
     }

@@ -72,7 +72,7 @@ TEST_F(ArrowLoop, EachRightPressShowsOnePieceAndAWrongOneGoesBackToTheScope) {
   EXPECT_EQ(effects(), std::vector<std::string>{"effect_button_void.mp3"});
   run("wait 1100");
   EXPECT_EQ(scene(), "section2_9");
-  EXPECT_EQ(bar(), ">");
+  EXPECT_EQ(bar(), "[input]");
   EXPECT_EQ(file("lastSub"), "9");
 
   toKeys();  // the order starts again at its first step

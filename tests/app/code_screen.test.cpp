@@ -77,7 +77,7 @@ TEST_F(CodeScreen, OnlyTheFirstScreenShowsAtOnceTheOthersFadeInAfterASecond) {
     return n;
   };
   build(true);
-  EXPECT_EQ(code.objs().size(), 24u);  // the screen's fifteen pieces and the nine of its housing
+  EXPECT_EQ(code.objs().size(), 15u);
   EXPECT_GT(visible(), 10);
   build(false);
   engine.advance(890);

@@ -90,7 +90,7 @@ TEST_F(Hud, ARightAnswerInAnyCaseLowersTheKeyboardAndMovesOn) {
   tapBar();
   engine.advance(600);
   EXPECT_EQ(shell->mode(), HudMode::Keyboard);
-  EXPECT_EQ(bar(), "");  // the first opening empties the prompt
+  EXPECT_EQ(bar(), "");  // the first opening empties "[input]"
   EXPECT_EQ(type("LanTern\n"), "");
   EXPECT_EQ(solved, 1);
   engine.advance(600);
@@ -163,7 +163,7 @@ TEST_F(Hud, AToggleDuringASlideIsDroppedAndTheCloseLandsAtRest) {
   tapTool();
   engine.advance(600);
   expectAtRest();
-  EXPECT_EQ(bar(), ">");  // closed while empty: the text from before comes back
+  EXPECT_EQ(bar(), "[input]");  // closed while empty: the text from before comes back
   tapBar();
   engine.advance(600);
   EXPECT_EQ(bar(), "");  // and the next opening clears it again

@@ -32,7 +32,7 @@ void receiverScope(Level& l) {
   core::Game& game = l.game();
   auto& g = game.geometry;
   if (l.scene().cameFrom() == kKeys)
-    if (hud::Shell* shell = hud::shellOf(game)) shell->setBarText(hud::kBarPrompt);
+    if (hud::Shell* shell = hud::shellOf(game)) shell->setBarText("[input]");
   l.background("images/2_9/bg.jpg");
   noiseOverlay(l, {.image = "images/1_1/blue_bkg_lines.png", .blend = BlendMode::Multiply, .alpha = 0.25f});
 
