@@ -9,6 +9,12 @@ constexpr float kSweepFrom = 20;  // below the top bar
 constexpr float kFlicker = 2200, kGlyphBlink = 1200;
 constexpr float kPull = 25;  // points a drag must travel to uncover the screen
 constexpr float kSlideMs = 500;
+// The lit rows' picture: a row 20 high with room for its bloom above and below.
+constexpr float kRowPicture = 28;
+const char* const kLitRow = "images/code_screen/lit_row.png";
+// The housing round the glass: its lip, and the corner piece with the glass's rounded corner.
+constexpr float kLip = 5, kCorner = 22;
+const Color kHousing = Color::rgb(30, 31, 28);
 
 // An alpha that swings to `to` and back, once every `ms`, for as long as the object lives.
 void swing(const Ref<Node>& n, float to, float ms) {
@@ -72,16 +78,22 @@ void CodeInterface::build(Group& group, const Ref<Node>& target, const std::stri
   };
 
   // Made in this order; stacked below in the order the screen needs.
-  auto topBar = keep(group.rect(g.middleX, g.top + 10, g.width, 20, look.steady));
+  // A lit row of phosphor, in the colour of the screen.
+  auto litRow = [&](float y, Color colour) {
+    auto row = group.image(kLitRow, g.width, kRowPicture, g.middleX, y);
+    row->tint = colour;
+    return keep(row);
+  };
+  auto topBar = litRow(g.top + 10, look.steady);
   auto interlacing = group.image("images/code_screen/interlacing.png", 384, 658, g.middleX, g.middleY);
   interlacing->blend = BlendMode::Overlay;
   interlacing->alpha = 0.3f;
   keep(interlacing);
-  auto topCopy = keep(group.rect(g.middleX, g.top + 10, g.width, 20, look.barBlink));
+  auto topCopy = litRow(g.top + 10, look.barBlink);
   auto titleText = group.text(title, topBar->x, topBar->y + 1, code, black);
   keep(titleText);
-  auto bottomBar = keep(group.rect(g.middleX, g.bottom - 10 - kHudUnit, g.width, 20, look.steady));
-  auto bottomCopy = keep(group.rect(g.middleX, bottomBar->y, g.width, 20, look.barBlink));
+  auto bottomBar = litRow(g.bottom - 10 - kHudUnit, look.steady);
+  auto bottomCopy = litRow(bottomBar->y, look.barBlink);
   auto lowerDash = group.text(look.lowerDashes, bottomBar->x, bottomBar->y, code, black);
   keep(lowerDash);
   auto glyphRow =
@@ -114,6 +126,7 @@ void CodeInterface::build(Group& group, const Ref<Node>& target, const std::stri
        std::initializer_list<Ref<Node>>{glass, scan2, scan1, bodySteady, bodyBlink, bottomBar, upperDash, upperCopy,
                                         bottomCopy, glyphRow, lowerDash, topBar, topCopy, titleText, interlacing})
     n->toFront();
+  buildHousing(group);
 
   topCopy_ = topCopy;
   bottomCopy_ = bottomCopy;
@@ -145,6 +158,33 @@ void CodeInterface::build(Group& group, const Ref<Node>& target, const std::stri
   target_ = target;
   isFocus_ = false;
   if (target) target->onTouch = [this](const TouchEvent& e) { return drag(e); };
+}
+
+// The housing frames the glass at the screen's edges, over all the screen
+// shows; below the glass it carries the answer bar. It is the cabinet, not
+// the display: it is there at once and is not one of the screen's objects. Its pieces are drawn for
+// the top left and turned for the other corners and sides.
+void CodeInterface::buildHousing(Group& group) {
+  const auto& g = game_.geometry;
+  const float top = g.top, bottom = g.bottom - kHudUnit, left = g.left, right = g.right;
+  auto piece = [&](const char* path, float w, float h, float x, float y, float turn) {
+    auto n = group.image(path, w, h, x, y);
+    n->rotation = turn;
+  };
+  const char* corner = "images/code_screen/housing_corner.png";
+  const char* lip = "images/code_screen/housing_lip.png";
+  const float c = kCorner / 2;
+  piece(corner, kCorner, kCorner, left + c, top + c, 0);
+  piece(corner, kCorner, kCorner, right - c, top + c, 90);
+  piece(corner, kCorner, kCorner, right - c, bottom - c, 180);
+  piece(corner, kCorner, kCorner, left + c, bottom - c, 270);
+  const float across = right - left - 2 * kCorner, down = bottom - top - 2 * kCorner;
+  const float midY = (top + bottom) / 2;
+  piece(lip, kLip, down, left + kLip / 2, midY, 0);
+  piece(lip, kLip, across, g.middleX, top + kLip / 2, 90);
+  piece(lip, kLip, down, right - kLip / 2, midY, 180);
+  piece(lip, kLip, across, g.middleX, bottom - kLip / 2, 270);
+  group.rect(g.middleX, (bottom + g.bottom) / 2, g.width, g.bottom - bottom, kHousing);
 }
 
 void CodeInterface::startMotions(int sharedDelay, bool restart) {

@@ -1,5 +1,5 @@
 #pragma once
-// The code screen: a green terminal that lies behind a level's picture. The
+// The code screen: a green terminal in its housing that lies behind a level's picture. The
 // player drags the picture to the left to uncover it and taps it to bring the
 // picture back.
 #include <string>
@@ -34,6 +34,7 @@ class CodeInterface {
  private:
   struct Look;
   void startMotions(int sharedDelay, bool restart);
+  void buildHousing(Group& group);
   int randomDelay() { return game_.engine.randomInt(100, 500); }
 
   core::Game& game_;

@@ -1,6 +1,8 @@
 // The station computer's screen: the dark glass its text is drawn on, the
-// raster laid over it with an overlay blend, and the bands of light that sweep
-// down it. The game draws the text itself; these only give it a tube to live in.
+// raster laid over it with an overlay blend, the bands of light that sweep
+// down it, the lit rows of its title and input line, and the housing that
+// frames the tube. The game draws the text itself; these only give it a tube
+// to live in.
 //
 // The pictures are 384 x 658 points, centred on the 320 x 480 canvas, so they
 // fill every phone's screen.
@@ -118,7 +120,94 @@ Picture glassSvg(const Glass& glass) {
   screen.draw(rect(0, 0, kWidth, kHeight).fill(glow));
   screen.draw(group(rect(0, 0, kWidth, kHeight).filter(screen.add("grain", grain(glass)))).mask(mask));
   screen.draw(rect(0, 0, kWidth, kHeight).fill(screen.add("corners", vignette({0, 0, 0}, 0.85))));
+  // The room's light caught on the curve of the glass: a broad soft sheen high
+  // on the left, and a faint band where the tube turns away at the right.
+  const Ref sheen = screen.add(
+      "sheen", RadialGradient{.centre = {0.3, 0.2}, .radius = 0.5, .stops = {{0, "#fff", 0.06}, {1, "#fff", 0}}});
+  const Ref haze = screen.add("sheenBlur", softBlur(14, 0.3));
+  screen.draw(ellipse({kWidth * 0.32, kHeight * 0.2}, kWidth * 0.34, kHeight * 0.16)
+                  .transform(rotate(-24, {kWidth * 0.32, kHeight * 0.2}))
+                  .fill(sheen));
+  screen.draw(path(Path().move({kWidth * 0.93, kHeight * 0.18}).line({kWidth * 0.95, kHeight * 0.82}))
+                  .fill("none")
+                  .stroke("#fff", 10)
+                  .opacity(0.035)
+                  .filter(haze));
   return screen;
+}
+
+// --- The lit rows ------------------------------------------------------------
+//
+// The title row and the input line glow in reverse: a row of lit phosphor,
+// brightest along its middle, that blooms a little into the glass above and
+// below it. It is drawn in white and tinted by the game, so that the green
+// screen and the red one share it. The lit row is 20 points high, in a picture
+// 28 high that leaves room for the bloom.
+
+constexpr double kRowHeight = 28, kLit = 20;
+
+Picture litRow() {
+  const double top = (kRowHeight - kLit) / 2;
+  Picture row(kWidth, kRowHeight);
+  const Ref bloom = row.add("bloom", softBlur(2.2, 0.4));
+  const Ref body = row.add("body", LinearGradient{.to = {0, 1},
+                                                  .stops = {{0, Rgb{150, 150, 150}},
+                                                            {0.18, Rgb{196, 196, 196}},
+                                                            {0.5, Rgb{214, 214, 214}},
+                                                            {0.82, Rgb{190, 190, 190}},
+                                                            {1, Rgb{140, 140, 140}}}});
+  // The beam's lines run through the lit row too, finer than the raster's.
+  const Ref lines =
+      row.add("lines", Pattern{.width = 4, .height = 2, .content = {rect(0, 1.2, 4, 0.8).fill("#000").opacity(0.1)}});
+  row.draw(rect(-8, top, kWidth + 16, kLit).fill("#fff").opacity(0.45).filter(bloom));
+  row.draw(rect(0, top + 0.5, kWidth, kLit - 1).rx(1.5).fill(body));
+  row.draw(rect(0, top + 0.5, kWidth, kLit - 1).fill(lines));
+  return row;
+}
+
+// --- The housing -------------------------------------------------------------
+//
+// The tube sits behind a moulded housing whose lip frames the glass with
+// rounded corners. The frame is put together by the game at the screen's own
+// edges from two pieces drawn for the top left: a corner, and a strip of the
+// lip that is stretched along each side. Both are drawn in the housing's own
+// colours: dark enamel, a lit chamfer, and a black gap where the glass begins.
+
+constexpr double kLip = 5, kCorner = 22, kRound = 15;
+
+Picture housingCorner() {
+  Picture corner(kCorner, kCorner);
+  const Ref paint = corner.add(
+      "paint", LinearGradient{.from = {0, 0}, .to = {1, 1}, .stops = {{0, Rgb{44, 46, 42}}, {1, Rgb{24, 25, 23}}}});
+  const double r = kRound;
+  // Everything outside the glass's rounded corner, up to the lip's inner edge.
+  Path housing = Path()
+                     .move({0, 0})
+                     .h(kCorner)
+                     .v(kLip)
+                     .h(kLip + r)
+                     .arc(r, r, 0, false, false, {kLip, kLip + r})
+                     .v(kCorner)
+                     .h(0)
+                     .close();
+  Path edge = Path().move({kCorner, kLip}).h(kLip + r).arc(r, r, 0, false, false, {kLip, kLip + r}).v(kCorner);
+  corner.draw(path(housing).fill(paint));
+  corner.draw(path(edge).fill("none").stroke(Rgb{96, 100, 92}, 1.1).opacity(0.8));
+  corner.draw(path(edge).transform(translate(0.7, 0.7)).fill("none").stroke("#000", 1).opacity(0.9));
+  return corner;
+}
+
+Picture housingLip() {
+  constexpr double kLength = 16;
+  Picture lip(kLip, kLength);
+  const Ref paint = lip.add("paint", LinearGradient{.stops = {{0, Rgb{40, 42, 38}},
+                                                              {0.7, Rgb{30, 31, 28}},
+                                                              {0.78, Rgb{96, 100, 92}},
+                                                              {0.86, Rgb{70, 72, 66}},
+                                                              {0.9, Rgb{0, 0, 0}},
+                                                              {1, Rgb{0, 0, 0}, 0.4}}});
+  lip.draw(rect(0, 0, kLip, kLength).fill(paint));
+  return lip;
 }
 
 }  // namespace
@@ -130,5 +219,8 @@ std::vector<Recipe> codeScreenPictures() {
       art::picture("images/scan_line_red.png", scanLine(kPhosphorRed)),
       art::picture(kGreenGlass.path, glassSvg(kGreenGlass), kGreenGlass.format),
       art::picture(kRedGlass.path, glassSvg(kRedGlass), kRedGlass.format),
+      art::picture("images/code_screen/lit_row.png", litRow()),
+      art::picture("images/code_screen/housing_corner.png", housingCorner()),
+      art::picture("images/code_screen/housing_lip.png", housingLip()),
   };
 }

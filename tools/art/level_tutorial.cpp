@@ -4,7 +4,8 @@
 // six numerals that tell the sequence (1_2, 1_3), the flash of a press
 // (1_17), and the card of sums with its rings and digits (1_5).
 //
-// The tutorial is flat, quiet and exact: night glass, mist paper, one accent.
+// The tutorial is quiet and exact: night glass, mist paper, one accent, and
+// tokens and a card that are things on the sheet, lit from the upper left.
 #include <array>
 #include <stdexcept>
 
@@ -96,23 +97,49 @@ art::Recipe softButton() {
 
 // --- 1_2, 1_3: the pale sheet ------------------------------------------------------
 
-// A circle of night ink on the pale sheet, with a fine inner line; the lower
-// circle of the sequence has a second line, so the two read as a pair.
-art::Recipe sheetCircle(std::string path, bool paired) {
+// A token of night enamel set in a brass rim, lying on the pale sheet: the
+// light falls from the upper left, so the dome shines there and the token
+// throws a soft shadow down and to the right. Fine lines of mist are fired
+// into the enamel; the lower circle of the sequence has a second one, so the
+// two read as a pair.
+art::Recipe sheetCircle(std::string name, bool paired) {
   const double s = 90;
   const Point c{s / 2, s / 2};
-  Picture circles(s, s);
-  const Ref ink = circles.add(
-      "ink", RadialGradient{.stops = {{0.1, mix(palette::night, palette::steel, 0.45)}, {1, palette::night}}});
-  const Ref shade = circles.add("shade", softBlur(2, 0.3));
-  auto ring = [](Point centre, double r) {
-    return circle(centre, r).fill("none").stroke(palette::mist, 0.8).strokeOpacity(0.25);
+  constexpr double kRadius = 40, kEnamel = 36.2;
+  Picture token(s, s);
+  const Ref shade = token.add("shade", softBlur(2.2, 0.3));
+  const Ref brass = token.add(
+      "brass", LinearGradient{.from = {0.15, 0},
+                              .to = {0.85, 1},
+                              .stops = {{0, Rgb{236, 214, 160}}, {0.45, Rgb{176, 146, 96}}, {1, Rgb{96, 74, 42}}}});
+  const Ref enamel = token.add("enamel", RadialGradient{.centre = {0.4, 0.36},
+                                                        .radius = 0.72,
+                                                        .stops = {{0, mix(palette::steel, palette::night, 0.2)},
+                                                                  {0.6, mix(palette::night, palette::steel, 0.25)},
+                                                                  {1, mix(palette::night, {0, 0, 0}, 0.35)}}});
+  const Ref sheen = token.add(
+      "sheen", RadialGradient{.centre = {0.36, 0.3}, .radius = 0.42, .stops = {{0, "#fff", 0.3}, {1, "#fff", 0}}});
+  const Ref grain = token.add("grain", grainFilter(0.04, 213));
+  auto line = [](Point centre, double r) {
+    return circle(centre, r).fill("none").stroke(palette::mist, 0.8).strokeOpacity(0.3);
   };
-  circles.draw(circle({c.x, c.y + 1.5}, 40).fill("#000").opacity(0.25).filter(shade));
-  circles.draw(circle(c, 40).fill(ink));
-  circles.draw(ring(c, 35));
-  if (paired) circles.draw(ring(c, 31));
-  return art::picture(std::move(path), circles);
+  token.draw(circle({c.x + 0.8, c.y + 2}, kRadius - 0.5).fill("#000").opacity(0.32).filter(shade));
+  Element body =
+      group(circle(c, kRadius).fill(brass),
+            // The rim's turned edge: a bright bevel above, a dark one below.
+            circle(c, kRadius - 0.6).fill("none").stroke("#fff", 0.7).strokeOpacity(0.25),
+            circle(c, kEnamel + 0.5).fill(Rgb{70, 52, 28}), circle(c, kEnamel).fill(enamel), line(c, kEnamel - 4.5));
+  if (paired) body.add(line(c, kEnamel - 8.5));
+  body.add(circle(c, kEnamel).fill(sheen),
+           // A thin crescent of light where the dome meets the rim on its shaded side.
+           path(Path()
+                    .move({c.x + kEnamel * 0.94, c.y + kEnamel * 0.34})
+                    .arc(kEnamel, kEnamel, 0, false, true, {c.x - kEnamel * 0.34, c.y + kEnamel * 0.94}))
+               .fill("none")
+               .stroke("#fff", 0.9)
+               .strokeOpacity(0.12));
+  token.draw(body.filter(grain));
+  return art::picture(std::move(name), token);
 }
 
 // The mark on the upper circle: a dashed red ring that turns.
@@ -174,9 +201,11 @@ constexpr std::array<const char*, 4> kSums{
     "4 \xe2\x88\x92 3 =", "2 \xc3\x97 0 =", "6 \xc3\xb7 6 =", "9 \xe2\x88\x92 9 ="};
 constexpr Rgb kPaper{226, 228, 224};
 
-// The card: a pale middle between two bands of steel, each sum written in
-// front of the place where its ring sits, as the level lays the card out.
-// `results` inks the answers in.
+// The card: a printed card of stiff paper, a pale middle between two bands of
+// steel ink, each sum printed in front of the place where its ring sits, as
+// the level lays the card out. It lies on the sheet with a soft shadow, its
+// fibre shows through the ink, and a hairline frames the middle. `results`
+// inks the answers in.
 art::Recipe sumCard(std::string path, bool results) {
   const qv::content::Level& level = art::content::level(1, 5);
   const std::string& answer = art::content::needed(level.answer, level, "answer");
@@ -187,28 +216,64 @@ art::Recipe sumCard(std::string path, bool results) {
   if (kRingAt.size() != kSums.size())
     throw std::runtime_error("chapter 1, level 5: the card needs a ring for each sum");
   const Point mid{kCardW / 2, kCardH / 2};
+  constexpr double kMargin = 6, kBand = 106;
+  const double w = kCardW - 2 * kMargin, h = kCardH - 2 * kMargin;
   Picture card(kCardW, kCardH);
   const Ref paper =
       card.add("paper", LinearGradient{.to = {1, 1}, .stops = {{0, kPaper}, {1, mix(kPaper, palette::stone, 0.25)}}});
-  const Ref edge = card.add("card", ClipPath{.shapes = {rect(6, 6, kCardW - 12, kCardH - 12).rx(10)}});
-  Rgb band = mix(palette::steel, palette::night, 0.35);
+  const Ref fibre = card.add("fibre", paperFilter(151));
+  const Ref tooth = card.add("tooth", grainFilter(0.05, 153));
+  const Ref shade = card.add("shade", softBlur(2.4, 0.05));
+  const Ref edge = card.add("card", ClipPath{.shapes = {rect(kMargin, kMargin, w, h).rx(10)}});
+  const Ref light = card.add(
+      "light", LinearGradient{
+                   .from = {0.2, 0}, .to = {0.8, 1}, .stops = {{0, "#fff", 0.07}, {0.5, "#fff", 0}, {1, "#000", 0.1}}});
+  const Ref ink = card.add("ink", inkFilter(152));
+  const Rgb band = mix(palette::steel, palette::night, 0.35);
   // Gold lifted toward the paper, so that what is lettered on the bands reads at a glance.
   const Rgb bandGold = mix(palette::gold, palette::mist, 0.5);
-  card.draw(rect(6, 6, kCardW - 12, kCardH - 12).rx(10).fill(paper));
-  card.draw(group(rect(0, 0, kCardW, 106).fill(band), rect(0, kCardH - 106, kCardW, 106).fill(band)).clip(edge));
-  card.draw(text("SELF TEST", {mid.x, 28}, faces::mono, 9, "middle", 3).fill(bandGold));
-  card.draw(text("EACH RESULT IS 0 OR 1", {mid.x, kCardH - 18}, faces::mono, 9, "middle", 1.5).fill(bandGold));
+  card.draw(rect(kMargin + 0.6, kMargin + 2, w - 1.2, h - 0.5).rx(10).fill("#000").opacity(0.34).filter(shade));
+  // The paper with its tooth and fibre, and the two bands printed over it, the fibre showing through.
+  card.draw(rect(kMargin, kMargin, w, h).rx(10).fill(paper).filter(tooth));
+  card.draw(rect(kMargin, kMargin, w, h).rx(10).fill(paper).filter(fibre).opacity(0.3));
+  const Element bands = group(rect(0, 0, kCardW, kBand).fill(band), rect(0, kCardH - kBand, kCardW, kBand).fill(band));
+  card.draw(group(bands, group(bands).filter(fibre).opacity(0.4)).clip(edge));
+  // The printed rules: a hairline round the middle and one inside each band.
+  card.draw(group(rect(kMargin + 7, kBand + 6, w - 14, kCardH - 2 * kBand - 12)
+                      .rx(3)
+                      .fill("none")
+                      .stroke(palette::night, 0.6)
+                      .strokeOpacity(0.3),
+                  rect(kMargin + 7, kMargin + 7, w - 14, kBand - kMargin - 13)
+                      .rx(4)
+                      .fill("none")
+                      .stroke(palette::gold, 0.6)
+                      .strokeOpacity(0.55),
+                  rect(kMargin + 7, kCardH - kBand + 6, w - 14, kBand - kMargin - 13)
+                      .rx(4)
+                      .fill("none")
+                      .stroke(palette::gold, 0.6)
+                      .strokeOpacity(0.55))
+                .filter(ink));
+  card.draw(group(text("SELF TEST", {mid.x, 28}, faces::mono, 9, "middle", 3).fill(bandGold),
+                  text("EACH RESULT IS 0 OR 1", {mid.x, kCardH - 18}, faces::mono, 9, "middle", 1.5).fill(bandGold))
+                .filter(ink));
   for (size_t i = 0; i < kRingAt.size(); ++i) {
     Point ring{mid.x + kRingAt[i].x, mid.y + kRingAt[i].y};
     bool onBand = i == 0 || i == 3;
-    Rgb ink = onBand ? palette::mist : palette::night;
-    card.draw(text(kSums[i], {ring.x - 25, ring.y + 7}, faces::mono, 20, "end").fill(ink));
+    Rgb print = onBand ? palette::mist : palette::night;
+    card.draw(text(kSums[i], {ring.x - 25, ring.y + 7}, faces::mono, 20, "end").fill(print).filter(ink));
     // The blank where the ring sits.
-    card.draw(circle(ring, 15).fill("none").stroke(ink, 0.8).strokeOpacity(0.3));
+    card.draw(circle(ring, 15).fill("none").stroke(print, 0.8).strokeOpacity(0.3));
     if (results)
       card.draw(text(std::string(1, answer[i]), {ring.x, ring.y + 7.5}, kMonoBold, 21)
-                    .fill(onBand ? bandGold : palette::night));
+                    .fill(onBand ? bandGold : palette::night)
+                    .filter(ink));
   }
+  // The light across the card, brighter at its upper left: the sheen of a coated stock.
+  card.draw(rect(kMargin, kMargin, w, h).rx(10).fill(light));
+  card.draw(
+      rect(kMargin + 0.4, kMargin + 0.4, w - 0.8, h - 0.8).rx(9.6).fill("none").stroke("#fff", 0.8).strokeOpacity(0.2));
   return art::picture(std::move(path), card);
 }
 
