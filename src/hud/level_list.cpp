@@ -87,7 +87,9 @@ class LevelList {
   }
   Color labelColour(const RowAt& at) const {
     if (isCurrent(at.chapter, at.level)) return Color::rgb(255, 37, 8);
-    return unlocked(at) ? Color::rgb(255, 255, 255) : Color::rgb(102, 102, 102);
+    // A locked level's number is quieter than an open one's, yet keeps 4.5:1
+    // over the darkened rows.
+    return unlocked(at) ? Color::rgb(255, 255, 255) : Color::rgb(160, 157, 152);
   }
 
   // Back to the title screen: the drawer closes, and the HUD goes once it has slid down.

@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr float kUnit = 42;
-const Color kRed = Color::rgb(255, 37, 8), kWhite = Color::rgb(255, 255, 255), kGrey = Color::rgb(102, 102, 102);
+const Color kRed = Color::rgb(255, 37, 8), kWhite = Color::rgb(255, 255, 255), kGrey = Color::rgb(160, 157, 152);
 
 // A level scene that records that it was made, stores its unlock as every
 // level does, and removes the one before.
