@@ -263,7 +263,7 @@ class SelectLevel : public Scene {
                                    .y = kChapterY[s - 1],
                                    .onRelease = [this, s] { chapterPressed(s); }});
       b->name = "chapter" + std::to_string(s);
-      auto plate = view().image("images/chapter_plate.png", 84, 84, kCenterX, kChapterY[s - 1] + 1);
+      auto plate = view().image("images/chapter_plate.png", 76, 76, kCenterX, kChapterY[s - 1] + 1);
       plate->alpha = 0;
       plate->tween({.alpha = 1, .time = 500, .delay = 400.f + 100.f * s});
       b->toFront();

@@ -45,12 +45,11 @@ Recipe enamel() {
   Picture p(kWidth, kHeight);
   const Ref base = p.add(
       "base",
-      LinearGradient{.to = {0.6, 1}, .stops = {{0, Rgb{208, 40, 16}}, {0.5, Rgb{190, 32, 12}}, {1, Rgb{150, 24, 8}}}});
+      LinearGradient{.to = {0.6, 1}, .stops = {{0, Rgb{196, 36, 14}}, {0.5, Rgb{180, 30, 11}}, {1, Rgb{142, 22, 8}}}});
   const Ref ripple = p.add("ripple", twoTone({150, 22, 8}, {226, 52, 20}, "0.02 0.03", 3, 43));
-  const Ref gloss =
-      p.add("gloss", RadialGradient{.centre = {0.2, 0.16},
-                                    .radius = 0.7,
-                                    .stops = {{0, Rgb{255, 236, 220}, 0.16}, {1, Rgb{255, 236, 220}, 0}}});
+  const Ref gloss = p.add("gloss", RadialGradient{.centre = {0.2, 0.16},
+                                                  .radius = 0.7,
+                                                  .stops = {{0, Rgb{255, 236, 220}, 0.1}, {1, Rgb{255, 236, 220}, 0}}});
   const Ref edge = p.add("edge", vignette({60, 6, 2}, 0.7));
   const Ref grain = p.add("grain", grainFilter(0.05, 44));
   p.draw(group(rect(0, 0, kWidth, kHeight).fill(base),
