@@ -170,10 +170,11 @@ Recipe keyArt() {
       "sky", LinearGradient{.to = {0, 1}, .stops = {{0, Rgb{3, 9, 18}}, {0.7, Rgb{10, 30, 46}}, {1, Rgb{34, 52, 62}}}});
   const Ref sea = art.add("sea", LinearGradient{.to = {0, 1}, .stops = {{0, Rgb{12, 26, 36}}, {1, Rgb{2, 6, 11}}}});
   const Ref halo = art.add("halo", RadialGradient{.stops = {{0, kHot, 1}, {0.18, kAmber, 0.8}, {1, kHalo, 0}}});
-  const Ref beamLight =
-      art.add("beamLight", LinearGradient{.from = {1, 0}, .to = {0, 0}, .stops = {{0, kHot, 0.55}, {1, kAmber, 0}}});
+  const Ref beamLight = art.add(
+      "beamLight",
+      LinearGradient{.from = {1, 0}, .to = {0, 0}, .stops = {{0, kHot, 0.6}, {0.45, kAmber, 0.2}, {1, kAmber, 0}}});
   const Ref printClip = art.add("print", ClipPath{.shapes = {rect(ix, iy, iw, ih)}});
-  const Ref grain = art.add("grain", grainFilter(0.09, 61));
+  const Ref grain = art.add("grain", grainFilter(0.035, 61));
   const Ref shade = art.add("shade", vignette(Rgb{0, 0, 0}, 0.55));
 
   // The shadow, then the frame with a bevel: light on its upper left edge.
@@ -187,7 +188,7 @@ Recipe keyArt() {
   print.add(rect(ix, iy, iw, ih).fill(sky));
   Element stars = group();
   for (const Star& st : starField(1707, iw, horizon - iy, 60))
-    stars.add(circle({ix + st.at.x, iy + st.at.y}, 0.2 + st.radius * 1.6)
+    stars.add(circle({ix + st.at.x, iy + st.at.y}, 0.12 + st.radius * 0.7)
                   .fill(st.warm ? Rgb{255, 236, 200} : Rgb{220, 236, 255})
                   .opacity(0.15 + 0.6 * st.brightness));
   print.add(stars);
@@ -207,7 +208,7 @@ Recipe keyArt() {
     const double fade = 1 - row / 10.0;
     for (int k = 0; k < 4; ++k) {
       const double x = ix + 14 + (lamp.x - 40 - ix - 14) * unit(swell), w = 2 + row * 0.9 + 3 * unit(swell);
-      print.add(rect(x - w / 2, y, w, 0.45 + row * 0.07).rx(0.3).fill(kAmber).opacity(0.45 * fade * fade));
+      print.add(rect(x - w / 2, y, w, 0.45 + row * 0.07).rx(0.3).fill(kAmber).opacity(0.6 * fade * fade));
     }
   }
 
