@@ -39,11 +39,11 @@ struct Promotion : ::testing::Test {
   }
 };
 
-TEST_F(Promotion, TheLowerObjectsWaitHalfASecondThenFadeInWhileTheTitlePlaysAndTheSceneComesToRest) {
+TEST_F(Promotion, TheLowerObjectsWaitHalfASecondThenFadeInWhileTheAnimationsRun) {
   open();
   run("wait 450");
   for (const char* image : kLower) EXPECT_TRUE(shown(image).empty()) << image;
-  EXPECT_EQ(picture("images/vorlasse_art.png"), "images/vorlasse_art.png");
+  EXPECT_NE(picture("images/sprites/loading/"), "");
   EXPECT_NE(picture("images/sprites/vorlasse/"), "");
 
   run("wait 250");
@@ -56,12 +56,13 @@ TEST_F(Promotion, TheLowerObjectsWaitHalfASecondThenFadeInWhileTheTitlePlaysAndT
   run("wait 1400");
   for (const char* image : kLower) EXPECT_NEAR(shown(image)[0]["alpha"].get<double>(), 1, 0.01) << image;
 
-  // The title stops on its last picture, and nothing moves on after it: no
-  // spinner, and not one frame to present while the scene waits.
+  // The title stops on its last picture; the loading animation turns on.
   EXPECT_EQ(picture("images/sprites/vorlasse/"), "images/sprites/vorlasse/37.png");
-  EXPECT_TRUE(shown("images/sprites/loading/").empty());
-  EXPECT_EQ(run("presents 3000")["frames"], 0);
+  std::string loading = picture("images/sprites/loading/");
+  run("wait 5000");
   EXPECT_EQ(picture("images/sprites/vorlasse/"), "images/sprites/vorlasse/37.png");
+  run("wait 100");
+  EXPECT_NE(picture("images/sprites/loading/"), loading);
 }
 
 TEST_F(Promotion, DownloadOpensTheStorePageAtEveryPressAndTheSceneStays) {
