@@ -1,5 +1,6 @@
-// The promotion scene: the studio's other game, Vorlasse, its animated title,
-// a line about it and the way to its store page; back leads to the title.
+// The promotion scene: the studio's other game, Vorlasse, a framed picture of
+// its world under the turning loading mark, its animated title, a line about it and the way to its store
+// page; back leads to the title.
 #include <array>
 
 #include "engine/sprite.hpp"
@@ -12,7 +13,7 @@ namespace {
 
 using layout::kCenterX;
 
-constexpr float kLoadingY = 86, kTheY = 136, kWordY = 158, kTitleY = 208, kCopyY = 246, kDownloadY = 296;
+constexpr float kLoadingY = 12, kArtY = 76, kTheY = 136, kWordY = 158, kTitleY = 208, kCopyY = 246, kDownloadY = 296;
 
 class Promotion : public Scene {
  public:
@@ -22,10 +23,16 @@ class Promotion : public Scene {
     if (game_.puzzleGroup) game_.puzzleGroup->removeSelf();
     game_.puzzleGroup = view().group();
     Group& p = *game_.puzzleGroup;
+    const auto& g = game_.geometry;
+    p.image("images/frame_desk.jpg", 384, 700, g.middleX, g.middleY);
     static const std::vector<std::string> loadingFrames = flipBookFrames("images/sprites/loading", 51, 3);
     static const std::vector<std::string> titleFrames = flipBookFrames("images/sprites/vorlasse", 38, 3);
     auto loading = p.flipBook(loadingFrames, 20, 20, kCenterX, kLoadingY);
     loading->play(FlipBook::Mode::Forever);
+    auto art = p.image("images/vorlasse_art.png", 177, 104, kCenterX, kArtY);
+    art->name = "vorlasse_art";
+    art->alpha = 0;
+    art->tween({.alpha = 1, .time = 900, .easing = Easing::OutQuad});
     p.image("images/splash_the.png", 33.33f, 8, kCenterX, kTheY);
     p.image("images/splash_quorvane.png", 197.6f, 24.8f, kCenterX, kWordY);
     auto title = p.flipBook(titleFrames, 133.33f, 20, kCenterX, kTitleY);

@@ -25,7 +25,8 @@ class RatePrompt : public Scene {
 
   void create() override {
     auto& g = game_.geometry;
-    auto sheet = view().rect(g.middleX, g.middleY, g.width, g.height, Color::rgb(255, 38, 9));
+    // The red enamel sign of the gate, under the same lamp.
+    auto sheet = view().image("images/frame_enamel.jpg", 384, 700, g.middleX, g.middleY);
     sheet->onTouch = [](const TouchEvent&) { return core::Game::catchTouch(); };
     view().image("images/heart.png", 90, 90, layout::kCenterX, kHeartY);
     view().image("images/rate_text.png", 333.33f, 155.56f, layout::kCenterX, kTextY);

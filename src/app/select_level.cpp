@@ -246,6 +246,11 @@ class SelectLevel : public Scene {
 
   void chapterMenu() {
     titleFadeOut();
+    // The walnut desk comes up as the title goes, each chapter in its enamel plate.
+    const auto& g = game_.geometry;
+    desk_ = view().image("images/frame_desk.jpg", 384, 700, g.middleX, g.middleY);
+    desk_->alpha = 0;
+    desk_->tween({.alpha = 1, .time = 500});
     back_ = backButton(view(), kCenterX, kSettingsY, [this] { closeMenu(); });
     back_->setScale(0.01f);
     back_->tween(TweenSpec{.time = 500, .delay = 500, .easing = Easing::OutBack}.scale(1));
@@ -258,6 +263,11 @@ class SelectLevel : public Scene {
                                    .y = kChapterY[s - 1],
                                    .onRelease = [this, s] { chapterPressed(s); }});
       b->name = "chapter" + std::to_string(s);
+      auto plate = view().image("images/chapter_plate.png", 76, 76, kCenterX, kChapterY[s - 1] + 1);
+      plate->alpha = 0;
+      plate->tween({.alpha = 1, .time = 500, .delay = 400.f + 100.f * s});
+      b->toFront();
+      plates_[s - 1] = plate;
       b->setScale(0.01f);
       b->alpha = 0;
       b->tween(TweenSpec{.alpha = 1, .time = 500, .delay = 400.f + 100.f * s, .easing = Easing::OutBack}.scale(1));
@@ -270,6 +280,15 @@ class SelectLevel : public Scene {
     if (back_) back_->removeSelf();
     for (auto& c : chapters_)
       if (c) c->removeSelf();
+    for (auto& plate : plates_)
+      if (plate) plate->removeSelf();
+    if (desk_) {
+      desk_->tween({.alpha = 0, .time = 500});
+      timers_.after(500, desk_.owner(), [desk = desk_] {
+        if (desk) desk->removeSelf();
+      });
+      desk_.reset();
+    }
     titleFadeIn();
   }
 
@@ -299,7 +318,7 @@ class SelectLevel : public Scene {
     auto veil = prompt->rect(g.middleX, g.middleY, g.width, g.height * 3, Color::rgb(255, 255, 255));
     veil->touchOnly = true;
     veil->onTouch = swallow;
-    auto red = prompt->rect(g.middleX, g.middleY, g.width, g.height, Color::rgb(255, 37, 8));
+    auto red = prompt->image("images/frame_enamel.jpg", 384, 700, g.middleX, g.middleY);
     red->onTouch = swallow;
     prompt->image("images/continue.png", 70, 70, kCenterX, kGateMarkY);
     prompt->image("images/continue_text.png", 300, 140, kCenterX, kGateTextY);
@@ -383,6 +402,8 @@ class SelectLevel : public Scene {
   Ref<FlipBook> loading_;
   Ref<PushButton> settings_, promoOuter_, back_;
   std::array<Ref<PushButton>, 4> chapters_;
+  std::array<Ref<ImageNode>, 4> plates_;
+  Ref<ImageNode> desk_;
   TweenHandle theFade_;
   std::unique_ptr<TitleOverlays> overlays_;
 };

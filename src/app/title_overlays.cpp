@@ -80,8 +80,10 @@ Ref<Group> TitleOverlays::layer(const std::string& name) {
 void TitleOverlays::settingsOverlay() {
   const auto& g = game_.geometry;
   auto overlay = layer("settingsOverlay");
-  swallowTouches(*overlay->rect(g.middleX, g.middleY, g.width, g.height, kMist));
-  overlay->rect(g.middleX, kBandY, g.width, kBandHeight, kBlack);
+  // A sheet of paper under the lamp, the page buttons on a walnut rail across it.
+  auto sheet = overlay->image("images/frame_paper.jpg", 384, 700, g.middleX, g.middleY);
+  swallowTouches(*sheet);
+  overlay->image("images/frame_rail.png", 384, 92, g.middleX, kBandY + 2);
   volumeSlider(*overlay, "images/slidersheet.png", "vol_music", kMusicY, true);
   volumeSlider(*overlay, "images/slidersheet2.png", "vol_sound", kSoundY, false);
   overlay->image("images/divider3.png", g.width, 20, g.middleX, kDividerY);
@@ -101,7 +103,7 @@ void TitleOverlays::settingsOverlay() {
     b->name = what;
   }
   overlay->text("Stuck? Maybe your friends can help?", kCenterX, kCaptionY,
-                TextStyle{.font = game_.fonts.Range, .size = 8}, kBlack);
+                TextStyle{.font = game_.fonts.Range, .size = 9}, kBlack);
 
   const std::pair<const char*, void (TitleOverlays::*)()> doors[3] = {{"credits", &TitleOverlays::creditsOverlay},
                                                                       {"rate", &TitleOverlays::rateOverlay},
@@ -255,7 +257,7 @@ void TitleOverlays::creditsOverlay() {
   const float textWidth = g.width - 50, left = std::max(15.f, 150 - textWidth / 2);
   auto thanks =
       scroll->content().text(thanksText(entries), left, 137,
-                             TextStyle{.font = game_.fonts.Range, .size = 8, .width = textWidth}, kCreditsGrey);
+                             TextStyle{.font = game_.fonts.Range, .size = 9, .width = textWidth}, kCreditsGrey);
   thanks->anchorX = 0;
   thanks->anchorY = 0;
   auto gradient = overlay->image("images/gradient.png", g.width, 50, g.middleX, g.top + viewHeight - 25);

@@ -19,7 +19,8 @@ constexpr float kUnit = kHudUnit;
 constexpr float kSlideMs = 500;
 constexpr float kPromoRows = 3;
 const Color kMist = Color::rgb(236, 236, 236), kWhite = Color::rgb(255, 255, 255), kAccentRed = Color::rgb(255, 37, 8),
-            kCoverGrey = Color::rgb(102, 102, 102), kStone = Color::rgb(137, 134, 132);
+            kCoverGrey = Color::rgb(102, 102, 102), kStone = Color::rgb(137, 134, 132),
+            kHintInk = Color::rgb(40, 52, 60);
 
 TweenSpec easeOut(TweenSpec spec) {
   spec.time = kSlideMs;
@@ -298,9 +299,9 @@ class AboutPanel : public std::enable_shared_from_this<AboutPanel> {
     backing(at_.left + at_.width / 2, at_.promoMid(), at_.width, at_.promoHeight, kMist, "hint_cover");
     const std::string sentence = game_.shownContent() ? game_.shownContent()->hint : std::string();
     const TextStyle style{
-        .font = game_.fonts.PrintChar21, .size = 7, .width = g.width - 3 * kUnit, .align = Align::Left};
+        .font = game_.fonts.PrintChar21, .size = 9, .width = g.width - 3 * kUnit, .align = Align::Left};
     const float cx = at_.left + at_.width / 2, cy = at_.promoTop + 5 * kUnit * 0.36f;
-    auto text = keep(game_.engine.stage().text(sentence, cx, cy, style, kStone), "hint");
+    auto text = keep(game_.engine.stage().text(sentence, cx, cy, style, kHintInk), "hint");
     Color faint = kStone;
     faint.a = 0.2f;
     auto shadow = keep(game_.engine.stage().text(sentence, cx + 1, cy + 1, style, faint), "hint_shadow");

@@ -86,8 +86,11 @@ class LevelList {
     return game_.progress.reached({at.chapter, at.level});
   }
   Color labelColour(const RowAt& at) const {
-    if (isCurrent(at.chapter, at.level)) return Color::rgb(255, 37, 8);
-    return unlocked(at) ? Color::rgb(255, 255, 255) : Color::rgb(102, 102, 102);
+    // The current level's number in a light tint of the accent red, and a
+    // locked one's quieter than an open one's: each keeps 4.5:1 over the
+    // darkened rows, whatever the level under them.
+    if (isCurrent(at.chapter, at.level)) return Color::rgb(255, 80, 52);
+    return unlocked(at) ? Color::rgb(255, 255, 255) : Color::rgb(160, 157, 152);
   }
 
   // Back to the title screen: the drawer closes, and the HUD goes once it has slid down.

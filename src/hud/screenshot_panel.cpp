@@ -245,11 +245,11 @@ class ScreenshotPanel {
       ++shown;
     }
     if (shown == 0) {
-      // An empty album says how to fill it, in the page's own quiet ink.
+      // An empty album says how to fill it, in a steel ink that reads on the paper.
       auto note = view->text(
           "No photographs yet.\nTap the picture above to take one.", w / 2, h / 2,
           TextStyle{.font = game_.fonts.UnitedSansRegMedium, .size = 9, .align = Align::Center, .lineSpacing = 4},
-          Color::rgb(120, 128, 134));
+          Color::rgb(52, 64, 74));
       note->name = "gallery_empty";
     }
     view->setContentSize(w, contentHeight);

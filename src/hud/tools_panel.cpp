@@ -194,8 +194,9 @@ class ToolsPanel {
     keep(backing);
 
     line("images/divider.png", length, barY + 2 * kUnit, 0.4f, "top");
+    // The label is quieter than what is typed, yet keeps 4.5:1 over a light level.
     Color faint = kWhite;
-    faint.a = 0.5f;
+    faint.a = 0.72f;
     // The output's group clips it to its line: a long result never runs under the tab column.
     auto outputFrame = stage.group();
     outputFrame->clip = Rect{left, barY + 1.5f * kUnit, length, kUnit};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include <unistd.h>
@@ -18,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr float kUnit = 42;
-const Color kRed = Color::rgb(255, 37, 8), kWhite = Color::rgb(255, 255, 255), kGrey = Color::rgb(102, 102, 102);
+const Color kRed = Color::rgb(255, 80, 52), kWhite = Color::rgb(255, 255, 255), kGrey = Color::rgb(160, 157, 152);
 
 // A level scene that records that it was made, stores its unlock as every
 // level does, and removes the one before.
@@ -110,6 +111,22 @@ struct LevelList : ::testing::Test {
   }
   Color colourOf(int chapter, int level) { return partOf<TextNode>(row(indexOf(chapter, level))).color; }
 };
+
+// The contrast of two colours as relative luminance sets it: 1 to 21.
+double contrast(const Color& a, const Color& b) {
+  auto luminance = [](const Color& c) {
+    auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(LevelListColours, EveryNumberReadsAt4Point5To1OverARowDarkeningTheLightestLevel) {
+  // A row is black at 0.85 over the level: over a white level it is the grey of 15% white.
+  const Color ground = Color::rgb(38, 38, 38);
+  for (const Color& c : {kRed, kWhite, kGrey}) EXPECT_GE(contrast(c, ground), 4.5) << c.r << " " << c.g << " " << c.b;
+}
 
 TEST_F(LevelList, RowsShowTheCurrentLevelRedWhatIsOpenWhiteAndTheRestGrey) {
   launch();

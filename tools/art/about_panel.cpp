@@ -12,6 +12,10 @@ namespace {
 using namespace art::hud_art;
 
 const svg::Rgb kWhite{255, 255, 255};
+// The panel's small print: a steel-grey ink, well over 4.5:1 on its mist and
+// white; and the call to another game, a deep red that keeps that contrast
+// where the accent red itself falls short of it.
+const svg::Rgb kQuietInk = svg::mix(palette::night, palette::stone, 0.3), kCallRed{186, 30, 8};
 
 // `body` drawn in one colour: strokes and fills use currentColor.
 Picture inOneInk(double w, double h, svg::Rgb colour, const Element& body) {
@@ -106,7 +110,7 @@ art::SourceSvg socialButton(std::string_view word) {
 
 Picture hashtagSvg() {
   Picture tag(91, 17);
-  tag.draw(svg::text("#quorvane", {45.5, 12.2}, faces::mono, 9.5, "middle", 0.9).fill(palette::stone));
+  tag.draw(svg::text("#quorvane", {45.5, 12.2}, faces::mono, 9.5, "middle", 0.9).fill(kQuietInk));
   return tag;
 }
 
@@ -135,7 +139,7 @@ Picture distressSvg(svg::Rgb ink) {
   return inOneInk(
       56, 52, ink,
       group(lifeRing({28, 21}, 14, 7, kGlyph, 13.3, 7.7),
-            svg::text("HINT", {28, 47.2}, faces::mono, 8, "middle", 2.2).fill("currentColor").stroke("none")));
+            svg::text("HINT", {28, 47.6}, faces::mono, 9, "middle", 1.8).fill("currentColor").stroke("none")));
 }
 
 Picture creditDot(bool full) {
@@ -192,13 +196,14 @@ Picture companionIcon() {
 }
 
 // A promotion's copy: its name, a line that says what it is, and the call.
+// The copy and the call are set at a size and in an ink that read on the
+// panel's mist at arm's length.
 Picture promoCopy(std::string_view name, std::string_view first, std::string_view second, std::string_view call) {
   Picture copy(700 / 4.2, 268 / 4.2);
-  const svg::Rgb quiet = svg::mix(palette::stone, palette::night, 0.25);
   copy.draw(svg::text(name, {2, 18}, faces::garamond, 15, "start", 2.6).fill(palette::night));
-  copy.draw(svg::text(first, {2, 32}, faces::mono, 7.2, "start").fill(quiet));
-  copy.draw(svg::text(second, {2, 42}, faces::mono, 7.2, "start").fill(quiet));
-  copy.draw(svg::text(call, {2, 56}, faces::mono, 7, "start", 1.4).fill(palette::accentRed));
+  copy.draw(svg::text(first, {2, 31.5}, faces::garamond, 10.5, "start").fill(kQuietInk).set("font-style", "italic"));
+  copy.draw(svg::text(second, {2, 43}, faces::garamond, 10.5, "start").fill(kQuietInk).set("font-style", "italic"));
+  copy.draw(svg::text(call, {2, 57.5}, faces::mono, 9, "start", 0.9).fill(kCallRed));
   return copy;
 }
 
@@ -212,10 +217,13 @@ Picture shopButton() {
 }
 
 Picture shopCopy() {
-  const svg::Rgb quiet = svg::mix(palette::stone, palette::night, 0.25);
   Picture copy(612 / 4.2, 140 / 4.2);
-  copy.draw(svg::text("Prints of the vane card,", {2, 13}, faces::mono, 7.2, "start").fill(quiet));
-  copy.draw(svg::text("station posters and notebooks.", {2, 24}, faces::mono, 7.2, "start").fill(quiet));
+  copy.draw(svg::text("Prints of the vane card,", {2, 13.5}, faces::garamond, 10.5, "start")
+                .fill(kQuietInk)
+                .set("font-style", "italic"));
+  copy.draw(svg::text("station posters and notebooks.", {2, 26}, faces::garamond, 10.5, "start")
+                .fill(kQuietInk)
+                .set("font-style", "italic"));
   return copy;
 }
 

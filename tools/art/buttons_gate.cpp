@@ -15,7 +15,7 @@ Element openLockBody() {
 // The log's own heading in spaced capitals, a hairline, then the plain note.
 Element noticeBody() {
   constexpr double mid = 150;
-  Element s = svg::group(words("BEARINGS UNREAD", {mid, 17}, svg::faces::mono, 8.5, 2.6).opacity(0.85),
+  Element s = svg::group(words("BEARINGS UNREAD", {mid, 17}, svg::faces::mono, 9, 2.4),
                          line({mid - 18, 28}, {mid + 18, 28}, 0.8));
   const std::string_view lines[] = {"Not all the earlier bearings", "have been read.",
                                     "You may go on, but the station\u2019s log", "will keep the gaps."};

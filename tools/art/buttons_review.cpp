@@ -5,8 +5,8 @@
 namespace art::buttons {
 namespace {
 
-// Drawn in the sheet's own red where lettering is cut out of a filled button.
-constexpr svg::Rgb kSheetRed{255, 38, 9};
+// Drawn in the enamel's own red where lettering is cut out of a filled button.
+constexpr svg::Rgb kSheetRed{190, 32, 12};
 
 // A heart of two lobes meeting in a point, its middle on the grid's centre.
 Element heartBody() {
@@ -20,7 +20,7 @@ Element heartBody() {
 // The heading, a hairline, then the request in plain words.
 Element requestBody() {
   constexpr double mid = 333.33 / 2;
-  Element s = svg::group(words("RATE THE QUORVANE", {mid, 19}, svg::faces::mono, 8.5, 2.6).opacity(0.85),
+  Element s = svg::group(words("RATE THE QUORVANE", {mid, 19}, svg::faces::mono, 9, 2.4),
                          line({mid - 18, 30}, {mid + 18, 30}, 0.8));
   const std::string_view lines[] = {"If the station kept you up at night,", "a few words in the store",
                                     "help the next operator find it."};
@@ -29,9 +29,7 @@ Element requestBody() {
     s.add(words(content, {mid, y}, svg::faces::garamond, 18));
     y += 23.5;
   }
-  return s.add(words("It takes a minute.", {mid, y + 6}, svg::faces::garamond, 13, 0.2)
-                   .set("font-style", "italic")
-                   .opacity(0.8));
+  return s.add(words("It takes a minute.", {mid, y + 6}, svg::faces::garamond, 13, 0.2).set("font-style", "italic"));
 }
 
 constexpr double kButtonWidth = 102.86, kButtonHeight = 33.14;

@@ -15,8 +15,9 @@ std::vector<art::Recipe> levelPicturesDesk();   // chapter 1: the vane card, the
 std::vector<art::Recipe> aboutPanelPictures();  // the about panel: sliders, social cards, promotions, hint dialogues
 std::vector<art::Recipe> toolsPanelPictures();  // the decoder icons, the lock and the tool screen's frames
 std::vector<art::Recipe>
-levelPicturesStation();                        // chapter 1: the reply slip, the strip chart, the site plan, the stamp
-std::vector<art::Recipe> promotionPictures();  // the other game's animated title, its copy and download button
+levelPicturesStation();  // chapter 1: the reply slip, the strip chart, the site plan, the stamp
+std::vector<art::Recipe> frameBackdropPictures();    // the grounds of the menus, the gate and the prompts
+std::vector<art::Recipe> promotionPictures();        // the other game's animated title, its copy and download button
 std::vector<art::Recipe> screenshotPanelPictures();  // the camera, the gallery's album page, the viewer's buttons
 std::vector<art::Recipe> levelPicturesZoom();  // chapter 1: the punched tape, the night log, the valley map, their wood
 std::vector<art::Recipe> levelPicturesRing();  // chapter 1: the vane card cut into five turning rings

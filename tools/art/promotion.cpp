@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <random>
 
 #include "buttons_style.hpp"
 #include "pictures.hpp"
@@ -137,8 +138,7 @@ std::vector<Recipe> titleFrames() {
 Recipe copy() {
   constexpr double width = 229, height = 45.5, mid = width / 2;
   Picture copy(width, height);
-  copy.draw(
-      text("A NEW GAME FROM BRACKENLAMP", {mid, 7.5}, faces::mono, 6.5, "middle", 1.6).fill(kAmber).opacity(0.85));
+  copy.draw(text("A NEW GAME FROM BRACKENLAMP", {mid, 8}, faces::mono, 9, "middle", 1.1).fill(kAmber));
   copy.draw(text("Every lamp on the coast has gone dark.", {mid, 26}, faces::garamond, 12)
                 .fill(palette::mist)
                 .set("font-style", "italic"));
@@ -146,6 +146,112 @@ Recipe copy() {
                 .fill(palette::mist)
                 .set("font-style", "italic"));
   return picture("images/copy_vorlasse_main.png", copy);
+}
+
+// The other game's own picture, a framed print of its world: a headland at
+// night under a clear sky, the last lighthouse on it lit again, its beam
+// laid out over a black tide and broken in the swell. The frame is brass
+// lit from the upper left, the print sits on the page with a soft shadow.
+Recipe keyArt() {
+  constexpr double width = 208, height = 122;
+  constexpr double fx = 4, fy = 3, fw = 200, fh = 112;                    // the frame
+  constexpr double ix = fx + 5, iy = fy + 5, iw = fw - 10, ih = fh - 10;  // the print inside it
+  constexpr double horizon = iy + ih * 0.62;
+  constexpr Point lamp{ix + iw * 0.78, iy + ih * 0.30};
+  Picture art(width, height);
+  const Ref shadow = art.add("shadow", softBlur(2.6, 0.2));
+  const Ref brass = art.add("brass", LinearGradient{.from = {0, 0},
+                                                    .to = {1, 1},
+                                                    .stops = {{0, Rgb{226, 196, 132}},
+                                                              {0.35, Rgb{170, 136, 80}},
+                                                              {0.7, Rgb{120, 92, 52}},
+                                                              {1, Rgb{84, 62, 34}}}});
+  const Ref sky = art.add(
+      "sky", LinearGradient{.to = {0, 1}, .stops = {{0, Rgb{3, 9, 18}}, {0.7, Rgb{10, 30, 46}}, {1, Rgb{34, 52, 62}}}});
+  const Ref sea = art.add("sea", LinearGradient{.to = {0, 1}, .stops = {{0, Rgb{12, 26, 36}}, {1, Rgb{2, 6, 11}}}});
+  const Ref halo = art.add("halo", RadialGradient{.stops = {{0, kHot, 1}, {0.18, kAmber, 0.8}, {1, kHalo, 0}}});
+  const Ref beamLight = art.add(
+      "beamLight",
+      LinearGradient{.from = {1, 0}, .to = {0, 0}, .stops = {{0, kHot, 0.6}, {0.45, kAmber, 0.2}, {1, kAmber, 0}}});
+  const Ref printClip = art.add("print", ClipPath{.shapes = {rect(ix, iy, iw, ih)}});
+  const Ref grain = art.add("grain", grainFilter(0.035, 61));
+  const Ref shade = art.add("shade", vignette(Rgb{0, 0, 0}, 0.55));
+
+  // The shadow, then the frame with a bevel: light on its upper left edge.
+  art.draw(rect(fx + 1.5, fy + 3, fw, fh).rx(2).fill(Rgb{0, 0, 0}).opacity(0.55).filter(shadow));
+  art.draw(rect(fx, fy, fw, fh).rx(2).fill(brass));
+  art.draw(
+      rect(fx + 0.4, fy + 0.4, fw - 0.8, fh - 0.8).rx(1.8).fill("none").stroke(Rgb{255, 236, 190}, 0.6).opacity(0.5));
+  art.draw(rect(ix - 1.2, iy - 1.2, iw + 2.4, ih + 2.4).fill(Rgb{52, 38, 20}));
+
+  Element print = group();
+  print.add(rect(ix, iy, iw, ih).fill(sky));
+  Element stars = group();
+  for (const Star& st : starField(1707, iw, horizon - iy, 60))
+    stars.add(circle({ix + st.at.x, iy + st.at.y}, 0.12 + st.radius * 0.7)
+                  .fill(st.warm ? Rgb{255, 236, 200} : Rgb{220, 236, 255})
+                  .opacity(0.15 + 0.6 * st.brightness));
+  print.add(stars);
+
+  // The far shore, then the sea, the beam over it and its broken reflection.
+  std::mt19937 rng(1707);
+  print.add(
+      path(areaBelow(ridge(rng, ix - 4, ix + iw * 0.6, horizon - 3, 4, 3, 0.55, 5), horizon + 1)).fill(Rgb{9, 20, 30}));
+  print.add(rect(ix, horizon, iw, iy + ih - horizon).fill(sea));
+  print.add(polygon({lamp, {ix - 6, lamp.y - 13}, {ix - 6, lamp.y + 9}}).fill(beamLight).opacity(0.55));
+  // The beam's light broken on the swell: short glints in rows that spread
+  // and fade towards the viewer, under the beam's path.
+  std::mt19937 swell(1708);
+  std::uniform_real_distribution<double> unit(0, 1);
+  for (int row = 0; row < 9; ++row) {
+    const double y = horizon + 2 + row * (2.2 + row * 0.55);
+    const double fade = 1 - row / 10.0;
+    for (int k = 0; k < 4; ++k) {
+      const double x = ix + 14 + (lamp.x - 40 - ix - 14) * unit(swell), w = 2 + row * 0.9 + 3 * unit(swell);
+      print.add(rect(x - w / 2, y, w, 0.45 + row * 0.07).rx(0.3).fill(kAmber).opacity(0.6 * fade * fade));
+    }
+  }
+
+  // The headland and its lighthouse: a white tower with a band of red,
+  // lit from the lamp above and the left, dark on the right.
+  print.add(polygon({{lamp.x - 40, iy + ih + 2},
+                     {lamp.x - 30, lamp.y + 36},
+                     {lamp.x - 18, lamp.y + 28},
+                     {lamp.x - 7, lamp.y + 25.5},
+                     {lamp.x + 9, lamp.y + 24.8},
+                     {lamp.x + 20, lamp.y + 27.5},
+                     {ix + iw + 2, lamp.y + 30},
+                     {ix + iw + 2, iy + ih + 2}})
+                .fill(Rgb{5, 10, 15}));
+  print.add(polyline({{lamp.x - 30, lamp.y + 36}, {lamp.x - 18, lamp.y + 28}, {lamp.x - 7, lamp.y + 25.5}})
+                .fill("none")
+                .stroke(kAmber, 0.5)
+                .opacity(0.35));
+  const double base = lamp.y + 25, top = lamp.y + 3.5;
+  print.add(polygon({{lamp.x - 4.6, base}, {lamp.x + 4.6, base}, {lamp.x + 2.8, top}, {lamp.x - 2.8, top}})
+                .fill(Rgb{200, 196, 186}));
+  print.add(polygon({{lamp.x + 0.4, base}, {lamp.x + 4.6, base}, {lamp.x + 2.8, top}, {lamp.x + 0.2, top}})
+                .fill(Rgb{60, 64, 70})
+                .opacity(0.75));
+  print.add(polygon({{lamp.x - 3.9, base - 8},
+                     {lamp.x + 3.9, base - 8},
+                     {lamp.x + 3.5, base - 12.5},
+                     {lamp.x - 3.5, base - 12.5}})
+                .fill(Rgb{150, 40, 24}));
+  print.add(rect(lamp.x - 3.6, top - 1.2, 7.2, 1.4).fill(Rgb{30, 30, 32}));
+  print.add(path(Path{}
+                     .move({lamp.x - 2.6, lamp.y - 2.6})
+                     .line({lamp.x, lamp.y - 5.4})
+                     .line({lamp.x + 2.6, lamp.y - 2.6})
+                     .close())
+                .fill(Rgb{30, 30, 32}));
+  print.add(circle(lamp, 16).fill(halo).opacity(0.85));
+  print.add(circle(lamp, 1.5).fill(kHot));
+
+  art.draw(group(print, rect(ix, iy, iw, ih).fill(shade)).clip(printClip).filter(grain));
+  // The glass over the print: a faint sheen from the upper left.
+  art.draw(polygon({{ix, iy}, {ix + iw * 0.42, iy}, {ix, iy + ih * 0.55}}).fill(Rgb{255, 255, 255}).opacity(0.05));
+  return picture("images/vorlasse_art.png", art);
 }
 
 // The way to the other game's store page, in the menus' own instrument line.
@@ -163,6 +269,7 @@ Recipe downloadButton() {
 std::vector<art::Recipe> promotionPictures() {
   using namespace art::promotion;
   std::vector<art::Recipe> all = titleFrames();
+  all.push_back(keyArt());
   all.push_back(copy());
   all.push_back(downloadButton());
   return all;

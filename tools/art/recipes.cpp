@@ -17,6 +17,7 @@ std::vector<Recipe> allRecipes() {
            toolsPanelPictures,
            screenshotPanelPictures,
            aboutPanelPictures,
+           frameBackdropPictures,
            promotionPictures,
            chapterEndPictures,
            // chapter 1
