@@ -85,7 +85,8 @@ class LoadedFonts final : public Fonts {
     for (size_t n = 0; n < layout.lines.size(); ++n) {
       const Line& line = layout.lines[n];
       // Lines start on whole pixels, so that retro glyphs at whole scales stay crisp.
-      float x = std::round(alignOffset(style.align, layout.width, line.width) * pixelsPerPoint);
+      float x =
+          std::round((line.indent + alignOffset(style.align, layout.width, line.indent + line.width)) * pixelsPerPoint);
       const int baseline = static_cast<int>(std::lround((n * layout.lineHeight + layout.ascent) * pixelsPerPoint));
       for (size_t i = line.begin; i < line.end; ++i) {
         const Glyph& glyph = layout.glyphs[i];
@@ -136,7 +137,7 @@ class LoadedFonts final : public Fonts {
       advances.push_back(layout.glyphs.back().advance);
     }
     layout.lines = breakLines(text, advances, style.width);
-    for (const Line& line : layout.lines) layout.width = std::max(layout.width, line.width);
+    for (const Line& line : layout.lines) layout.width = std::max(layout.width, line.indent + line.width);
     if (style.width > 0) layout.width = style.width;
     layout.height = layout.lines.size() * layout.lineHeight;
     return layout;

@@ -47,35 +47,38 @@ class Breaker {
   }
 
   void paragraph(size_t begin, size_t end) {
+    // A wrapped line of an indented entry goes on two spaces in from its first word.
+    const float lead = span(begin, skip(begin, end, true));
+    const float hang = width_ > 0 && lead > 0 && lead < width_ / 2 ? lead + 2 * advances_[begin] : 0;
     Line line{begin, begin, 0};
     size_t i = begin;
     while (i < end) {
       const size_t word = skip(i, end, true);
       const size_t next = skip(word, end, false);
       const float wider = line.width + span(i, next);
-      if (fits(wider)) {
-        line = {line.begin, next, wider};
+      if (fits(line.indent + wider)) {
+        line = {line.begin, next, wider, line.indent};
         i = next;
       } else if (word == next) {
         break;  // only spaces are left, and they would overflow: drop them
       } else if (line.end > line.begin) {
         lines_.push_back(line);
-        line = {word, word, 0};
+        line = {word, word, 0, hang};
         i = word;
       } else {
-        i = breakWord(i, next);
-        line = {i, i, 0};
+        i = breakWord(i, next, line.indent);
+        line = {i, i, 0, hang};
       }
     }
     lines_.push_back(line);
   }
 
   // Fills a line with as much of [from, to) as fits, at least one character.
-  size_t breakWord(size_t from, size_t to) {
+  size_t breakWord(size_t from, size_t to, float indent) {
     size_t i = from;
     float w = 0;
-    while (i < to && (i == from || fits(w + advances_[i]))) w += advances_[i++];
-    lines_.push_back({from, i, w});
+    while (i < to && (i == from || fits(indent + w + advances_[i]))) w += advances_[i++];
+    lines_.push_back({from, i, w, indent});
     return i;
   }
 

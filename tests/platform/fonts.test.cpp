@@ -32,11 +32,13 @@ constexpr float kPixelPointSize = 64.0f / 7.0f;
 const TextStyle kRetro{"Print Char 21", kPixelPointSize};
 const TextStyle kCode{"JetBrains Mono", 8};
 
+// Each line as it stands, its indent written as spaces.
 std::vector<std::u32string> linesOf(std::u32string_view text, float width) {
   const std::vector<float> advances(text.size(), 1.0f);
   std::vector<std::u32string> lines;
   for (const auto& line : fonts::breakLines(text, advances, width)) {
-    lines.emplace_back(text.substr(line.begin, line.end - line.begin));
+    lines.push_back(std::u32string(static_cast<size_t>(line.indent), U' ') +
+                    std::u32string(text.substr(line.begin, line.end - line.begin)));
     EXPECT_FLOAT_EQ(line.width, static_cast<float>(line.end - line.begin));
   }
   return lines;
@@ -52,7 +54,13 @@ TEST(LineBreaking, WrapsAtSpacesBreaksLongWordsAndKeepsNewlines) {
       {U"the vane turns", 9, {U"the vane", U"turns"}},
       {U"the vane", 8, {U"the vane"}},
       {U"ab   cd", 4, {U"ab", U"cd"}},
-      {U"  ab cd", 5, {U"  ab", U"cd"}},
+      // An indented entry goes on two spaces in, unless its indent takes half the width.
+      {U"  ab cd", 6, {U"  ab", U"    cd"}},
+      {U"    a list entry", 11, {U"    a list", U"      entry"}},
+      {U"  abcdefgh", 6, {U"  abcd", U"    ef", U"    gh"}},
+      {U"     ab cd", 10, {U"     ab cd"}},
+      {U"      ab cd", 10, {U"      ab", U"cd"}},
+      {U"ab cd", 3, {U"ab", U"cd"}},
       {U"to quorvane", 5, {U"to", U"quorv", U"ane"}},
       {U"wind  ", 4, {U"wind"}},
       {U"a\n\nb", 0, {U"a", U"", U"b"}},
