@@ -9,6 +9,8 @@ constexpr float kSweepFrom = 20;  // below the top bar
 constexpr float kFlicker = 2200, kGlyphBlink = 1200;
 constexpr float kPull = 25;  // points a drag must travel to uncover the screen
 constexpr float kSlideMs = 500;
+// A tug: this far left, quickly, then back more slowly.
+constexpr float kTug = 14, kTugOutMs = 240, kTugBackMs = 560;
 // The lit rows' picture: a row 20 high with room for its bloom above and below.
 constexpr float kRowPicture = 28;
 const char* const kLitRow = "images/code_screen/lit_row.png";
@@ -216,6 +218,7 @@ bool CodeInterface::drag(const TouchEvent& e) {
   Stage& stage = game_.engine.stage();
   if (e.phase == TouchPhase::Began) {
     dragSlide_.cancel();
+    nudge_.cancel();
     stage.setFocus(target_.get(), e.id);
     isFocus_ = true;
     startX_ = layer->x;
@@ -239,6 +242,24 @@ void CodeInterface::codePress() {
   pressSlide_.cancel();
   if (Group* layer = game_.puzzleGroup.get())
     pressSlide_ = layer->tween({.x = game_.origX, .time = kSlideMs, .easing = Easing::OutQuad});
+}
+
+void CodeInterface::nudge() {
+  const Ref<Group> layer = game_.puzzleGroup;
+  if (!layer || !target_ || isFocus_ || nudging() || dragSlide_.running() || pressSlide_.running() ||
+      layer->x != game_.origX)
+    return;
+  const float rest = game_.origX;
+  nudge_ =
+      layer->tween({.x = rest - kTug, .time = kTugOutMs, .easing = Easing::OutQuad, .onComplete = [this, layer, rest] {
+                      if (layer) nudge_ = layer->tween({.x = rest, .time = kTugBackMs, .easing = Easing::InOutQuad});
+                    }});
+}
+
+void CodeInterface::stopNudge() {
+  if (!nudging()) return;
+  nudge_.cancel();
+  if (Group* layer = game_.puzzleGroup.get()) layer->x = game_.origX;
 }
 
 bool CodeInterface::uncovered() const {
