@@ -1,5 +1,7 @@
 #include "code_interface.hpp"
 
+#include <algorithm>
+
 #include "engine/button.hpp"
 
 namespace qv::hud {
@@ -9,8 +11,9 @@ constexpr float kSweepFrom = 20;  // below the top bar
 constexpr float kFlicker = 2200, kGlyphBlink = 1200;
 constexpr float kPull = 25;  // points a drag must travel to uncover the screen
 constexpr float kSlideMs = 500;
-// A tug: this far left, quickly, then back more slowly.
-constexpr float kTug = 14, kTugOutMs = 240, kTugBackMs = 560;
+// A tug shows this much of the screen beside the picture, quickly, then lets
+// the picture back more slowly.
+constexpr float kTug = 14, kTugOutMs = 260, kTugBackMs = 560;
 // The lit rows' picture: a row 20 high with room for its bloom above and below.
 constexpr float kRowPicture = 28;
 const char* const kLitRow = "images/code_screen/lit_row.png";
@@ -250,10 +253,13 @@ void CodeInterface::nudge() {
       layer->x != game_.origX)
     return;
   const float rest = game_.origX;
-  nudge_ =
-      layer->tween({.x = rest - kTug, .time = kTugOutMs, .easing = Easing::OutQuad, .onComplete = [this, layer, rest] {
-                      if (layer) nudge_ = layer->tween({.x = rest, .time = kTugBackMs, .easing = Easing::InOutQuad});
-                    }});
+  // A picture that runs on past the screen's right edge goes that much further.
+  const Rect picture = target_->contentBounds();
+  const float beyond = std::max(0.f, picture.x + picture.w - game_.geometry.right);
+  nudge_ = layer->tween(
+      {.x = rest - beyond - kTug, .time = kTugOutMs, .easing = Easing::OutQuad, .onComplete = [this, layer, rest] {
+         if (layer) nudge_ = layer->tween({.x = rest, .time = kTugBackMs, .easing = Easing::InOutQuad});
+       }});
 }
 
 void CodeInterface::stopNudge() {

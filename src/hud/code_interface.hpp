@@ -26,8 +26,9 @@ class CodeInterface {
   bool drag(const TouchEvent& e);
   // Slides the picture back over the code screen.
   void codePress();
-  // Tugs the picture at rest a few points to the left and lets it settle back,
-  // as a loose sheet gives under a finger; nothing while it is away, held or sliding.
+  // Tugs the picture at rest to the left until a strip of the screen shows beside
+  // it, and lets it settle back, as a loose sheet gives under a finger; nothing
+  // while it is away, held or sliding.
   void nudge();
   // Ends a tug at once, the picture back at rest.
   void stopNudge();

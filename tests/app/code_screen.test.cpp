@@ -95,16 +95,22 @@ TEST_F(CodeScreen, TheBodyWrapsAtTheTitlesWidth) {
   EXPECT_GE(body.height, 2.5f * title.height);
 }
 
-TEST_F(CodeScreen, ATugGoesAFewPointsLeftAndBackButNotWhileThePictureIsAway) {
+TEST_F(CodeScreen, ATugShowsAStripOfTheScreenBesideThePictureAndComesBackButNotWhileItIsAway) {
   build(true);
-  code.nudge();
-  engine.advance(150);
-  EXPECT_LT(puzzle->x, -5);
-  EXPECT_GT(puzzle->x, -15);
-  EXPECT_FALSE(code.uncovered() && !code.nudging());
-  engine.advance(700);
-  EXPECT_FLOAT_EQ(puzzle->x, 0);
-  EXPECT_FALSE(code.nudging());
+  // The picture reaches 32 points past the screen's right edge at rest, or stands 18 points short of it.
+  for (const auto& [aside, deepest] : {std::pair{0.f, -46.f}, std::pair{-50.f, -14.f}}) {
+    SCOPED_TRACE(aside);
+    picture->x = 160 + aside;
+    code.nudge();
+    float least = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      engine.step();
+      least = std::min(least, puzzle->x);
+    }
+    EXPECT_NEAR(least, deepest, 0.5f);
+    EXPECT_FLOAT_EQ(puzzle->x, 0);
+    EXPECT_FALSE(code.nudging());
+  }
   pull(26);
   code.nudge();
   engine.advance(150);
