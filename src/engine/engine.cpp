@@ -73,6 +73,7 @@ bool Engine::handle(const InputEvent& e) {
 }
 
 void Engine::touchCanvas(long id, TouchPhase phase, Vec2 canvasPos) {
+  lastTouchMs_ = nowMs();
   stage_->touch(id, phase, canvasPos, nowMs());
   scenes_->apply();
   prefetchIncoming();

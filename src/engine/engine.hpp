@@ -82,6 +82,8 @@ class Engine {
   // (the system's to handle: the desktop leaves the game).
   bool handle(const InputEvent& e);
   void touchCanvas(long id, TouchPhase phase, Vec2 canvasPos);
+  // When the latest phase of any finger came, on the engine's clock; never before the start.
+  double lastTouchMs() const { return lastTouchMs_; }
 
   // One step of 1/60 s: timers, tweens and animations, frame listeners,
   // scene changes, then the mixer's share of samples.
@@ -127,6 +129,7 @@ class Engine {
   std::mt19937 random_;
   Viewport viewport_;
   uint64_t frame_ = 0;
+  double lastTouchMs_ = 0;
   std::vector<DrawItem> lastDrawn_;
   bool redrawWanted_ = true;
   uint64_t framesDrawn_ = 0;

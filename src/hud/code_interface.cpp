@@ -1,5 +1,7 @@
 #include "code_interface.hpp"
 
+#include <algorithm>
+
 #include "engine/button.hpp"
 
 namespace qv::hud {
@@ -9,6 +11,9 @@ constexpr float kSweepFrom = 20;  // below the top bar
 constexpr float kFlicker = 2200, kGlyphBlink = 1200;
 constexpr float kPull = 25;  // points a drag must travel to uncover the screen
 constexpr float kSlideMs = 500;
+// A tug shows this much of the screen beside the picture, quickly, then lets
+// the picture back more slowly.
+constexpr float kTug = 14, kTugOutMs = 260, kTugBackMs = 560;
 // The lit rows' picture: a row 20 high with room for its bloom above and below.
 constexpr float kRowPicture = 28;
 const char* const kLitRow = "images/code_screen/lit_row.png";
@@ -216,6 +221,7 @@ bool CodeInterface::drag(const TouchEvent& e) {
   Stage& stage = game_.engine.stage();
   if (e.phase == TouchPhase::Began) {
     dragSlide_.cancel();
+    nudge_.cancel();
     stage.setFocus(target_.get(), e.id);
     isFocus_ = true;
     startX_ = layer->x;
@@ -239,6 +245,27 @@ void CodeInterface::codePress() {
   pressSlide_.cancel();
   if (Group* layer = game_.puzzleGroup.get())
     pressSlide_ = layer->tween({.x = game_.origX, .time = kSlideMs, .easing = Easing::OutQuad});
+}
+
+void CodeInterface::nudge() {
+  const Ref<Group> layer = game_.puzzleGroup;
+  if (!layer || !target_ || isFocus_ || nudging() || dragSlide_.running() || pressSlide_.running() ||
+      layer->x != game_.origX)
+    return;
+  const float rest = game_.origX;
+  // A picture that runs on past the screen's right edge goes that much further.
+  const Rect picture = target_->contentBounds();
+  const float beyond = std::max(0.f, picture.x + picture.w - game_.geometry.right);
+  nudge_ = layer->tween(
+      {.x = rest - beyond - kTug, .time = kTugOutMs, .easing = Easing::OutQuad, .onComplete = [this, layer, rest] {
+         if (layer) nudge_ = layer->tween({.x = rest, .time = kTugBackMs, .easing = Easing::InOutQuad});
+       }});
+}
+
+void CodeInterface::stopNudge() {
+  if (!nudging()) return;
+  nudge_.cancel();
+  if (Group* layer = game_.puzzleGroup.get()) layer->x = game_.origX;
 }
 
 bool CodeInterface::uncovered() const {

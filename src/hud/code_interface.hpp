@@ -26,6 +26,13 @@ class CodeInterface {
   bool drag(const TouchEvent& e);
   // Slides the picture back over the code screen.
   void codePress();
+  // Tugs the picture at rest to the left until a strip of the screen shows beside
+  // it, and lets it settle back, as a loose sheet gives under a finger; nothing
+  // while it is away, held or sliding.
+  void nudge();
+  // Ends a tug at once, the picture back at rest.
+  void stopNudge();
+  bool nudging() const { return nudge_.running(); }
 
   const std::vector<Ref<Node>>& objs() const { return objs_; }
   // Whether the picture is away (the code screen shows).
@@ -40,7 +47,7 @@ class CodeInterface {
   core::Game& game_;
   std::vector<Ref<Node>> objs_;
   Ref<Node> target_;
-  TweenHandle dragSlide_, pressSlide_;
+  TweenHandle dragSlide_, pressSlide_, nudge_;
   Lifetime motions_;  // the pending starts of the blinks; renewed when the motions restart
   bool isFocus_ = false;
   float startX_ = 0, x0_ = 0;

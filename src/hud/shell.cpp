@@ -294,16 +294,30 @@ void Shell::doPulseRed() {
   b.stopPulse();
   b.red->visible = true;
   b.red->alpha = 0;
-  b.transition = b.red->tween(TweenSpec{.time = 500, .onComplete = [this] { pulseStep(); }});
+  const Owner whileShown = b.red.owner();
+  b.transition = b.red->tween(
+      TweenSpec{.time = 500, .onComplete = [this, whileShown] { pulseStep(tool_arrow_button, whileShown); }});
 }
 
-void Shell::pulseStep() {
-  BarButton& b = tool_arrow_button;
+void Shell::pulseTitle(const Owner& whileShown, bool withSound) {
+  if (withSound) game_.playEffect("effect_new_tool");
+  BarButton& b = basic_arrow_button;
+  b.stopPulse();
+  b.red->visible = true;
+  pulseStep(b, whileShown);
+}
+
+// One leg of a pulse: the red arrow fades in, or out, over 800 ms.
+void Shell::pulseStep(BarButton& b, const Owner& whileShown) {
   if (!b.red->visible) return;
-  b.transition = b.red->tween(
-      TweenSpec{.alpha = b.red->alpha >= 1 ? 0.f : 1.f, .time = 800, .easing = Easing::InQuad, .onComplete = [this] {
-                  pulseStep();
-                }});
+  if (whileShown.expired()) {
+    b.stopPulse();
+    return;
+  }
+  b.transition = b.red->tween(TweenSpec{.alpha = b.red->alpha >= 1 ? 0.f : 1.f,
+                                        .time = 800,
+                                        .easing = Easing::InQuad,
+                                        .onComplete = [this, &b, whileShown] { pulseStep(b, whileShown); }});
 }
 
 // ---- tall screens -------------------------------------------------------------

@@ -120,7 +120,12 @@ class Shell {
   // A level's own text in the answer bar (a prefilled answer, a message's
   // fragments): it shows until the level's first keyboard empties the bar.
   void setBarText(const std::string& value);
+  // The new-tool pulse: the tool button's red arrow fades in and out, with the
+  // new tool's sound, until the drawer opens.
   void doPulseRed();
+  // The same pulse on the title button, while `whileShown` lasts or until the
+  // title is swapped in; `withSound` plays the new tool's sound with it.
+  void pulseTitle(const Owner& whileShown, bool withSound);
   void switchTab(Tab tab);
   void addToPanel(Ref<Node> node, bool deleteRightAway = false);
   void resizeForX(Group& group) const;
@@ -158,7 +163,7 @@ class Shell {
   void raiseKeyboard(bool finale);
   void keyboardForDrawer();
   void removePanel();
-  void pulseStep();
+  void pulseStep(BarButton& b, const Owner& whileShown);
 
   core::Game& game_;
   HudMode mode_ = HudMode::Rest;

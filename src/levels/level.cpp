@@ -1,5 +1,6 @@
 #include "level.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "hud/shell.hpp"
@@ -13,6 +14,40 @@ namespace {
 constexpr core::LevelId kTutorialsLast{1, 5};
 // The red code screen is seen through the first chapter's closing picture.
 constexpr const char* kRedCodeGlass = "images/1_26/bg.png";
+}  // namespace
+
+namespace {
+
+// While `active` lasts and until the player first uncovers the code screen, the
+// picture over it is tugged aside whenever nothing has touched the screen for
+// `idleMs` and the HUD is at rest; a touch, or the HUD on the move, ends a tug at once.
+void tugWhileIdle(core::Game& game, hud::CodeInterface& code, const Owner& active, float idleMs) {
+  struct Watch {
+    double quietFrom = 0;
+    bool found = false;
+  };
+  auto watch = std::make_shared<Watch>(Watch{.quietFrom = game.engine.nowMs()});
+  game.engine.onFrame(active, [&game, &code, watch, idleMs] {
+    if (watch->found) return;
+    if (code.uncovered() && !code.nudging()) {
+      watch->found = true;
+      return;
+    }
+    const Engine& engine = game.engine;
+    const hud::Shell* shell = hud::shellOf(game);
+    const bool atRest = !shell || (shell->mode() == hud::HudMode::Rest && !shell->hudBusy && !shell->titleSwappedIn());
+    if (code.nudging()) {
+      if (!atRest || engine.lastTouchMs() >= watch->quietFrom) code.stopNudge();
+      return;
+    }
+    const double quietFrom = std::max(watch->quietFrom, engine.lastTouchMs());
+    if (atRest && engine.nowMs() - quietFrom >= idleMs) {
+      code.nudge();
+      watch->quietFrom = engine.nowMs();
+    }
+  });
+}
+
 }  // namespace
 
 bool tutorialDone(core::Game& game) { return game.progress.reached(kTutorialsLast); }
@@ -203,6 +238,10 @@ void LevelScene::setup(const LevelDef& def) {
   Level level(*this, *puzzle_);
   if (def.build) def.build(level);
   addCodeScreen(level.background_);
+  if (def.tugsWhenIdleMs > 0)
+    whenActive([this, idle = def.tugsWhenIdleMs](const Owner& active) {
+      tugWhileIdle(game(), kit_.codeInterface, active, idle);
+    });
 }
 
 void LevelScene::applyHudSet(HudSet set) {

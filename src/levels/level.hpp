@@ -95,7 +95,10 @@ struct LevelDef {
   bool newLayersInPlace = false;         // set up in place on new puzzle and code layers, the old ones gone at once
   bool codeScreenAtOnce = false;         // its code screen (as its content names it) shows from the start
   bool redCodeScreen = false;            // ... and is drawn in red instead of green
-  core::LevelTraits traits;              // how the HUD treats it apart from the rest
+  // Over a code screen that carries the clue: the picture is tugged aside each time the
+  // screen has lain untouched this long, until the player first uncovers it (0: never).
+  float tugsWhenIdleMs = 0;
+  core::LevelTraits traits;  // how the HUD treats it apart from the rest
   // The next step after a right answer; the default goes to the next level's scene in 1000 ms.
   std::function<void(LevelScene&)> next;
   std::function<void(Level&)> build;

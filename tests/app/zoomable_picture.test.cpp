@@ -197,23 +197,40 @@ TEST_F(ZoomLevel, TheFirstToolLevelMarksTheTutorialReachedAndPulsesTheToolButton
   EXPECT_FALSE(shell->page_title->visible);
 }
 
-TEST_F(ZoomLevel, TheLogPageEndsTheTitleButtonsPulseAndLeavesItsRedArrowClear) {
+TEST_F(ZoomLevel, TheLogPagePulsesTheTitleButtonUntilTheHeadingIsOpenedAndClearsItWhenLeft) {
   drive::Options o;
   drive = std::make_unique<drive::Harness>(o);
+  run("wait 1500");
   run("goto 1 7");
   run("wait 1600");
   hud::Shell* shell = hud::shellOf(drive->game());
   ASSERT_NE(shell, nullptr);
   auto& bar = shell->basic_arrow_button;
-  bar.red->visible = true;  // as the star chart leaves it
+  bar.red->visible = true;  // a pulse of the star chart's, still running
   bar.transition = bar.red->blink(1000);
+  run("state");  // forgets the sounds so far
   run("goto 1 12");
   run("wait 1600");
+  EXPECT_TRUE(bar.transition.running()) << "the log page's own pulse, the star chart's gone";
+  EXPECT_TRUE(bar.red->visible);
+  run("expect effects sounds/effect_new_tool.mp3");
+  run("wait 2000");
+  EXPECT_TRUE(bar.transition.running()) << "it goes on until the heading is opened";
+  run("tap " + std::to_string(bar.button->x) + " " + std::to_string(bar.button->y));
+  run("wait 600");
+  EXPECT_TRUE(shell->titleSwappedIn());
   EXPECT_FALSE(bar.transition);
   EXPECT_FALSE(bar.red->visible);
-  bar.red->alpha = 0.6f;
+
+  run("goto 1 14");  // a new visit pulses anew; leaving mid-pulse leaves no red arrow behind
+  run("wait 1600");
+  run("goto 1 12");
+  run("wait 1600");
+  EXPECT_TRUE(bar.transition.running());
   run("goto 1 14");
   run("wait 100");
+  EXPECT_FALSE(bar.transition);
+  EXPECT_FALSE(bar.red->visible);
   EXPECT_EQ(bar.red->alpha, 0);
 }
 

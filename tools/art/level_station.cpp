@@ -93,18 +93,56 @@ art::Recipe replySlip() {
             rect(left + 34, top + 186, w - 68, 50).fill("none").stroke(kInk, 0.8),
             text(heading, {kSlipCentre, top + 220}, faces::courier, 26, "middle", 1));
   body.add(print.filter(slip.add("ink", inkFilter(182))).fill(kInk));
-  // Her pencil note, pointing off the slip to the screen it lies on.
-  body.add(group(text("it decodes underneath", {kSlipCentre - 14, top + 278}, faces::script, 17).fill(kPencil),
+  // Her pencil note, pointing off the slip to the screen it lies on, and under it how
+  // to reach that screen: the desk top slides to the left.
+  body.add(group(text("it decodes underneath", {kSlipCentre - 14, top + 274}, faces::script, 17).fill(kPencil),
                  path(Path()
-                          .move({left + w - 30, top + 272})
+                          .move({left + w - 30, top + 268})
                           .quadBy({24, -2}, {48, -6})
                           .moveBy({-8, -5})
                           .lineBy({9, 5})
                           .lineBy({-8, 6}))
                      .fill("none")
                      .stroke(kPencil, 1.3)
+                     .round(),
+                 text("pull the desk aside", {kSlipCentre + 8, top + 296}, faces::script, 15).fill(kPencil),
+                 path(Path()
+                          .move({kSlipCentre - 52, top + 291})
+                          .quadBy({-14, 1}, {-30, -1})
+                          .moveBy({7, -5})
+                          .lineBy({-7, 5})
+                          .lineBy({7, 5}))
+                     .fill("none")
+                     .stroke(kPencil, 1.2)
                      .round())
                .transform(rotate(-4, {kSlipCentre, top + 276})));
+
+  // The screen's light leaks under the desk's cut edge onto the wood.
+  const Ref leak = slip.add(
+      "leak",
+      LinearGradient{.stops = {{0, "rgb(30,255,40)", 0}, {0.6, "rgb(30,255,40)", 0.05}, {1, "rgb(30,255,40)", 0.3}}});
+  body.add(rect(kWidth - 46, slip.top(), 41, slip.height()).fill(leak));
+  // The desk top's finger pull, a brass-lined recess at its cut edge level with
+  // the screen's middle, worn where a hand takes it.
+  const double pullX = kWidth - 17, pullY = kMiddle.y, pullW = 13, pullH = 56;
+  const Ref brass = slip.add(
+      "brass",
+      LinearGradient{.stops = {{0, "#5a4325"}, {0.35, mix(palette::gold, palette::mist, 0.5)}, {1, "#6a5030"}}});
+  const Ref hollow = slip.add(
+      "hollow",
+      LinearGradient{.from = {0, 0}, .to = {1, 0}, .stops = {{0, "#050302"}, {0.7, "#120c06"}, {1, "#1c3a14"}}});
+  const Ref pullShadow = slip.add("pullShadow", softBlur(2, 0.5));
+  body.add(
+      group(rect(pullX - pullW / 2 - 3, pullY - pullH / 2 - 2, pullW + 6, pullH + 6)
+                .rx(7)
+                .fill("#000")
+                .opacity(0.5)
+                .filter(pullShadow),
+            rect(pullX - pullW / 2 - 2, pullY - pullH / 2 - 2, pullW + 4, pullH + 4).rx(7).fill(brass),
+            rect(pullX - pullW / 2, pullY - pullH / 2, pullW, pullH).rx(5).fill(hollow),
+            line({pullX - pullW / 2 + 1.5, pullY - pullH / 2 + 6}, {pullX - pullW / 2 + 1.5, pullY + pullH / 2 - 6})
+                .stroke("#fff2d0", 0.6)
+                .opacity(0.35)));
 
   finish(slip, body, 183);
   // The brass rail along the desk's cut edge: where the picture ends and the

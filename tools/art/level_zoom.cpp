@@ -261,6 +261,22 @@ art::Recipe nightLog() {
                              .dash("3 1.2 5 1"))
                        .opacity(0.85);
 
+  // Her note at the foot of the page, in her ordinary hand: tonight's sky is
+  // not among the lines but in the page's heading, which lies behind the answer
+  // bar's left-hand button. The arrow runs down to that corner; the note stands
+  // above the squarest screens' answer bar (y 486 here) and inside the narrowest
+  // screens' left edge (x 32 here).
+  constexpr Point noteAt{92, 428};  // on a rule, as is the next line
+  Element note = group(text("tonight's sky:", noteAt, faces::script, 15, "start"),
+                       text("see the heading", {noteAt.x + 8, noteAt.y + 22}, faces::script, 15, "start"))
+                     .fill(kPencil);
+  Element arrow = group(path(Path().move({noteAt.x - 8, noteAt.y + 6}).quad({52, 440}, {48, 480})),
+                        path(Path().move({43.9, 470.9}).line({48, 480}).line({53.8, 471.9})))
+                      .fill("none")
+                      .stroke(kPencil, 1.3)
+                      .round();
+  Element pencilNote = group(note, arrow).opacity(0.85).transform(rotate(-3, noteAt));
+
   Path rules;
   for (double y = 164; y < h - 20; y += 22) rules.move({0, y}).h(w);
   Picture log(w, h);
@@ -274,7 +290,7 @@ art::Recipe nightLog() {
             // The page number stands inside the narrowest screens' right edge (x 352
             // here) and above the squarest screens' answer bar (y 486 here).
             rect(0, 0, 26, h).fill(gutter), text("41", {w - 62, 468}, faces::script, 13).fill(kPencil).opacity(0.8),
-            group(ink.fill(kInk).opacity(0.92)).filter(blot), keyBox);
+            group(ink.fill(kInk).opacity(0.92)).filter(blot), keyBox, pencilNote);
   log.draw(finish(log, page, 123, 0.2));
   art::Recipe recipe = art::picture("images/1_12/bg.png", log);
   std::ifstream face(QV_RETRO_FACE);

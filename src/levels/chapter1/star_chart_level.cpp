@@ -17,7 +17,7 @@ namespace {
 constexpr Color kPaper = Color::rgb(236, 236, 236);
 constexpr Color kMarkColor = Color::rgb(252, 82, 20);
 constexpr Color kLabelColor = Color::rgb(135, 112, 78);
-constexpr float kFirstMarkMs = 600, kCursorMs = 14600, kPulseLegMs = 800;
+constexpr float kFirstMarkMs = 600, kCursorMs = 14600;
 
 Scramble labelScramble(const std::string& label) {
   return {.target = label,
@@ -103,21 +103,6 @@ void showCursor(Level& l, const content::Layout::StarMark& lastMark) {
   alphaLoop(cursor, 0, 500, 40000);
 }
 
-// The title button's red arrow fades in and out while the level is active.
-void titleArrowPulse(core::Game& game, const Owner& active) {
-  hud::Shell* shell = hud::shellOf(game);
-  if (!shell || !shell->basic_arrow_button.red) return;
-  auto red = shell->basic_arrow_button.red;
-  if (active.expired()) {
-    red->alpha = 0;
-    return;
-  }
-  shell->basic_arrow_button.transition = red->tween({.alpha = red->alpha == 1 ? 0.f : 1.f,
-                                                     .time = kPulseLegMs,
-                                                     .easing = Easing::InQuad,
-                                                     .onComplete = [&game, active] { titleArrowPulse(game, active); }});
-}
-
 }  // namespace
 
 LevelDef starChartLevel() {
@@ -137,8 +122,6 @@ LevelDef starChartLevel() {
       Level level(*scene, *puzzle);
       if (level.active() && !chart->marks.empty()) showCursor(level, chart->marks.back());
     });
-    if (hud::Shell* shell = hud::shellOf(l.game()); shell && shell->basic_arrow_button.red)
-      shell->basic_arrow_button.red->visible = true;
     chart->labels = l.content().clue.labels;
     auto& g = l.game().geometry;
     l.puzzle().rect(g.middleX, g.middleY, 1200, 800, kPaper)->toBack();
@@ -148,7 +131,10 @@ LevelDef starChartLevel() {
       placeNextMark(level, chart);
     });
   };
-  d.onEnter = [](LevelScene& s) { titleArrowPulse(s.game(), s.whileActive()); };
+  // The title button's red arrow fades in and out while the level is active.
+  d.onEnter = [](LevelScene& s) {
+    if (hud::Shell* shell = hud::shellOf(s.game())) shell->pulseTitle(s.whileActive(), false);
+  };
   return d;
 }
 

@@ -33,15 +33,14 @@ std::vector<LevelDef> zoomableLevels() {
   tape.alsoUnlocks = {1, 2, 3, 4, 5};
   tape.traits.drawerOpensOnTools = true;  // it brings the first tool
 
-  // The title button's pulse from the star chart ends here, if it still runs.
+  // The first level whose heading must be read: the title button pulses, with
+  // the new tool's sound, until the heading is opened or the level is left.
   LevelDef log = zoomable(12, HudSet::Full, {.loop = "karma", .restart = true}, {"images/1_12/bg.png", {384, 576}});
-  auto build = log.build;
-  log.build = [build](Level& l) {
-    if (hud::BarButton* b = titleButton(l.game()); b && b->transition) b->stopPulse();
-    build(l);
+  log.onEnter = [](LevelScene& scene) {
+    if (hud::Shell* shell = hud::shellOf(scene.game())) shell->pulseTitle(scene.whileActive(), true);
   };
   log.onExit = [](LevelScene& scene) {
-    if (hud::BarButton* b = titleButton(scene.game()); b && b->red) b->red->alpha = 0;
+    if (hud::BarButton* b = titleButton(scene.game())) b->stopPulse();
   };
 
   LevelDef map = zoomable(20, HudSet::Full, {.loop2 = "binaural_1"}, {"images/1_20/bg.jpg", {384, 568}});
