@@ -9,17 +9,21 @@
 #include <unistd.h>
 
 #include "driven_game.hpp"
+#include "engine/services.hpp"
 #include "engine/table_view.hpp"
 #include "hud/level_list.hpp"
 #include "hud/shell.hpp"
 #include "hud/tab_column.hpp"
+#include "platform/gl_images.hpp"
+#include "platform/image_io.hpp"
 
 namespace qv {
 namespace {
 namespace fs = std::filesystem;
 
 constexpr float kUnit = 42;
-const Color kRed = Color::rgb(255, 80, 52), kWhite = Color::rgb(255, 255, 255), kGrey = Color::rgb(160, 157, 152);
+// The inks of the current level's number, an open one's and a locked one's.
+const Color kCurrent = Color::rgb(160, 22, 4), kOpen = Color::rgb(14, 30, 44), kLocked = Color::rgb(80, 77, 74);
 
 // A level scene that records that it was made, stores its unlock as every
 // level does, and removes the one before.
@@ -109,6 +113,11 @@ struct LevelList : ::testing::Test {
       if (auto* t = dynamic_cast<T*>(child.get())) return *t;
     throw std::runtime_error("row without that part");
   }
+  Node& house() {
+    for (auto& child : row(0).children())
+      if (child->name == "menu_house") return *child;
+    throw std::runtime_error("no house on the heading");
+  }
   Color colourOf(int chapter, int level) { return partOf<TextNode>(row(indexOf(chapter, level))).color; }
 };
 
@@ -122,27 +131,48 @@ double contrast(const Color& a, const Color& b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-TEST(LevelListColours, EveryNumberReadsAt4Point5To1OverARowDarkeningTheLightestLevel) {
-  // A row is black at 0.85 over the level: over a white level it is the grey of 15% white.
-  const Color ground = Color::rgb(38, 38, 38);
-  for (const Color& c : {kRed, kWhite, kGrey}) EXPECT_GE(contrast(c, ground), 4.5) << c.r << " " << c.g << " " << c.b;
+TEST(LevelListColours, EveryNumberReadsAt4Point5To1OverTheDarkestFibreOfTheLedgersLines) {
+  // Where the numbers stand on a phone and on a tablet, as parts of the line's picture.
+  constexpr double kLeft = 0.45, kRight = 0.7, kTop = 0.3, kBottom = 0.7;
+  for (int line = 0; line <= 3; ++line) {
+    const std::string name = "images/ledger_row_" + std::to_string(line) + ".png";
+    for (const char* suffix : {"", "@2x", "@4x"}) {
+      const std::string drawn = *suffix ? platform::variantPath(name, suffix) : name;
+      std::optional<RgbaImage> picture;
+      for (const std::string& stored : storedPictureNames(drawn))
+        if (fs::exists(drive::defaultAssetRoot() / stored))
+          picture = platform::loadImage(drive::defaultAssetRoot() / stored);
+      ASSERT_TRUE(picture) << drawn;
+      const int w = picture->width, h = picture->height;
+      const Color inks[] = {kCurrent, kOpen, kLocked};
+      double lowest[] = {21, 21, 21};
+      for (int y = int(h * kTop); y < int(h * kBottom); ++y)
+        for (int x = int(w * kLeft); x < int(w * kRight); ++x) {
+          const uint8_t* p = &picture->pixels[(size_t(y) * size_t(w) + size_t(x)) * 4];
+          ASSERT_EQ(p[3], 255) << drawn << " is not opaque at " << x << " " << y;
+          for (size_t i = 0; i < 3; ++i)
+            lowest[i] = std::min(lowest[i], contrast(inks[i], Color::rgb(p[0], p[1], p[2])));
+        }
+      for (size_t i = 0; i < 3; ++i) EXPECT_GE(lowest[i], 4.5) << drawn << ", ink " << i;
+    }
+  }
 }
 
-TEST_F(LevelList, RowsShowTheCurrentLevelRedWhatIsOpenWhiteAndTheRestGrey) {
+TEST_F(LevelList, RowsInkTheCurrentLevelRedWhatIsOpenDarkAndTheRestGrey) {
   launch();
   unlock("1_5");
   openAt(1, 6);
   EXPECT_EQ(list().contentPosition().y, -5 * kUnit);  // 1_5 at the top, the current level under it
-  EXPECT_EQ(colourOf(1, 6), kRed);
-  EXPECT_EQ(colourOf(1, 5), kWhite);
-  EXPECT_EQ(colourOf(1, 7), kGrey);
+  EXPECT_EQ(colourOf(1, 6), kCurrent);
+  EXPECT_EQ(colourOf(1, 5), kOpen);
+  EXPECT_EQ(colourOf(1, 7), kLocked);
 
   shell().showTools();
   run("wait 600");
   game().config.build.unlockAllLevels = true;
   shell().showTools();
   run("wait 600");
-  EXPECT_EQ(colourOf(1, 7), kWhite);
+  EXPECT_EQ(colourOf(1, 7), kOpen);
 }
 
 TEST_F(LevelList, TheListOpensWithTheCurrentLevelSectionRowsBelowTheTop) {
@@ -205,7 +235,7 @@ TEST_F(LevelList, ARowOfALevelNotInTheBuildSaysSoOnceAndStaysPut) {
   launch();
   unlock("3_1");  // stored, but the level is not in this build
   openAt(2, 25);
-  EXPECT_EQ(colourOf(3, 1), kGrey);
+  EXPECT_EQ(colourOf(3, 1), kLocked);
   size_t before = drive->console().size();
   tapRow(3, 1);
   run("wait 600");
@@ -219,7 +249,7 @@ TEST_F(LevelList, ARowOfALevelNotInTheBuildSaysSoOnceAndStaysPut) {
   run("wait 600");
   shell().showTools();
   run("wait 600");
-  EXPECT_EQ(colourOf(3, 1), kGrey);
+  EXPECT_EQ(colourOf(3, 1), kLocked);
 }
 
 TEST_F(LevelList, ATouchThatScrolledTheListJumpsNowhere) {
@@ -254,7 +284,7 @@ TEST_F(LevelList, FromLevel3_8TheRowOf3_7LeadsOnTo3_9) {
 TEST_F(LevelList, TheHouseLeavesForTheTitleAndTakesTheHudAway) {
   launch();
   openAt(1, 1);
-  Vec2 at{list().x + partOf<ImageNode>(row(0)).x, rowCentre(0).y};
+  Vec2 at{list().x + house().x, rowCentre(0).y};
   run("tap " + std::to_string(at.x) + " " + std::to_string(at.y));
   run("wait 300");
   EXPECT_EQ(scene(), "selectLevel");
@@ -276,7 +306,7 @@ TEST_F(LevelList, OnAnIPadTheLabelsAndTheHouseStandFurtherRight) {
     openAt(1, 1);
     const auto& g = game().geometry;
     EXPECT_EQ(partOf<TextNode>(row(0)).x, g.middleX + c.labelShift) << c.model;
-    EXPECT_EQ(partOf<ImageNode>(row(0)).x, g.left + kUnit / 2 + c.houseShift) << c.model;
+    EXPECT_EQ(house().x, g.left + kUnit / 2 + c.houseShift) << c.model;
     EXPECT_EQ(partOf<TextNode>(row(1)).x, g.middleX + c.labelShift) << c.model;
   }
 }
