@@ -9,13 +9,11 @@
 #include <unistd.h>
 
 #include "driven_game.hpp"
-#include "engine/services.hpp"
 #include "engine/table_view.hpp"
 #include "hud/level_list.hpp"
 #include "hud/shell.hpp"
 #include "hud/tab_column.hpp"
-#include "platform/gl_images.hpp"
-#include "platform/image_io.hpp"
+#include "ink_contrast.hpp"
 
 namespace qv {
 namespace {
@@ -121,41 +119,13 @@ struct LevelList : ::testing::Test {
   Color colourOf(int chapter, int level) { return partOf<TextNode>(row(indexOf(chapter, level))).color; }
 };
 
-// The contrast of two colours as relative luminance sets it: 1 to 21.
-double contrast(const Color& a, const Color& b) {
-  auto luminance = [](const Color& c) {
-    auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
-  };
-  const double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 TEST(LevelListColours, EveryNumberReadsAt4Point5To1OverTheDarkestFibreOfTheLedgersLines) {
   // Where the numbers stand on a phone and on a tablet, as parts of the line's picture.
-  constexpr double kLeft = 0.45, kRight = 0.7, kTop = 0.3, kBottom = 0.7;
-  for (int line = 0; line <= 3; ++line) {
-    const std::string name = "images/ledger_row_" + std::to_string(line) + ".png";
-    for (const char* suffix : {"", "@2x", "@4x"}) {
-      const std::string drawn = *suffix ? platform::variantPath(name, suffix) : name;
-      std::optional<RgbaImage> picture;
-      for (const std::string& stored : storedPictureNames(drawn))
-        if (fs::exists(drive::defaultAssetRoot() / stored))
-          picture = platform::loadImage(drive::defaultAssetRoot() / stored);
-      ASSERT_TRUE(picture) << drawn;
-      const int w = picture->width, h = picture->height;
-      const Color inks[] = {kCurrent, kOpen, kLocked};
-      double lowest[] = {21, 21, 21};
-      for (int y = int(h * kTop); y < int(h * kBottom); ++y)
-        for (int x = int(w * kLeft); x < int(w * kRight); ++x) {
-          const uint8_t* p = &picture->pixels[(size_t(y) * size_t(w) + size_t(x)) * 4];
-          ASSERT_EQ(p[3], 255) << drawn << " is not opaque at " << x << " " << y;
-          for (size_t i = 0; i < 3; ++i)
-            lowest[i] = std::min(lowest[i], contrast(inks[i], Color::rgb(p[0], p[1], p[2])));
-        }
-      for (size_t i = 0; i < 3; ++i) EXPECT_GE(lowest[i], 4.5) << drawn << ", ink " << i;
-    }
-  }
+  constexpr Band kNumbers{.left = 0.45, .right = 0.7, .top = 0.3, .bottom = 0.7};
+  for (int line = 0; line <= 3; ++line)
+    for (const Color& ink : {kCurrent, kOpen, kLocked})
+      EXPECT_GE(lowestContrast("images/ledger_row_" + std::to_string(line) + ".png", ink, kNumbers), 4.5)
+          << "line " << line << ", ink " << ink.r << " " << ink.g << " " << ink.b;
 }
 
 TEST_F(LevelList, RowsInkTheCurrentLevelRedWhatIsOpenDarkAndTheRestGrey) {
