@@ -5,7 +5,6 @@
 
 #include "code_interface.hpp"
 #include "engine/table_view.hpp"
-#include "named_color.hpp"
 #include "tab_column.hpp"
 
 namespace qv::hud {
@@ -16,6 +15,8 @@ constexpr int kChapters = 4, kLevels = 26;
 constexpr size_t kRowsPerChapter = kLevels + 1;  // the heading, then the levels
 constexpr float kRowLockMs = 500;
 constexpr float kDrawerUnits = 8;
+const Color kCurrentInk = Color::rgb(160, 22, 4), kOpenInk = Color::rgb(14, 30, 44),
+            kLockedInk = Color::rgb(80, 77, 74);
 
 // Row `index` from the top, counted from 0: its chapter, and its level or 0 for the heading.
 struct RowAt {
@@ -39,6 +40,7 @@ class LevelList {
     const float w = table_->windowSize().x, h = table_->rowHeight(index);
     const TextStyle style{.font = game_.fonts.UnitedSansRegMedium, .size = 12};
     if (at.heading()) {
+      row.image("images/ledger_heading.png", w, h, w / 2, h / 2);
       row.text("Section " + std::to_string(at.chapter), labelX_, h / 2, style, Color::rgb(255, 255, 255));
       auto house = row.image("images/menu_house.png", kHudUnit, kHudUnit / 2, houseX_, h / 2);
       house->name = "menu_house";
@@ -48,7 +50,11 @@ class LevelList {
       };
       return;
     }
-    row.image("images/divider.png", w, h, w / 2, h / 2);
+    // The line's paper lies under the row's own ground, which stays clear but
+    // for the wash of a press. Line 0 is a chapter's first, in the heading's shadow.
+    const size_t line = at.level == 1 ? 0 : index % 3 + 1;
+    auto paper = row.image("images/ledger_row_" + std::to_string(line) + ".png", w, h, w / 2, h / 2);
+    paper->toBack();
     row.text(std::to_string(at.level), labelX_, h / 2, style, labelColour(at));
   }
 
@@ -86,11 +92,11 @@ class LevelList {
     return game_.progress.reached({at.chapter, at.level});
   }
   Color labelColour(const RowAt& at) const {
-    // The current level's number in a light tint of the accent red, and a
-    // locked one's quieter than an open one's: each keeps 4.5:1 over the
-    // darkened rows, whatever the level under them.
-    if (isCurrent(at.chapter, at.level)) return Color::rgb(255, 80, 52);
-    return unlocked(at) ? Color::rgb(255, 255, 255) : Color::rgb(160, 157, 152);
+    // Inked on the ledger's paper: the current level's number in a deep shade
+    // of the accent red, an open one's in night ink, and a locked one's in a
+    // quieter grey; each keeps 4.5:1 over the paper's darkest fibre.
+    if (isCurrent(at.chapter, at.level)) return kCurrentInk;
+    return unlocked(at) ? kOpenInk : kLockedInk;
   }
 
   // Back to the title screen: the drawer closes, and the HUD goes once it has slid down.
@@ -124,8 +130,10 @@ PanelBuilder levelListPanel(Shell& shell) {
     markTab(shell, Tab::Level);
 
     const auto& g = game.geometry;
+    // A row's own ground is clear over the ledger's paper, and a press lays a
+    // wash of the walnut's brown over it; a heading is the walnut itself.
     const TableColors colours{
-        .row = Color{0, 0, 0, 0.85f}, .pressed = namedColor("black"), .category = Color::rgb(97, 95, 92)};
+        .row = Color{0, 0, 0, 0}, .pressed = Color{0.24f, 0.15f, 0.09f, 0.2f}, .category = Color::rgb(38, 24, 16)};
     auto table = game.engine.stage().add<TableView>(g.width - kHudUnit, kDrawerUnits * kHudUnit, colours);
     table->name = "level_list";
     table->x = g.left;

@@ -20,7 +20,7 @@ constexpr float kSlideMs = 500;
 constexpr float kDragSlop = 5;         // points a touch on an icon travels before the strip scrolls with it
 constexpr float kScrollStoreMs = 500;  // after a touch on the strip ends
 constexpr double kRightEnd = 1000;     // the stored scroll that stands for the strip's right end
-const Color kWhite = Color::rgb(255, 255, 255), kAccentRed = Color::rgb(255, 37, 8);
+const Color kWhite = Color::rgb(255, 255, 255);
 const char* const kLabel = "To use decoder, enter text below:";
 
 const ToolEntry* entryOf(std::string_view id) {
@@ -60,7 +60,8 @@ class ToolsPanel {
     strip->name = "tool_strip";
     strip->x = g.left;
     strip->y = shell_.basic_input->y + kUnit / 2;
-    auto backing = strip->rect((g.width - kUnit) / 2, kUnit / 2, g.width - kUnit, kUnit, Color::rgb(237, 237, 237));
+    // The case's felt, which shows only where the strip is pulled past its end.
+    auto backing = strip->rect((g.width - kUnit) / 2, kUnit / 2, g.width - kUnit, kUnit, Color::rgb(12, 26, 40));
     backing->toBack();
     strip->setContentSize(toolTable.size() * kUnit, kUnit);
     strip_ = strip;
@@ -186,15 +187,14 @@ class ToolsPanel {
     const float left = g.right - kUnit - length;
     Stage& stage = game_.engine.stage();
 
-    auto backing = stage.image("images/white_block.png", g.width - kUnit, 2 * kUnit, g.left + (g.width - kUnit) / 2,
+    // The screen is an enamel plate with a window of smoked glass for each line.
+    auto backing = stage.image("images/tool_plate.png", g.width - kUnit, 2 * kUnit, g.left + (g.width - kUnit) / 2,
                                barY + 2.5f * kUnit);
-    backing->tint = kAccentRed;
-    backing->alpha = 0.75f;
     backing->name = "textboxbg";
     keep(backing);
 
-    line("images/divider.png", length, barY + 2 * kUnit, 0.4f, "top");
-    // The label is quieter than what is typed, yet keeps 4.5:1 over a light level.
+    line("images/tool_window.png", length, barY + 2 * kUnit, 1, "top");
+    // The label is quieter than what is typed, yet keeps 4.5:1 over the glass.
     Color faint = kWhite;
     faint.a = 0.72f;
     // The output's group clips it to its line: a long result never runs under the tab column.
@@ -203,7 +203,7 @@ class ToolsPanel {
     keep(outputFrame);
     output_ = lineText(*outputFrame, kLabel, left, barY + 2 * kUnit, faint, "tt");
 
-    auto input = line("images/decode_overlay.png", length, barY + 3 * kUnit, 0.2f, "bottom");
+    auto input = line("images/decode_overlay.png", length, barY + 3 * kUnit, 1, "bottom");
     input->onRelease = [this] { shell_.changeKeyboardTarget(Target::Input); };
     auto inputText = lineText(stage, remembered(shell_.toolInputMemory, ""), left, barY + 3 * kUnit, kWhite, "bt");
     keep(inputText);
@@ -219,7 +219,6 @@ class ToolsPanel {
       auto box = stage.add<PushButton>(face, face);
       box->x = x;
       box->y = barY + 3 * kUnit + 2;
-      box->alpha = 0.75f;
       box->name = "shift";
       box->onRelease = [this] { shell_.changeKeyboardTarget(Target::Shift); };
       keep(box);

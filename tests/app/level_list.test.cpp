@@ -13,13 +13,15 @@
 #include "hud/level_list.hpp"
 #include "hud/shell.hpp"
 #include "hud/tab_column.hpp"
+#include "ink_contrast.hpp"
 
 namespace qv {
 namespace {
 namespace fs = std::filesystem;
 
 constexpr float kUnit = 42;
-const Color kRed = Color::rgb(255, 80, 52), kWhite = Color::rgb(255, 255, 255), kGrey = Color::rgb(160, 157, 152);
+// The inks of the current level's number, an open one's and a locked one's.
+const Color kCurrent = Color::rgb(160, 22, 4), kOpen = Color::rgb(14, 30, 44), kLocked = Color::rgb(80, 77, 74);
 
 // A level scene that records that it was made, stores its unlock as every
 // level does, and removes the one before.
@@ -109,40 +111,38 @@ struct LevelList : ::testing::Test {
       if (auto* t = dynamic_cast<T*>(child.get())) return *t;
     throw std::runtime_error("row without that part");
   }
+  Node& house() {
+    for (auto& child : row(0).children())
+      if (child->name == "menu_house") return *child;
+    throw std::runtime_error("no house on the heading");
+  }
   Color colourOf(int chapter, int level) { return partOf<TextNode>(row(indexOf(chapter, level))).color; }
 };
 
-// The contrast of two colours as relative luminance sets it: 1 to 21.
-double contrast(const Color& a, const Color& b) {
-  auto luminance = [](const Color& c) {
-    auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
-  };
-  const double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+TEST(LevelListColours, EveryNumberReadsAt4Point5To1OverTheDarkestFibreOfTheLedgersLines) {
+  // Where the numbers stand on a phone and on a tablet, as parts of the line's picture.
+  constexpr Band kNumbers{.left = 0.45, .right = 0.7, .top = 0.3, .bottom = 0.7};
+  for (int line = 0; line <= 3; ++line)
+    for (const Color& ink : {kCurrent, kOpen, kLocked})
+      EXPECT_GE(lowestContrast("images/ledger_row_" + std::to_string(line) + ".png", ink, kNumbers), 4.5)
+          << "line " << line << ", ink " << ink.r << " " << ink.g << " " << ink.b;
 }
 
-TEST(LevelListColours, EveryNumberReadsAt4Point5To1OverARowDarkeningTheLightestLevel) {
-  // A row is black at 0.85 over the level: over a white level it is the grey of 15% white.
-  const Color ground = Color::rgb(38, 38, 38);
-  for (const Color& c : {kRed, kWhite, kGrey}) EXPECT_GE(contrast(c, ground), 4.5) << c.r << " " << c.g << " " << c.b;
-}
-
-TEST_F(LevelList, RowsShowTheCurrentLevelRedWhatIsOpenWhiteAndTheRestGrey) {
+TEST_F(LevelList, RowsInkTheCurrentLevelRedWhatIsOpenDarkAndTheRestGrey) {
   launch();
   unlock("1_5");
   openAt(1, 6);
   EXPECT_EQ(list().contentPosition().y, -5 * kUnit);  // 1_5 at the top, the current level under it
-  EXPECT_EQ(colourOf(1, 6), kRed);
-  EXPECT_EQ(colourOf(1, 5), kWhite);
-  EXPECT_EQ(colourOf(1, 7), kGrey);
+  EXPECT_EQ(colourOf(1, 6), kCurrent);
+  EXPECT_EQ(colourOf(1, 5), kOpen);
+  EXPECT_EQ(colourOf(1, 7), kLocked);
 
   shell().showTools();
   run("wait 600");
   game().config.build.unlockAllLevels = true;
   shell().showTools();
   run("wait 600");
-  EXPECT_EQ(colourOf(1, 7), kWhite);
+  EXPECT_EQ(colourOf(1, 7), kOpen);
 }
 
 TEST_F(LevelList, TheListOpensWithTheCurrentLevelSectionRowsBelowTheTop) {
@@ -205,7 +205,7 @@ TEST_F(LevelList, ARowOfALevelNotInTheBuildSaysSoOnceAndStaysPut) {
   launch();
   unlock("3_1");  // stored, but the level is not in this build
   openAt(2, 25);
-  EXPECT_EQ(colourOf(3, 1), kGrey);
+  EXPECT_EQ(colourOf(3, 1), kLocked);
   size_t before = drive->console().size();
   tapRow(3, 1);
   run("wait 600");
@@ -219,7 +219,7 @@ TEST_F(LevelList, ARowOfALevelNotInTheBuildSaysSoOnceAndStaysPut) {
   run("wait 600");
   shell().showTools();
   run("wait 600");
-  EXPECT_EQ(colourOf(3, 1), kGrey);
+  EXPECT_EQ(colourOf(3, 1), kLocked);
 }
 
 TEST_F(LevelList, ATouchThatScrolledTheListJumpsNowhere) {
@@ -254,7 +254,7 @@ TEST_F(LevelList, FromLevel3_8TheRowOf3_7LeadsOnTo3_9) {
 TEST_F(LevelList, TheHouseLeavesForTheTitleAndTakesTheHudAway) {
   launch();
   openAt(1, 1);
-  Vec2 at{list().x + partOf<ImageNode>(row(0)).x, rowCentre(0).y};
+  Vec2 at{list().x + house().x, rowCentre(0).y};
   run("tap " + std::to_string(at.x) + " " + std::to_string(at.y));
   run("wait 300");
   EXPECT_EQ(scene(), "selectLevel");
@@ -276,7 +276,7 @@ TEST_F(LevelList, OnAnIPadTheLabelsAndTheHouseStandFurtherRight) {
     openAt(1, 1);
     const auto& g = game().geometry;
     EXPECT_EQ(partOf<TextNode>(row(0)).x, g.middleX + c.labelShift) << c.model;
-    EXPECT_EQ(partOf<ImageNode>(row(0)).x, g.left + kUnit / 2 + c.houseShift) << c.model;
+    EXPECT_EQ(house().x, g.left + kUnit / 2 + c.houseShift) << c.model;
     EXPECT_EQ(partOf<TextNode>(row(1)).x, g.middleX + c.labelShift) << c.model;
   }
 }

@@ -8,6 +8,7 @@
 #include "engine/scroll_view.hpp"
 #include "hud/keyboard.hpp"
 #include "hud/shell.hpp"
+#include "ink_contrast.hpp"
 
 namespace qv {
 namespace {
@@ -178,6 +179,14 @@ TEST_F(ToolsPanel, ATouchThatTravelsMoreThanFivePointsIsTheStripsAndLoadsNoTool)
     engine.advance(1000);
     EXPECT_EQ(shell->currentToolId, "binary") << step.x << "," << step.y;
   }
+}
+
+// The output in mist at 0.72 over its window's glass, and what is typed in
+// full mist over the input's, as they stand in the tool screen.
+TEST(ToolsPanelInk, TheOutputAndTheTypedTextReadAt4Point5To1OverTheirWindows) {
+  constexpr Band kText{.left = 0.04, .right = 0.92, .top = 0.3, .bottom = 0.7};
+  EXPECT_GE(lowestContrast("images/tool_window.png", Color{1, 1, 1, 0.72f}, kText), 4.5);
+  EXPECT_GE(lowestContrast("images/decode_overlay.png", Color{1, 1, 1, 1}, kText), 4.5);
 }
 
 }  // namespace

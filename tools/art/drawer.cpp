@@ -1,5 +1,6 @@
 // The drawer's pictures: the four tabs of its column, each at rest and marked,
-// the house that leads back to the title, and the rule under each level row.
+// the house that leads back to the title, and the level list's ledger: the
+// walnut strip of a chapter's heading and the ruled paper of a level's line.
 // Tabs are the HUD's steel plates with mist glyphs of the bar's stroke weight;
 // the marked tab turns to the panel's dark and its glyph to accent red.
 #include "hud_art.hpp"
@@ -70,18 +71,60 @@ Picture houseSvg() {
                            polyline({{cx - 1.6, base}, {cx - 1.6, 12.2}, {cx + 1.6, 12.2}, {cx + 1.6, base}}, 1.1)));
 }
 
-// The rule of a level row, drawn at 320 points and stretched to the row: a
-// faint steel sheen from the top, and a hairline along the foot that fades at both ends.
-Picture dividerSvg() {
-  const double w = 320;
-  Picture divider(w, kUnit);
-  const svg::Ref fade = divider.add(
-      "fade", svg::LinearGradient{.stops = {{0, palette::mist, 0}, {0.5, palette::mist, 0.22}, {1, palette::mist, 0}}});
-  const svg::Ref sheen = divider.add(
-      "sheen", svg::LinearGradient{.to = {0, 1}, .stops = {{0, palette::steel, 0.22}, {1, palette::steel, 0}}});
-  divider.draw(rect(0, 0, w, kUnit).fill(sheen));
-  divider.draw(rect(0, kUnit - 0.6, w, 0.6).fill(fade));
-  return divider;
+// The level list is a ledger on the desk. Its rows are drawn at the width
+// the list has on a phone (the canvas less the tab column) and stretched a
+// little on a tablet.
+constexpr double kListWidth = 320 - kUnit;
+constexpr svg::Rgb kPaper{240, 238, 232};
+
+// A chapter's heading: a strip of the settings' walnut across the ledger, its
+// top edge caught by the lamp at the upper left, shading the paper under it.
+// Its lettering and the house are mist, as on the desk.
+Picture ledgerHeadingSvg() {
+  const double w = kListWidth, h = kUnit;
+  Picture p(w, h);
+  const svg::Ref wood = p.add("wood", svg::woodFilter({18, 11, 8}, {58, 36, 24}, 61));
+  const svg::Ref lamp = p.add("lamp", svg::LinearGradient{.to = {1, 0.3},
+                                                          .stops = {{0, svg::Rgb{255, 200, 130}, 0.16},
+                                                                    {0.6, svg::Rgb{255, 170, 90}, 0.04},
+                                                                    {1, svg::Rgb{255, 170, 90}, 0}}});
+  const svg::Ref grain = p.add("grain", svg::grainFilter(0.08, 62));
+  p.draw(group(rect(0, 0, w, h).filter(wood).fill("#000"), rect(0, 0, w, h).fill(lamp),
+               band(0, 0, w, 0.8, {255, 220, 170}, 0.32), band(0, 0.8, w, 0.6, {0, 0, 0}, 0.25),
+               band(0, h - 2.2, w, 1.2, {0, 0, 0}, 0.35), band(0, h - 1, w, 1, {0, 0, 0}, 0.7))
+             .filter(grain));
+  return p;
+}
+
+// A level's line of the ledger: the settings' paper with its fibre, lighter
+// towards the lamp, a red double margin rule past the house's column, the
+// faint rule of a column for remarks on the right, and a blue-grey rule along
+// the foot that the next line's paper meets. Three sheets of fibre take turns
+// down the list, so the mottle never repeats row after row; a chapter's first
+// line lies in the shadow of the walnut above it.
+Picture ledgerRowSvg(int seed, bool underHeading) {
+  const double w = kListWidth, h = kUnit, margin = kUnit + 3, remarks = w - 36;
+  Picture p(w, h);
+  const svg::Ref fibre = p.add("fibre", svg::paperFilter(70 + seed));
+  const svg::Ref lamp = p.add("lamp", svg::LinearGradient{.stops = {{0, svg::Rgb{255, 214, 160}, 0.1},
+                                                                    {0.55, svg::Rgb{255, 214, 160}, 0},
+                                                                    {1, svg::Rgb{60, 40, 20}, 0.07}}});
+  const svg::Ref grain = p.add("grain", svg::grainFilter(0.04, 80 + seed));
+  const svg::Ref ink = p.add("ink", svg::inkFilter(90 + seed));
+  p.draw(group(rect(0, 0, w, h).fill(kPaper),
+               rect(0, 0, w, h).fill(svg::Rgb{244, 242, 236}).filter(fibre).opacity(0.45), rect(0, 0, w, h).fill(lamp),
+               group(band(margin, 0, 0.7, h, {196, 70, 58}, 0.55), band(margin + 2.4, 0, 0.7, h, {196, 70, 58}, 0.55),
+                     band(remarks, 0, 0.6, h, {92, 122, 148}, 0.35), band(0, h - 1.1, w, 0.8, {92, 122, 148}, 0.6))
+                   .filter(ink))
+             .filter(grain));
+  if (underHeading) {
+    const svg::Ref shadow = p.add("shadow", svg::LinearGradient{.to = {0, 1},
+                                                                .stops = {{0, svg::Rgb{30, 18, 8}, 0.34},
+                                                                          {0.12, svg::Rgb{30, 18, 8}, 0.1},
+                                                                          {0.3, svg::Rgb{30, 18, 8}, 0}}});
+    p.draw(rect(0, 0, w, h).fill(shadow));
+  }
+  return p;
 }
 
 }  // namespace
@@ -102,6 +145,8 @@ std::vector<Recipe> drawerPictures() {
     all.push_back(picture(stem + "_on.png", tabSvg(t.glyph, true)));
   }
   all.push_back(picture("images/menu_house.png", houseSvg()));
-  all.push_back(picture("images/divider.png", dividerSvg()));
+  all.push_back(picture("images/ledger_heading.png", ledgerHeadingSvg()));
+  for (int i = 0; i <= 3; ++i)
+    all.push_back(picture(svg::cat("images/ledger_row_", i, ".png"), ledgerRowSvg(i, i == 0)));
   return all;
 }

@@ -9,8 +9,8 @@ namespace art::hud_style {
 inline constexpr double kUnit = 42;    // the bar's height: keys, tabs and icons are this square
 inline constexpr double kGlyph = 1.5;  // every HUD stroke
 inline constexpr double kMid = kUnit / 2;
-// The level list's rows are black at 0.85 over the level: a marked tab or a
-// chosen icon is that dark, so it reads as part of the panel it opens.
+// The dark of a marked tab, so that it reads as opened and set apart from the
+// steel of the tabs at rest.
 inline constexpr svg::Rgb kPanelDark = {10, 12, 14};
 
 // A gradient from `top` to `bottom`, down the shape it fills.

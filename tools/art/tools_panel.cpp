@@ -1,7 +1,8 @@
-// The tools panel's pictures: the eight decoder icons at rest and chosen, the
-// lock of a tool not yet reached, and the frames of the tool screen's lines.
-// Icons are the drawer's steel plates with mist glyphs of the bar's stroke
-// weight; a chosen icon turns to the panel's dark, its glyph and foot to accent red.
+// The tools panel's pictures: the decoders as brass instruments in a fitted
+// case lined with night-blue felt, each in a compartment of walnut, the
+// empty compartment of a tool not yet reached, and the tool screen as a red
+// enamel plate holding two windows of smoked glass, with the well of the
+// letter shift's key. The light falls from the lamp at the upper left.
 #include "hud_art.hpp"
 #include "pictures.hpp"
 
@@ -11,33 +12,98 @@ using namespace art::hud_art;
 
 enum class Face { Rest, Chosen, Locked };
 
-// An icon: its plate, then its glyph in the family's ink and glow. Icons stand
-// side by side in the strip, so each has a dark seam on its right.
-Picture iconSvg(const Element& glyph, Face face) {
-  Picture icon(kUnit, kUnit);
-  svg::LinearGradient steel;
-  Element plate = group();
-  switch (face) {
-    case Face::Rest:
-      steel = gradient(svg::mix(palette::night, palette::steel, 0.42), svg::mix(palette::night, palette::steel, 0.12));
-      plate.add(band(0, 0, kUnit, 0.5, palette::mist, 0.16), band(kUnit - 0.8, 0, 0.8, kUnit, {0, 0, 0}, 0.55));
-      break;
-    case Face::Chosen:
-      steel = gradient(svg::mix(kPanelDark, palette::steel, 0.12), kPanelDark);
-      plate.add(band(0, kUnit - 1.6, kUnit, 1.6, palette::accentRed, 0.95),
-                band(0, kUnit - 5, kUnit, 3.4, palette::accentRed, 0.12),
-                band(kUnit - 0.8, 0, 0.8, kUnit, {0, 0, 0}, 0.55));
-      break;
-    case Face::Locked:
-      steel = gradient(svg::mix(palette::night, palette::steel, 0.2), svg::mix(palette::night, {0, 0, 0}, 0.2));
-      plate.add(band(0, 0, kUnit, 0.5, palette::mist, 0.08), band(kUnit - 0.8, 0, 0.8, kUnit, {0, 0, 0}, 0.55));
-      break;
+constexpr svg::Rgb kFeltDark{6, 16, 28}, kFeltLight{22, 40, 58};
+constexpr svg::Rgb kEngraved{56, 38, 16}, kBrassLight{255, 236, 190};
+// The plate's enamel stays deep enough that mist lettering keeps 4.5:1 on it.
+constexpr svg::Rgb kEnamelTop{204, 38, 16}, kEnamelBottom{150, 24, 8};
+
+svg::LinearGradient brass() {
+  return {.to = {1, 1},
+          .stops = {{0, svg::Rgb{238, 210, 148}}, {0.45, svg::Rgb{170, 136, 80}}, {1, svg::Rgb{88, 64, 32}}}};
+}
+
+// One compartment of the case: felt between walnut rails above and below and
+// a walnut wall on its right, whose shadow falls on the next compartment.
+void compartment(Picture& p, int seed) {
+  const svg::Ref felt = p.add("felt", svg::twoTone(kFeltDark, kFeltLight, "0.9", 3, seed));
+  const svg::Ref wood = p.add("wood", svg::woodFilter({18, 11, 8}, {58, 36, 24}, seed + 1));
+  const svg::Ref well = p.add("well", svg::LinearGradient{.to = {0, 1},
+                                                          .stops = {{0, svg::Rgb{0, 0, 0}, 0.55},
+                                                                    {0.16, svg::Rgb{0, 0, 0}, 0.05},
+                                                                    {0.85, svg::Rgb{0, 0, 0}, 0},
+                                                                    {1, svg::Rgb{0, 0, 0}, 0.3}}});
+  const svg::Ref side = p.add(
+      "side", svg::LinearGradient{
+                  .stops = {{0, svg::Rgb{0, 0, 0}, 0.5}, {0.1, svg::Rgb{0, 0, 0}, 0}, {1, svg::Rgb{0, 0, 0}, 0}}});
+  p.draw(rect(0, 0, kUnit, kUnit).filter(felt).fill("#000"));
+  p.draw(rect(0, 3, kUnit, kUnit - 6).fill(well));
+  p.draw(rect(0, 3, kUnit, kUnit - 6).fill(side));
+  for (double y : {0.0, kUnit - 3}) p.draw(rect(0, y, kUnit, 3).filter(wood).fill("#000"));
+  p.draw(rect(kUnit - 1.4, 0, 1.4, kUnit).filter(wood).fill("#000"));
+  p.draw(band(0, 0, kUnit, 0.6, {255, 220, 170}, 0.3));
+  p.draw(band(0, kUnit - 3, kUnit, 0.5, {255, 220, 170}, 0.22));
+  p.draw(band(kUnit - 1.4, 0, 0.4, kUnit, {255, 220, 170}, 0.2));
+  p.draw(band(0, kUnit - 0.6, kUnit, 0.6, {0, 0, 0}, 0.6));
+}
+
+// An instrument: a brass disc lying on the felt, its glyph engraved in it: a
+// dark groove whose lower wall catches the lamp. The chosen one is lifted from
+// the felt, and its face is accent-red enamel with the glyph in mist.
+void instrument(Picture& p, const Element& glyph, bool chosen) {
+  constexpr Point c{kMid, kMid};
+  const svg::Ref soft = p.add("soft", svg::softBlur(chosen ? 2.4 : 1.4, 0.3));
+  const svg::Ref rim = p.add("rim", brass());
+  p.draw(svg::circle({c.x + (chosen ? 2 : 1.2), c.y + (chosen ? 3 : 1.8)}, 15.2)
+             .fill(svg::Rgb{0, 0, 0})
+             .opacity(chosen ? 0.75 : 0.65)
+             .filter(soft));
+  p.draw(svg::circle(c, 15.4).fill(rim));
+  p.draw(svg::circle(c, 14.8).fill("none").stroke(kBrassLight, 0.5).opacity(0.5));
+  if (chosen) {
+    const svg::Ref enamel = p.add(
+        "enamel", svg::RadialGradient{
+                      .centre = {0.36, 0.3}, .radius = 0.8, .stops = {{0, svg::Rgb{226, 52, 22}}, {1, kEnamelBottom}}});
+    p.draw(svg::circle(c, 13.2).fill(svg::Rgb{70, 50, 24}));
+    p.draw(svg::circle(c, 12.7).fill(enamel));
+    p.draw(inked(p, Ink::OnRed, 0.8, glyph));
+    p.draw(svg::ellipse({c.x - 3.5, c.y - 7}, 8, 4.2).fill(svg::Rgb{255, 255, 255}).opacity(0.14));
+    return;
   }
-  icon.draw(rect(0, 0, kUnit, kUnit).fill(icon.add("plate", steel)));
-  icon.draw(plate);
-  Element ink = inked(icon, face == Face::Chosen ? Ink::Accent : Ink::Night, 1.0, glyph);
-  // A lock is quieter than the tools it stands for.
-  icon.draw(face == Face::Locked ? group(ink).opacity(0.55) : ink);
+  const svg::Ref face = p.add(
+      "face", svg::RadialGradient{
+                  .centre = {0.34, 0.3},
+                  .radius = 0.8,
+                  .stops = {{0, svg::Rgb{226, 196, 132}}, {0.7, svg::Rgb{176, 142, 84}}, {1, svg::Rgb{130, 100, 56}}}});
+  p.draw(svg::circle(c, 13.4).fill(face));
+  p.draw(group(glyph)
+             .transform(svg::translate(0.45, 0.55))
+             .colour(kBrassLight)
+             .stroke("currentColor")
+             .fill("none")
+             .round()
+             .opacity(0.55));
+  p.draw(group(glyph).colour(kEngraved).stroke("currentColor").fill("none").round());
+}
+
+// A compartment and what lies in it: an instrument at rest or chosen, or, for
+// a tool not yet reached, the empty hollow pressed in the felt with a lock
+// stitched in mist.
+Picture iconSvg(const Element& glyph, Face face, int seed) {
+  Picture icon(kUnit, kUnit);
+  compartment(icon, seed);
+  if (face != Face::Locked) {
+    instrument(icon, glyph, face == Face::Chosen);
+    return icon;
+  }
+  const svg::Ref hollow =
+      icon.add("hollow",
+               svg::RadialGradient{
+                   .centre = {0.42, 0.38},
+                   .radius = 0.62,
+                   .stops = {{0, svg::Rgb{0, 0, 0}, 0.1}, {0.8, svg::Rgb{0, 0, 0}, 0.3}, {1, svg::Rgb{0, 0, 0}, 0.5}}});
+  icon.draw(svg::circle({kMid, kMid}, 15.4).fill(hollow));
+  icon.draw(svg::circle({kMid + 0.5, kMid + 0.6}, 15.2).fill("none").stroke(kFeltLight, 0.6).opacity(0.7));
+  icon.draw(group(glyph).colour(palette::mist).stroke("currentColor").fill("none").round().opacity(0.5));
   return icon;
 }
 
@@ -109,36 +175,79 @@ Element lockGlyph() {
                line({kMid, 24.6}, {kMid, 27}, 1.1));
 }
 
-// The input line's glass, drawn at 320 points and stretched to the line: a
-// mist sheen that the line's low alpha turns into a pale pane over the red.
-Picture inputGlassSvg() {
-  const double w = 320;
-  Picture glass(w, kUnit);
-  const svg::Ref sheen = glass.add(
-      "sheen", svg::LinearGradient{.to = {0, 1}, .stops = {{0, palette::mist, 0.75}, {1, palette::mist, 0.35}}});
-  glass.draw(rect(0, 0, w, kUnit).fill(sheen));
-  glass.draw(band(0, 0, w, 1, palette::mist, 1));
-  glass.draw(band(0, kUnit - 1, w, 1, {0, 0, 0}, 0.6));
+// The plate the tool screen is, drawn at the width of the panel on a phone
+// and stretched a little on a tablet: the enamel of the gate, rippled and
+// glossed by the lamp, in a brass frame, over a shadow on what lies below.
+Picture plateSvg() {
+  const double w = 320 - kUnit, h = 2 * kUnit;
+  Picture plate(w, h);
+  const svg::Ref base =
+      plate.add("base", svg::LinearGradient{.to = {0.3, 1}, .stops = {{0, kEnamelTop}, {1, kEnamelBottom}}});
+  const svg::Ref ripple = plate.add("ripple", svg::twoTone({150, 22, 8}, {226, 52, 20}, "0.02 0.05", 3, 51));
+  const svg::Ref gloss = plate.add(
+      "gloss", svg::RadialGradient{.centre = {0.12, 0.05},
+                                   .radius = 0.8,
+                                   .stops = {{0, svg::Rgb{255, 236, 220}, 0.16}, {1, svg::Rgb{255, 236, 220}, 0}}});
+  const svg::Ref rim = plate.add("rim", brass());
+  const svg::Ref grain = plate.add("grain", svg::grainFilter(0.05, 52));
+  plate.draw(group(rect(0, 0, w, h).fill(rim), rect(1.6, 1.6, w - 3.2, h - 3.2).fill(svg::Rgb{70, 14, 4}),
+                   rect(2.2, 2.2, w - 4.4, h - 4.4).fill(base),
+                   rect(2.2, 2.2, w - 4.4, h - 4.4).filter(ripple).fill("#000").opacity(0.16),
+                   rect(2.2, 2.2, w - 4.4, h - 4.4).fill(gloss), band(0, 0, w, 0.6, kBrassLight, 0.6))
+                 .filter(grain));
+  return plate;
+}
+
+// A window of the plate, drawn at 320 points and stretched to its line:
+// smoked glass set into the enamel, its upper edge in the enamel's shadow,
+// its lower lip catching the lamp, and a faint reflection across it. Mist
+// lettering reads on it at well over 4.5:1. The input's window is a shade
+// lighter, with a rule to write on.
+Picture windowSvg(bool input) {
+  const double w = 320, h = kUnit, l = 6, r = w - 6, t = 5, b = h - 5;
+  Picture glass(w, h);
+  const svg::Ref smoke =
+      glass.add("smoke", svg::LinearGradient{.to = {0, 1},
+                                             .stops = {{0, input ? svg::Rgb{8, 30, 42} : svg::Rgb{2, 14, 22}},
+                                                       {1, input ? svg::Rgb{14, 44, 60} : svg::Rgb{6, 26, 38}}}});
+  const svg::Ref sheen = glass.add("sheen", svg::LinearGradient{.to = {1, 0.4},
+                                                                .stops = {{0, svg::Rgb{255, 255, 255}, 0.1},
+                                                                          {0.35, svg::Rgb{255, 255, 255}, 0.02},
+                                                                          {1, svg::Rgb{255, 255, 255}, 0}}});
+  glass.draw(rect(l - 1, t - 1, r - l + 2, b - t + 2).rx(3).fill(svg::Rgb{60, 10, 2}).opacity(0.8));
+  glass.draw(rect(l, t, r - l, b - t).rx(2.4).fill(smoke));
+  glass.draw(rect(l, t, r - l, b - t).rx(2.4).fill(sheen));
+  glass.draw(band(l + 2, t, r - l - 4, 1.2, {0, 0, 0}, 0.5));
+  glass.draw(band(l + 2, b + 0.4, r - l - 4, 0.7, {255, 200, 170}, 0.35));
+  if (input) glass.draw(band(l + 9, b - 8, r - l - 18, 0.5, palette::mist, 0.28));
   return glass;
 }
 
-// Behind the key box: a dark well, so the key reads over the red.
+// Behind the key box: a small brass-rimmed well of the same glass, where the
+// letter shift's key is set.
 Picture keyWellSvg() {
   Picture well(kUnit, kUnit);
-  well.draw(rect(0, 0, kUnit, kUnit)
-                .fill(well.add("plate", gradient(kPanelDark, svg::mix(palette::night, palette::steel, 0.3)))));
-  well.draw(band(0, kUnit - 1.6, kUnit, 1.6, palette::accentRed, 0.9));
-  well.draw(band(kUnit - 0.8, 0, 0.8, kUnit, {0, 0, 0}, 0.6));
+  const svg::Ref rim = well.add("rim", brass());
+  const svg::Ref smoke = well.add(
+      "smoke", svg::LinearGradient{.to = {0, 1}, .stops = {{0, svg::Rgb{2, 14, 22}}, {1, svg::Rgb{8, 30, 42}}}});
+  well.draw(rect(4, 5, kUnit - 8, kUnit - 10).rx(3.4).fill(rim));
+  well.draw(rect(5.6, 6.6, kUnit - 11.2, kUnit - 13.2).rx(2.4).fill(smoke));
+  well.draw(band(6.6, 6.6, kUnit - 13.2, 1, {0, 0, 0}, 0.5));
   return well;
 }
 
-// The key box itself: open in the middle, four mist corners framing the key.
+// The key box itself: four brass corners framing the key.
 Picture keyFrameSvg() {
   const double l = 8, r = kUnit - 8, t = 9, b = kUnit - 9, arm = 5;
-  return documentSvg(
-      kUnit, kUnit, Ink::Night, 0.8,
+  Picture frame(kUnit, kUnit);
+  frame.draw(
       group(polyline({{l, t + arm}, {l, t}, {l + arm, t}}, 1.1), polyline({{r - arm, t}, {r, t}, {r, t + arm}}, 1.1),
-            polyline({{r, b - arm}, {r, b}, {r - arm, b}}, 1.1), polyline({{l + arm, b}, {l, b}, {l, b - arm}}, 1.1)));
+            polyline({{r, b - arm}, {r, b}, {r - arm, b}}, 1.1), polyline({{l + arm, b}, {l, b}, {l, b - arm}}, 1.1))
+          .colour({226, 196, 132})
+          .stroke("currentColor")
+          .fill("none")
+          .round());
+  return frame;
 }
 
 }  // namespace
@@ -152,13 +261,17 @@ std::vector<Recipe> toolsPanelPictures() {
       {"hex", hexGlyph()},     {"ascii", asciiGlyph()},   {"base64", base64Glyph()},       {"numbers", numbersGlyph()},
       {"morse", morseGlyph()}, {"caesar", caesarGlyph()}, {"roman_numeral", romanGlyph()}, {"binary", binaryGlyph()}};
   std::vector<Recipe> all;
+  int seed = 100;
   for (const ToolIcon& t : tools) {
     const std::string stem = svg::cat("images/", t.id);
-    all.push_back(picture(stem + "_off.png", iconSvg(t.glyph, Face::Rest)));
-    all.push_back(picture(stem + "_on.png", iconSvg(t.glyph, Face::Chosen)));
+    all.push_back(picture(stem + "_off.png", iconSvg(t.glyph, Face::Rest, seed)));
+    all.push_back(picture(stem + "_on.png", iconSvg(t.glyph, Face::Chosen, seed)));
+    seed += 2;
   }
-  all.push_back(picture("images/tbd_off.png", iconSvg(lockGlyph(), Face::Locked)));
-  all.push_back(picture("images/decode_overlay.png", inputGlassSvg()));
+  all.push_back(picture("images/tbd_off.png", iconSvg(lockGlyph(), Face::Locked, seed)));
+  all.push_back(picture("images/tool_plate.png", plateSvg()));
+  all.push_back(picture("images/tool_window.png", windowSvg(false)));
+  all.push_back(picture("images/decode_overlay.png", windowSvg(true)));
   all.push_back(picture("images/caesar_overlay.png", keyWellSvg()));
   all.push_back(picture("images/clear_block.png", keyFrameSvg()));
   return all;
