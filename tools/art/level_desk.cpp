@@ -245,29 +245,36 @@ art::Recipe ledger() {
   const Ref paper = desk.add("paper", paperFilter(14));
   const Ref ink = desk.add("ink", inkFilter(15));
   const Ref lit = desk.add("lit", sheen(0.12));
-  const Transform askew = rotate(2.2, {192, 330});
+  // The page lies turned on the desk, and what is printed on it turns with it;
+  // the sheet under it lies turned the other way.
+  const Transform askew = rotate(-1.6, {192, 330}), under = rotate(1.8, {192, 330});
   Element page =
-      group(rect(left + 4, top - 6, right - left, bottom - top).transform(askew).fill("rgb(196,184,158)"),
-            rect(left, top, right - left, bottom - top).fill("rgb(234,222,194)").filter(paper),
-            rect(left, top, right - left, bottom - top).fill(lit),
-            text("NIGHT LEDGER", {192, top + 42}, faces::garamond, 20, "middle", 4).fill(kInk),
-            text("the vane, as read at the night desk", {192, top + 62}, faces::garamond, 11.5, "middle", 0.6)
-                .fill(kInk)
-                .opacity(0.8),
-            path(Path().move({left + 60, top + 76}).h(right - 60)).stroke(kInk, 0.6).opacity(0.6),
-            text("NIGHT", {dateColumn, firstRow - 10}, faces::garamond, 10.5, "middle", 2).fill(kInk),
-            text("VANE", {bearingColumn, firstRow - 10}, faces::garamond, 10.5, "middle", 2).fill(kInk),
-            text("REMARKS", {236, firstRow - 10}, faces::garamond, 10.5, "start", 2).fill(kInk),
-            path(rules).stroke(kRule, 0.7).opacity(0.8),
-            path(Path()
-                     .move({146, firstRow - 26})
-                     .v(firstRow + 7 * rowHeight)
-                     .move({226, firstRow - 26})
-                     .v(firstRow + 7 * rowHeight))
-                .stroke(kMargin, 0.8)
-                .opacity(0.7),
-            rows.filter(ink));
-  onTheDesk(desk, 14, rect(left + 4, top - 6, right - left, bottom - top).transform(askew), page);
+      group(rect(left + 2, top - 4, right - left, bottom - top).transform(under).fill("rgb(206,194,168)").filter(paper),
+            rect(left + 2, top - 4, right - left, bottom - top).transform(under).fill(lit),
+            group(rect(left, top, right - left, bottom - top).fill("rgb(234,222,194)").filter(paper),
+                  rect(left, top, right - left, bottom - top).fill(lit),
+                  text("NIGHT LEDGER", {192, top + 42}, faces::garamond, 20, "middle", 4).fill(kInk),
+                  text("the vane, as read at the night desk", {192, top + 62}, faces::garamond, 11.5, "middle", 0.6)
+                      .fill(kInk)
+                      .opacity(0.8),
+                  path(Path().move({left + 60, top + 76}).h(right - 60)).stroke(kInk, 0.6).opacity(0.6),
+                  text("NIGHT", {dateColumn, firstRow - 10}, faces::garamond, 10.5, "middle", 2).fill(kInk),
+                  text("VANE", {bearingColumn, firstRow - 10}, faces::garamond, 10.5, "middle", 2).fill(kInk),
+                  text("REMARKS", {236, firstRow - 10}, faces::garamond, 10.5, "start", 2).fill(kInk),
+                  path(rules).stroke(kRule, 0.7).opacity(0.8),
+                  path(Path()
+                           .move({146, firstRow - 26})
+                           .v(firstRow + 7 * rowHeight)
+                           .move({226, firstRow - 26})
+                           .v(firstRow + 7 * rowHeight))
+                      .stroke(kMargin, 0.8)
+                      .opacity(0.7),
+                  rows.filter(ink))
+                .transform(askew));
+  onTheDesk(desk, 14,
+            group(rect(left + 2, top - 4, right - left, bottom - top).transform(under),
+                  rect(left, top, right - left, bottom - top).transform(askew)),
+            page);
   art::Recipe recipe = art::picture("images/1_14/bg.jpg", desk, art::Format::Jpeg);
   recipe.key += "\nclue: " + clue;
   return recipe;
