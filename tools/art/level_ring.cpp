@@ -65,9 +65,11 @@ Element blade(double degrees, double length, double width, bool north) {
                path(Path().move(left).line(tip).line(right)).fill("none").stroke(kEngraved, 0.7).join("round"));
 }
 
-// The whole card, pivot at (0, 0): plate, rings and degrees, names, the rose and the cap.
+// The whole card, pivot at (0, 0): plate, rings and degrees, names, the rose
+// and the cap. It is laid out on a rim of `kDrawnRim` and scaled to the level's.
+constexpr double kDrawnRim = 160.5;
 Element card(const Brass& brass) {
-  const double rim = outerRadius(outermost());
+  const double rim = kDrawnRim;
   const Point pivot{0, 0};
   Element out =
       group(group(rect(0, 0, 2 * rim, 2 * rim).fill("#000").filter(brass.face)).transform(translate(-rim, -rim)),
@@ -99,8 +101,8 @@ Element card(const Brass& brass) {
   // The rose: long points at the quarters reaching the dial's inner ring, short ones between.
   for (int q = 0; q < 4; ++q) out.add(blade(q * 90 + 45, 62, 9, false));
   for (int q = 0; q < 4; ++q) out.add(blade(q * 90, 90, 13, q == 0));
-  return out.add(circle(pivot, 9).fill(brass.cap).stroke("rgb(104,78,40)", 0.8),
-                 path("M-6 0H6").stroke(kEngraved, 1.4));
+  out.add(circle(pivot, 9).fill(brass.cap).stroke("rgb(104,78,40)", 0.8), path("M-6 0H6").stroke(kEngraved, 1.4));
+  return group(out).transform(scale(outerRadius(outermost()) / kDrawnRim));
 }
 
 // A circle about the pivot, as path data.
