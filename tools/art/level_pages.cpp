@@ -46,7 +46,9 @@ Element printedStar(Point at, double magnitude) {
 // the plate, so that nothing competes with the labels; its name stands below.
 art::Recipe starChart() {
   const double kChartWidth = chartLayout().size.x, kChartHeight = chartLayout().size.y;
-  const double left = 5, top = 26, right = kChartWidth - 5, bottom = 424;
+  // The picture's top is at the canvas's y -28.6, so the plate's frame starts
+  // 40 points down, clear of the top of the squarest screens.
+  const double left = 5, top = 40, right = kChartWidth - 5, bottom = 424;
   const Point pole{kChartWidth / 2, 760};
   Picture chart(kChartWidth, kChartHeight);
   const Ref plate = chart.add("plate", ClipPath{.shapes = {rect(left, top, right - left, bottom - top)}});
@@ -88,8 +90,7 @@ art::Recipe starChart() {
     frame.add(line({x, top}, {x, top + len}).fill("none").stroke(kChartInk, 0.35),
               line({x, bottom}, {x, bottom - len}).fill("none").stroke(kChartInk, 0.35));
   }
-  // The plate's top is at the canvas's y -28.6: its lettering ends well above
-  // the squarest screens' answer bar (y 466 here).
+  // Its lettering ends well above the squarest screens' answer bar (y 466 here).
   Element lettering =
       group(text("THE WINTER SKY", {kChartWidth / 2, 441}, faces::garamond, 12, "middle", 3).fill(kChartInk),
             text("as seen from the ridge, looking up", {kChartWidth / 2, 454}, faces::garamond, 8.5)
