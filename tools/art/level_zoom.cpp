@@ -204,13 +204,27 @@ std::u32string decode(std::string_view s) {
   return out;
 }
 
-// A mark written with a pen: each lit cell an ink dot wide enough to join its neighbours.
-Element penGlyph(const Glyph& g, Point topLeft, double cell) {
+// A mark written with a pen: each lit cell an ink dot, and a stroke of the
+// same width to each lit neighbour across, down and, where no such stroke
+// already turns the corner, aslant, so that the mark's lines run smooth.
+Element penGlyph(const Glyph& g, Point topLeft, double cell, Rgb colour) {
+  auto lit = [&g](int r, int c) {
+    return r >= 0 && r < 11 && c >= 0 && c < 8 && c < int(g[r].size()) && g[r][c] == '#';
+  };
+  auto at = [&](int r, int c) { return Point{topLeft.x + (c + 0.5) * cell, topLeft.y + (r + 0.5) * cell}; };
   Element dots = group();
+  Path strokes;
   for (int r = 0; r < 11; ++r)
-    for (int c = 0; c < 8 && c < static_cast<int>(g[r].size()); ++c)
-      if (g[r][c] == '#') dots.add(circle({topLeft.x + (c + 0.5) * cell, topLeft.y + (r + 0.5) * cell}, cell * 0.62));
-  return dots;
+    for (int c = 0; c < 8; ++c) {
+      if (!lit(r, c)) continue;
+      dots.add(circle(at(r, c), cell * 0.5));
+      if (lit(r, c + 1)) strokes.move(at(r, c)).line(at(r, c + 1));
+      if (lit(r + 1, c)) strokes.move(at(r, c)).line(at(r + 1, c));
+      for (int side : {-1, 1})
+        if (lit(r + 1, c + side) && !lit(r, c + side) && !lit(r + 1, c))
+          strokes.move(at(r, c)).line(at(r + 1, c + side));
+    }
+  return group(dots.fill(colour), path(strokes).fill("none").stroke(colour, cell).round());
 }
 
 art::Recipe nightLog() {
@@ -240,26 +254,29 @@ art::Recipe nightLog() {
         auto found = markOf.find(ch);
         if (found == markOf.end())
           throw std::runtime_error(std::string("the log uses a letter outside the key: ") + ch);
-        ink.add(penGlyph(retroGlyphs().at(found->second), {x, firstLine + i * lineGap - 12 * cell}, cell));
+        ink.add(penGlyph(retroGlyphs().at(found->second), {x, firstLine + i * lineGap - 12 * cell}, cell, kInk));
       }
       x += ch == ' ' ? advance * 0.8 : advance;
     }
   }
 
-  // The key: three columns of five, in pencil, boxed in the top right corner.
-  constexpr double kx = 238, ky = 64, colW = 32, rowH = 12, small = 0.62;
+  // The key: three columns of five, in pencil, boxed in the top right corner,
+  // small enough that reading it takes a zoom. Each mark stands on the row's
+  // baseline beside its letter, set in the page's book face.
+  constexpr double kx = 230, ky = 62, colW = 36, rowH = 13, small = 0.74;
   Element keyMarks = group(), keyLetters = group();
   for (size_t i = 0; i < key.size(); ++i) {
-    double x = kx + 8 + (i / 5) * colW, y = ky + 10 + (i % 5) * rowH;
-    keyMarks.add(penGlyph(retroGlyphs().at(key[i].first), {x, y - 1}, small));
-    keyLetters.add(text(std::string("= ") + key[i].second, {x + 7.5, y + 5.6}, faces::courier, 6.4, "start"));
+    double x = kx + 8 + static_cast<double>(i / 5) * colW, y = ky + 9 + static_cast<double>(i % 5) * rowH;
+    keyMarks.add(penGlyph(retroGlyphs().at(key[i].first), {x, y}, small, kPencil));
+    keyLetters.add(text(std::string("= ") + key[i].second, {x + 8.5, y + 7.4}, faces::garamond, 8, "start"));
   }
-  Element keyBox = group(group(keyMarks, keyLetters).fill(kPencil),
-                         path(Path().move({kx, ky}).hBy(3 * colW + 6).vBy(5 * rowH + 12).hBy(-(3 * colW + 6)).close())
+  const double boxW = 3 * colW + 4, boxH = 5 * rowH + 8;
+  Element keyBox = group(keyMarks, keyLetters.fill(kPencil),
+                         path(Path().move({kx, ky}).hBy(boxW).vBy(boxH).hBy(-boxW).close())
                              .fill("none")
                              .stroke(kPencil, 0.6)
                              .dash("3 1.2 5 1"))
-                       .opacity(0.85);
+                       .opacity(0.88);
 
   // Her note at the foot of the page, in her ordinary hand: tonight's sky is
   // not among the lines but in the page's heading, which lies behind the answer
