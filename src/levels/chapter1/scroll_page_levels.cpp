@@ -63,7 +63,7 @@ void buildPage(Level& l, Host& host, const PageLook& look, const std::function<v
   page.view().y = l.game().geometry.top;
   if (host.backdrop) host.backdrop->removeSelf();
   host.backdrop = glitchBackdrop(l.game(), l.puzzle(), {.height = look.backdropHeight});
-  page.view().toFront();
+  page.toFront();
 }
 
 // The rows flicker for a while and then settle, each by `settle`, row i

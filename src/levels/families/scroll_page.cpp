@@ -21,6 +21,9 @@ constexpr float kFontSize = 11;
 // The window ends this far above the answer bar, so that a row it cuts off
 // stands clear of the bar, and the page's last row above it.
 constexpr float kBarGap = 12;
+// Over the window's last points the rows fade into the backdrop's teal.
+constexpr float kFootHeight = 22;
+constexpr Color kFootClear = Color::rgb(22, 86, 110, 0), kFootShade = Color::rgb(22, 86, 110, 0.88f);
 
 std::string upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -45,9 +48,19 @@ ScrollPage::ScrollPage(core::Game& game, Group& puzzle) : game_(game) {
   const bool iPad = game.engine.services().device().model == "iPad";
   view_->x = g.left + (iPad ? 20.f : 0.f);
   view_->y = g.top;
+  if (bar > 0) {
+    foot_ = puzzle.rect(g.middleX, g.top + view_->windowSize().y - kFootHeight / 2, g.width, kFootHeight, Color{});
+    foot_->fill = GradientFill{kFootClear, kFootShade};
+    foot_->name = "pageFoot";
+  }
   // The page's own middle: the screen's middle, wherever the visible area starts.
   centreX_ = g.width / 2;
   rowWidth_ = measure(joined(kEntries, [] { return std::string("c"); }));
+}
+
+void ScrollPage::toFront() {
+  view_->toFront();
+  if (foot_) foot_->toFront();
 }
 
 TextStyle ScrollPage::rowStyle() const { return TextStyle{game_.fonts.BPdots, kFontSize}; }

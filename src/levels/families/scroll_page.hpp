@@ -35,6 +35,8 @@ class ScrollPage {
   ScrollPage(core::Game& game, Group& puzzle);
 
   ScrollView& view() { return *view_; }
+  // Raises the page, and the veil over its window's foot, above what else the level put up.
+  void toFront();
   Ref<ScrollView> viewRef() const { return view_; }
 
   // Every object on the page goes, and the rows with them.
@@ -79,6 +81,7 @@ class ScrollPage {
 
   core::Game& game_;
   Ref<ScrollView> view_;
+  Ref<ShapeNode> foot_;  // the rows fade into the backdrop over the window's last points
   std::vector<Ref<Node>> objects_;
   std::map<int, Ref<TextNode>> rows_;
   float centreX_ = 160, rowWidth_ = 0;
