@@ -92,7 +92,17 @@ Picture toolArrow(double lean) {
 }
 
 // The new-tool mark: a small solid arrowhead, drawn pointing right and turned up by the HUD.
-Picture newToolMark() { return documentSvg(11, 11, Ink::Accent, 0.8, filledPolygon({{3.2, 2}, {8.4, 5.5}, {3.2, 9}})); }
+// The new tool's mark: the accent arrow in a glow of its own red, which fills its
+// square, so that the pulse reads from across the bar.
+Picture newToolMark() {
+  Picture mark(11, 11);
+  const svg::Ref glow = mark.add("glow", svg::RadialGradient{.stops = {{0, palette::accentRed, 0.6},
+                                                                       {0.55, palette::accentRed, 0.28},
+                                                                       {1, palette::accentRed, 0}}});
+  mark.draw(svg::circle({5.5, 5.5}, 5.5).fill(glow).stroke("none"));
+  mark.draw(inked(mark, Ink::Accent, 0.8, filledPolygon({{3, 1.6}, {8.8, 5.5}, {3, 9.4}})));
+  return mark;
+}
 
 // Shift: a hollow arrow standing on a short bar. White, so the HUD tints it.
 Picture shiftGlyph() {

@@ -187,7 +187,7 @@ void writeWebp(cairo_surface_t* surface, const std::filesystem::path& file, Webp
   writeBytes(file, bytes.data(), bytes.size());
 }
 
-void writeWebp(cairo_surface_t* surface, const std::filesystem::path& file, WebpLossless) {
+void writeWebp(cairo_surface_t* surface, const std::filesystem::path& file, WebpLossless settings) {
   const int width = cairo_image_surface_get_width(surface);
   const int height = cairo_image_surface_get_height(surface);
   const int stride = cairo_image_surface_get_stride(surface);
@@ -215,7 +215,24 @@ void writeWebp(cairo_surface_t* surface, const std::filesystem::path& file, Webp
   WebpPictureGuard guard(&picture);
   if (!WebPPictureImportRGBA(&picture, straight.data(), width * 4))
     throw std::runtime_error("cannot take the pixels of " + file.string());
-  const std::vector<std::uint8_t> bytes = encodeWebp(picture, config, file);
+  std::vector<std::uint8_t> bytes = encodeWebp(picture, config, file);
+  if (settings.lossyQuality > 0) {
+    WebPConfig lossy;
+    if (!WebPConfigInit(&lossy)) throw std::runtime_error("the WebP library does not match its header");
+    lossy.quality = float(settings.lossyQuality);
+    lossy.method = 4;
+    lossy.sns_strength = 0;  // as the opaque pictures: the grain survives
+    lossy.filter_strength = 0;
+    lossy.use_sharp_yuv = 1;
+    lossy.alpha_compression = 1;  // the alpha plane is coded without loss
+    lossy.alpha_quality = 100;
+    WebPPicture colour = pictureOf(width, height);
+    WebpPictureGuard colourGuard(&colour);
+    if (!WebPPictureImportRGBA(&colour, straight.data(), width * 4))
+      throw std::runtime_error("cannot take the pixels of " + file.string());
+    std::vector<std::uint8_t> smaller = encodeWebp(colour, lossy, file);
+    if (2 * smaller.size() <= bytes.size()) bytes = std::move(smaller);
+  }
   writeBytes(file, bytes.data(), bytes.size());
 }
 

@@ -47,7 +47,13 @@ struct WebpLossy {
   int floor = quality;
   double bytesPerPixel = 0;
 };
-struct WebpLossless {};
+// A lossless picture with a `lossyQuality` above 0 is also encoded as lossy
+// colour at that quality over its alpha kept exact, and stored so where that
+// takes at most half the bytes: a large sprite of grain or soft light, whose
+// edges and see-through parts stay as drawn.
+struct WebpLossless {
+  int lossyQuality = 0;
+};
 void writeWebp(cairo_surface_t* surface, const std::filesystem::path& file, WebpLossy settings);
 void writeWebp(cairo_surface_t* surface, const std::filesystem::path& file, WebpLossless settings);
 

@@ -19,16 +19,21 @@ std::string variantPath(const std::string& path, std::string_view suffix) {
 // that show @2x enlarge those pixels: there the quality must be high for the
 // speckle to stay crisp. At @4x the grain spans several pixels and the
 // tablets that show it hardly enlarge it: a picture gets the fine quality
-// while it costs at most a bit a pixel, and otherwise less, down to 85, which
-// still keeps the grain of paper and wood and halves their bytes. Dark,
-// quiet pictures (the night pages, the code screen's glass) thus keep 95,
-// below which their faint grain turns to flat blocks.
+// while it costs at most a bit a pixel, and otherwise less, down to 75, which
+// still keeps the figure of wood and the tooth of paper at a tablet's
+// enlargement and takes a third fewer bytes than 85. Dark, quiet pictures
+// (the night pages, the code screen's glass) thus keep 95, below which their
+// faint grain turns to flat blocks.
 constexpr int kLossyQualityFine = 95;
-constexpr int kLossyQualityLarge = 85;
+constexpr int kLossyQualityLarge = 75;
 constexpr double kLargeBytesPerPixel = 1.0 / 8;
 constexpr int kJpegQuality = 90;
 // Opaque pictures of at most this many pixels are kept without loss.
 constexpr std::size_t kSmallPixels = 256 * 256;
+// A transparent picture larger than this (a card, a sheet of stars, a rail, at
+// @2x or @4x) is also tried as lossy colour over its exact alpha, at this quality.
+constexpr std::size_t kLargeSpritePixels = 512 * 512;
+constexpr int kLargeSpriteQuality = 95;
 
 // "images/a.png" -> "images/a"; a name without a picture's extension stays.
 std::string stemOf(const std::string& path) {
@@ -58,6 +63,7 @@ Storage storedAs(const std::string& path, Format format, bool opaque, double sca
     return scale >= 4 ? Storage{Kind::WebpLossy, stemOf(path) + ".webp", kLossyQualityFine, kLossyQualityLarge,
                                 kLargeBytesPerPixel}
                       : Storage{Kind::WebpLossy, stemOf(path) + ".webp", kLossyQualityFine};
+  if (pixels > kLargeSpritePixels) return {Kind::WebpLossless, stemOf(path) + ".webp", kLargeSpriteQuality};
   return {Kind::WebpLossless, stemOf(path) + ".webp"};
 }
 
@@ -85,7 +91,7 @@ void store(cairo_surface_t* pixels, const std::filesystem::path& assetRoot, cons
       writeWebp(pixels, file, WebpLossy{storage.quality, storage.floor, storage.bytesPerPixel});
       break;
     case Kind::WebpLossless:
-      writeWebp(pixels, file, WebpLossless{});
+      writeWebp(pixels, file, WebpLossless{storage.quality});
       break;
   }
   // A file left from an earlier build in another format would be found first.

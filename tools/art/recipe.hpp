@@ -37,7 +37,9 @@ enum class Format { Png, Jpeg };
 struct Storage {
   enum class Kind { Png, Jpeg, WebpLossy, WebpLossless } kind;
   std::string file;
-  int quality = 0;  // for the lossy kinds, 1 to 100: the best one tried
+  // For the lossy kinds, 1 to 100: the best one tried. For lossless WebP, a
+  // quality above 0 also tries lossy colour over exact alpha at it.
+  int quality = 0;
   // For lossy WebP: the quality steps down from `quality` towards `floor`
   // while the file would take more than `bytesPerPixel`.
   int floor = quality;

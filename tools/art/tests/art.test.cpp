@@ -6,6 +6,7 @@
 #include <webp/decode.h>
 
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "compare.hpp"
@@ -96,10 +97,12 @@ TEST(Storage, LargeOpaqueOrJpegPicturesAreLossyTransparentOrSmallOnesLosslessAnd
   } cases[] = {
       {"images/1_2/bg.png", art::Format::Png, true, 1, 384 * 658, Kind::WebpLossy, "images/1_2/bg.webp", 95},
       {"images/1_2/bg@2x.png", art::Format::Png, true, 2, 768 * 1316, Kind::WebpLossy, "images/1_2/bg@2x.webp", 95},
-      {"images/bg1@4x.jpg", art::Format::Jpeg, true, 4, 1536 * 2632, Kind::WebpLossy, "images/bg1@4x.webp", 95, 85},
+      {"images/bg1@4x.jpg", art::Format::Jpeg, true, 4, 1536 * 2632, Kind::WebpLossy, "images/bg1@4x.webp", 95, 75},
       {"images/glass.jpg", art::Format::Jpeg, false, 1, 64 * 64, Kind::WebpLossy, "images/glass.webp", 95},
       {"images/key_on@4x.png", art::Format::Png, true, 4, 128 * 128, Kind::WebpLossless, "images/key_on@4x.webp", 0},
-      {"images/red_x@2x.png", art::Format::Png, false, 2, 1024 * 1024, Kind::WebpLossless, "images/red_x@2x.webp", 0},
+      {"images/red_x@2x.png", art::Format::Png, false, 2, 512 * 512, Kind::WebpLossless, "images/red_x@2x.webp", 0},
+      {"images/1_5/card@2x.png", art::Format::Png, false, 2, 768 * 768, Kind::WebpLossless, "images/1_5/card@2x.webp",
+       95},
       {"social/share.png", art::Format::Png, true, 1, 1200 * 630, Kind::Png, "social/share.png", 0},
       {"social/share.jpg", art::Format::Jpeg, true, 1, 1200 * 630, Kind::Jpeg, "social/share.jpg", 90},
   };
@@ -143,6 +146,46 @@ TEST(Storage, LosslessKeepsEveryPremultipliedPixelLossyStaysCloseAndAnOldFormatI
   EXPECT_EQ(lossy.path, "grainy.png as grainy.webp");
   EXPECT_EQ(lossy.kind, art::FileDifference::Kind::Pixels);
   EXPECT_LT(lossy.mean, 3);
+}
+
+TEST(Storage, ALargeGrainySpriteTakesLossyColourOverItsExactAlphaAndAFlatOneStaysLossless) {
+  Scratch scratch;
+  // 640 x 480 pixels at @4x: a soft disc of grain, which lossless coding cannot
+  // shrink, and a flat disc, which it can.
+  const std::string disc =
+      "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 40 30'><defs><radialGradient id='a'>"
+      "<stop offset='0.6' stop-color='#fff'/><stop offset='1' stop-color='#fff' stop-opacity='0'/>"
+      "</radialGradient><mask id='m'><circle cx='20' cy='15' r='14' fill='url(#a)'/></mask>"
+      "<filter id='n' x='0' y='0' width='1' height='1'><feTurbulence baseFrequency='0.4' numOctaves='3'/>"
+      "<feColorMatrix values='0.3 0 0 0 0.3 0.3 0 0 0 0.25 0.3 0 0 0 0.2 0 0 0 0 1'/></filter></defs>"
+      "<rect width='40' height='30' filter='url(#n)' mask='url(#m)'/></svg>";
+  const std::string flat =
+      "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 40 30'>"
+      "<circle cx='20' cy='15' r='14' fill='#2a4f6e'/></svg>";
+  for (auto [name, svg] : {std::pair{"grainy@4x.png", disc}, std::pair{"flat@4x.png", flat}}) {
+    art::Surface pixels = art::render(svg, 40, 30, 16);
+    art::store(pixels.get(), scratch.root, name, art::Format::Png, 4);
+    std::ifstream in(scratch.root / (std::string(name).substr(0, std::string(name).find('.')) + ".webp"),
+                     std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_GT(bytes.size(), 30u) << name;
+    const bool lossy = bytes.find("VP8 ") != std::string::npos;
+    EXPECT_EQ(lossy, std::string(name).starts_with("grainy")) << name;
+
+    int width = 0, height = 0;
+    std::unique_ptr<uint8_t, decltype(&WebPFree)> decoded{
+        WebPDecodeRGBA(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &width, &height), &WebPFree};
+    ASSERT_TRUE(decoded) << name;
+    ASSERT_EQ(width, 640);
+    ASSERT_EQ(height, 480);
+    const unsigned char* drawn = cairo_image_surface_get_data(pixels.get());
+    const int stride = cairo_image_surface_get_stride(pixels.get());
+    int alphaOff = 0;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        alphaOff += decoded.get()[(y * width + x) * 4 + 3] != drawn[y * stride + x * 4 + 3];
+    EXPECT_EQ(alphaOff, 0) << name << ": the outline must stay as drawn";
+  }
 }
 
 TEST(Picture, ReportsSvgThatDoesNotParse) {
