@@ -1,5 +1,5 @@
-// The about panel's pictures. The panel is the drawer's one light page: mist
-// bands and white cards, so its pictures are night ink on paper, with accent
+// The about panel's pictures. The panel is the drawer's one light page: bands
+// and cards of warm paper, so its pictures are night ink on paper, with accent
 // red for the distress call and its dialogues, and stone for quiet copy.
 // Strokes keep the HUD's weight; lettering is the code face, the promotions'
 // names are set in Garamond like the station's plates.
@@ -207,12 +207,27 @@ Picture promoCopy(std::string_view name, std::string_view first, std::string_vie
   return copy;
 }
 
+// The shop's button: a plate of the social buttons' night-blue enamel in their
+// brass bezel, over a soft shadow on the card, its word in spaced mist.
 Picture shopButton() {
   const double w = 66.67, h = 25.78;
   Picture button(w, h);
-  const svg::Ref ink = button.add("ink", gradient(svg::mix(palette::night, palette::steel, 0.5), palette::night));
-  button.draw(rect(0.5, 0.5, w - 1, h - 1).rx(4.5).fill(ink));
-  button.draw(svg::text("SHOP", {w / 2, 16.9}, faces::mono, 9.5, "middle", 2.4).fill(palette::mist));
+  const svg::Ref shadow = button.add("shadow", svg::softBlur(1.1, 0.2));
+  const svg::Ref bezel = button.add(
+      "bezel", svg::LinearGradient{
+                   .to = {0.3, 1},
+                   .stops = {{0, svg::Rgb{232, 204, 140}}, {0.5, svg::Rgb{166, 132, 78}}, {1, svg::Rgb{82, 60, 32}}}});
+  const svg::Ref face = button.add(
+      "face",
+      svg::RadialGradient{.centre = {0.3, 0.2},
+                          .radius = 0.9,
+                          .stops = {{0, svg::Rgb{22, 66, 88}}, {0.6, svg::Rgb{6, 34, 50}}, {1, svg::Rgb{0, 18, 28}}}});
+  button.draw(rect(1.6, 1.8, w - 2.6, h - 2.6).rx(4.5).fill(svg::Rgb{0, 0, 0}).opacity(0.35).filter(shadow));
+  button.draw(rect(1, 0.6, w - 2.4, h - 2.4).rx(4.5).fill(bezel));
+  button.draw(rect(1.4, 1, w - 3.2, h - 3.2).rx(4.2).fill("none").stroke(svg::Rgb{255, 236, 190}, 0.6).opacity(0.5));
+  button.draw(rect(2.7, 2.3, w - 5.8, h - 5.8).rx(3.2).fill(svg::Rgb{56, 40, 20}));
+  button.draw(rect(3.2, 2.8, w - 6.8, h - 6.8).rx(2.9).fill(face));
+  button.draw(svg::text("SHOP", {w / 2 - 0.2, 16.3}, faces::mono, 9.5, "middle", 2.4).fill(palette::mist));
   return button;
 }
 

@@ -27,9 +27,41 @@ Element noticeBody() {
   return s;
 }
 
-Element passBody() {
-  return svg::group(svg::rect(0.8, 0.8, 128.4, 27.4).rx(5).strokeWidth(1.2),
-                    words("continue anyway", {65, 18.4}, svg::faces::mono, 12, 0.3));
+// The way past: a small plate of the chapter buttons' night-blue enamel in a
+// brass bezel, fixed to the red sign and casting a soft shadow on it, its
+// words in the menus' mist.
+Picture passPlate() {
+  constexpr double width = 130, height = 29;
+  constexpr double x = 2, y = 1.2, w = width - 4, h = height - 4.4;
+  Picture p(width, height);
+  const svg::Ref shadow = p.add("shadow", svg::softBlur(1.3, 0.2));
+  const svg::Ref bezel = p.add(
+      "bezel", svg::LinearGradient{
+                   .to = {0.3, 1},
+                   .stops = {{0, svg::Rgb{236, 208, 146}}, {0.5, svg::Rgb{170, 136, 80}}, {1, svg::Rgb{96, 70, 36}}}});
+  const svg::Ref face = p.add(
+      "face",
+      svg::RadialGradient{.centre = {0.3, 0.2},
+                          .radius = 0.9,
+                          .stops = {{0, svg::Rgb{22, 66, 88}}, {0.6, svg::Rgb{6, 34, 50}}, {1, svg::Rgb{0, 18, 28}}}});
+  const svg::Ref gloss = p.add("gloss", svg::LinearGradient{.to = {0, 1},
+                                                            .stops = {{0, svg::Rgb{255, 255, 255}, 0.14},
+                                                                      {0.5, svg::Rgb{255, 255, 255}, 0.02},
+                                                                      {1, svg::Rgb{255, 255, 255}, 0}}});
+  const svg::Ref grain = p.add("grain", svg::grainFilter(0.03, 71));
+  p.draw(svg::rect(x + 0.6, y + 1.8, w, h).rx(5).fill(svg::Rgb{30, 2, 0}).opacity(0.6).filter(shadow));
+  p.draw(svg::group(svg::rect(x, y, w, h).rx(5).fill(bezel),
+                    svg::rect(x + 0.4, y + 0.4, w - 0.8, h - 0.8)
+                        .rx(4.7)
+                        .fill("none")
+                        .stroke(svg::Rgb{255, 236, 190}, 0.6)
+                        .opacity(0.55),
+                    svg::rect(x + 1.7, y + 1.7, w - 3.4, h - 3.4).rx(3.6).fill(svg::Rgb{56, 40, 20}),
+                    svg::rect(x + 2.2, y + 2.2, w - 4.4, h - 4.4).rx(3.2).fill(face),
+                    svg::rect(x + 2.2, y + 2.2, w - 4.4, h - 4.4).rx(3.2).fill(gloss))
+             .filter(grain));
+  p.draw(inked(p, Ink::Night, 0.6, words("continue anyway", {width / 2, y + h / 2 + 4}, svg::faces::mono, 11.5, 0.4)));
+  return p;
 }
 
 }  // namespace
@@ -37,7 +69,7 @@ Element passBody() {
 std::vector<Recipe> gatePictures() {
   return {picture("images/continue.png", iconSvg(70, Ink::OnRed, openLockBody())),
           picture("images/continue_text.png", documentSvg(300, 140, Ink::OnRed, 0.8, noticeBody())),
-          picture("images/continue_anyway.png", documentSvg(130, 29, Ink::OnRed, 0.6, passBody()))};
+          picture("images/continue_anyway.png", passPlate())};
 }
 
 }  // namespace art::buttons

@@ -3,14 +3,18 @@
 // the credits' two links and the banners of the maker's other apps.
 //
 // Buttons for outside services carry neutral glyphs or words, never anyone's
-// mark. The share buttons are steel discs, so that they read on the settings'
-// light sheet and on the rating page's dark band alike.
+// mark. Every round button is one enamel disc in a brass bezel, so that it
+// reads on the settings' light sheet and on the walnut rail alike.
 #include "buttons_style.hpp"
 
 namespace art::buttons {
 namespace {
 
 using namespace svg;
+
+struct Box {
+  double x, y, w, h;
+};
 
 // ---- sliders --------------------------------------------------------------
 
@@ -73,15 +77,28 @@ Picture dividerSvg() {
   return divider;
 }
 
-// A steel disc lit from above, a fine ring inside its rim, and the glyph in
-// mist, drawn on the icons' grid of 70.
+// A button of the settings and its pages: a disc of the chapter plates'
+// night-blue enamel in a brass bezel, glossed by the lamp at the upper left
+// and lying on a soft shadow, its glyph in mist. Drawn on the icons' grid of
+// 70, so that every glyph keeps the family's stroke.
 Picture discSvg(double size, const Element& glyph) {
+  constexpr Point c{kCentre, kCentre - 0.8};
   Picture disc(size, size);
-  const Ref steel = disc.add("steel", LinearGradient{.to = {0, 1},
-                                                     .stops = {{0, mix(palette::steel, palette::mist, 0.14)},
-                                                               {1, mix(palette::steel, palette::night, 0.45)}}});
-  disc.draw(group(svg::circle({35, 35}, 33).fill(steel),
-                  svg::circle({35, 35}, 30.6).fill("none").stroke(palette::mist, 0.9).strokeOpacity(0.2),
+  const Ref shadow = disc.add("shadow", softBlur(1.2, 0.2));
+  const Ref bezel = disc.add(
+      "bezel", LinearGradient{.to = {1, 1},
+                              .stops = {{0, Rgb{232, 204, 140}}, {0.45, Rgb{166, 132, 78}}, {1, Rgb{82, 60, 32}}}});
+  const Ref face =
+      disc.add("face", RadialGradient{.centre = {0.38, 0.32},
+                                      .radius = 0.75,
+                                      .stops = {{0, Rgb{24, 72, 94}}, {0.6, Rgb{6, 34, 50}}, {1, Rgb{0, 18, 28}}}});
+  const Ref gloss = disc.add(
+      "gloss", LinearGradient{.to = {0.4, 1}, .stops = {{0, Rgb{255, 255, 255}, 0.14}, {1, Rgb{255, 255, 255}, 0}}});
+  disc.draw(group(svg::circle({c.x + 1, c.y + 1.6}, 31).fill(Rgb{0, 0, 0}).opacity(0.5).filter(shadow),
+                  svg::circle(c, 31).fill(bezel),
+                  svg::circle(c, 30.5).fill("none").stroke(Rgb{255, 236, 190}, 0.6).opacity(0.45),
+                  svg::circle(c, 28.2).fill(Rgb{60, 44, 22}), svg::circle(c, 27.6).fill(face),
+                  ellipse({c.x - 5, c.y - 11}, 18, 11.5).fill(gloss),
                   group(glyph).colour(palette::mist).stroke("currentColor").fill("none").round())
                 .transform(scale(size / kGrid)));
   return disc;
@@ -116,7 +133,7 @@ Element bubbleGlyph() {
 
 // A heading over two columns, the parts and who played them: a roll of credits.
 Element creditsGlyph() {
-  Element s = group(buttons::circle({kCentre, kCentre}, kRingRadius), buttons::line({29, 24}, {41, 24}));
+  Element s = group(buttons::line({29, 24}, {41, 24}));
   for (double y : {32.5, 39.0, 45.5})
     s.add(buttons::line({22.5, y}, {31.5, y}, kFine), buttons::line({37.5, y}, {47.5, y}, kFine));
   return s;
@@ -126,11 +143,11 @@ Element starGlyph() {
   std::vector<Point> points;
   for (int i = 0; i < 10; ++i) points.push_back(onDial(i * 36, i % 2 ? 5.8 : 13.5, {kCentre, 36.5}));
   points.push_back(points.front());
-  return group(buttons::circle({kCentre, kCentre}, kRingRadius), buttons::polyline(points));
+  return buttons::polyline(points);
 }
 
 Element tilesGlyph() {
-  Element s = group(buttons::circle({kCentre, kCentre}, kRingRadius));
+  Element s = group();
   for (double x : {24.5, 36.5})
     for (double y : {24.5, 36.5}) s.add(rect(x, y, 9, 9).rx(2).strokeWidth(kStroke));
   return s;
@@ -139,25 +156,49 @@ Element tilesGlyph() {
 // ---- the rating page --------------------------------------------------------
 
 Element heartGlyph() {
-  return group(buttons::circle({kCentre, kCentre}, kRingRadius),
-               path("M35 47.5 C27 41.5 21.5 37 21.5 30.8 A6.9 6.9 0 0 1 35 28.2 A6.9 6.9 0 0 1 48.5 30.8 "
+  return group(path("M35 47.5 C27 41.5 21.5 37 21.5 30.8 A6.9 6.9 0 0 1 35 28.2 A6.9 6.9 0 0 1 48.5 30.8 "
                     "C48.5 37 43 41.5 35 47.5 Z")
                    .fill(palette::ember)
                    .stroke(palette::ember, 1));
 }
 
-Element writeButton() {
-  return group(rect(1.5, 9, 100, 30).rx(15).strokeWidth(1.2), rect(13, 18.4, 15, 11).rx(1.5).strokeWidth(1.1),
+// A long button of the same family: a pill of the discs' enamel in their
+// brass bezel, over a soft shadow, with `body` inked in mist on it.
+Picture pillSvg(double width, double height, Box pill, const Element& body) {
+  Picture p(width, height);
+  const double r = pill.h / 2;
+  const Ref shadow = p.add("shadow", softBlur(1.2, 0.2));
+  const Ref bezel = p.add(
+      "bezel", LinearGradient{.to = {0.3, 1},
+                              .stops = {{0, Rgb{232, 204, 140}}, {0.5, Rgb{166, 132, 78}}, {1, Rgb{82, 60, 32}}}});
+  const Ref face =
+      p.add("face", RadialGradient{.centre = {0.3, 0.2},
+                                   .radius = 0.9,
+                                   .stops = {{0, Rgb{22, 66, 88}}, {0.6, Rgb{6, 34, 50}}, {1, Rgb{0, 18, 28}}}});
+  const Ref gloss =
+      p.add("gloss",
+            LinearGradient{
+                .to = {0, 1},
+                .stops = {{0, Rgb{255, 255, 255}, 0.14}, {0.5, Rgb{255, 255, 255}, 0.02}, {1, Rgb{255, 255, 255}, 0}}});
+  auto shape = [&](double inset) {
+    return rect(pill.x + inset, pill.y + inset, pill.w - 2 * inset, pill.h - 2 * inset).rx(r - inset);
+  };
+  p.draw(rect(pill.x + 0.6, pill.y + 1.4, pill.w, pill.h).rx(r).fill(Rgb{0, 0, 0}).opacity(0.5).filter(shadow));
+  p.draw(group(shape(0).fill(bezel), shape(0.4).fill("none").stroke(Rgb{255, 236, 190}, 0.6).opacity(0.5),
+               shape(1.6).fill(Rgb{56, 40, 20}), shape(2.1).fill(face), shape(2.1).fill(gloss)));
+  p.draw(inked(p, Ink::Night, 0.5, body));
+  return p;
+}
+
+Element writeBody() {
+  return group(rect(13, 18.4, 15, 11).rx(1.5).strokeWidth(1.1),
                buttons::polyline({{13.9, 19.4}, {20.5, 24.4}, {27.1, 19.4}}, 1.1),
-               words("write to us", {62.5, 27.2}, faces::mono, 8.6, 0.1));
+               words("write to us", {65, 27.3}, faces::mono, 9, 0));
 }
 
 // ---- the credits' links -------------------------------------------------------
 
-Element linkButton(std::string_view caption) {
-  return group(rect(0.8, 0.8, 101.26, 21.26).rx(10.6).strokeWidth(0.9).opacity(0.7),
-               words(caption, {51.43, 14.4}, faces::mono, 8.4, 0.5));
-}
+Element linkBody(std::string_view caption) { return words(caption, {51.43, 14.6}, faces::mono, 9, 0.3); }
 
 // ---- the maker's other apps ---------------------------------------------------
 
@@ -198,13 +239,13 @@ std::vector<Recipe> overlayControls() {
       picture("images/btntwitter.png", discSvg(50, hashGlyph())),
       picture("images/btnemail.png", discSvg(50, envelopeGlyph())),
       picture("images/btnsms.png", discSvg(50, bubbleGlyph())),
-      picture("images/btncredits.png", iconSvg(50, Ink::Night, creditsGlyph())),
-      picture("images/btnrate.png", iconSvg(50, Ink::Night, starGlyph())),
-      picture("images/btnmore.png", iconSvg(50, Ink::Night, tilesGlyph())),
-      picture("images/btnheart.png", iconSvg(40, Ink::Night, heartGlyph())),
-      picture("images/email_button.png", documentSvg(103, 48, Ink::Night, 0.8, writeButton())),
-      picture("images/attributions.png", documentSvg(102.86, 22.86, Ink::Night, 0.6, linkButton("attributions"))),
-      picture("images/privacy_policy.png", documentSvg(102.86, 22.86, Ink::Night, 0.6, linkButton("privacy policy"))),
+      picture("images/btncredits.png", discSvg(50, creditsGlyph())),
+      picture("images/btnrate.png", discSvg(50, starGlyph())),
+      picture("images/btnmore.png", discSvg(50, tilesGlyph())),
+      picture("images/btnheart.png", discSvg(40, heartGlyph())),
+      picture("images/email_button.png", pillSvg(103, 48, {1.5, 9, 100, 30}, writeBody())),
+      picture("images/attributions.png", pillSvg(102.86, 22.86, {1, 0.6, 100.86, 20.8}, linkBody("attributions"))),
+      picture("images/privacy_policy.png", pillSvg(102.86, 22.86, {1, 0.6, 100.86, 20.8}, linkBody("privacy policy"))),
       picture("images/dl_vorlasse.png",
               documentSvg(260, 60, Ink::Print, 0, banner(vorlasseEmblem(), "VORLASSE", "download"))),
       picture("images/dl_brenlow.png",

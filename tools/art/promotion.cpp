@@ -254,13 +254,79 @@ Recipe keyArt() {
   return picture("images/vorlasse_art.png", art);
 }
 
-// The way to the other game's store page, in the menus' own instrument line.
+// The way to the other game's store page: a plate of the print's brass lying
+// on the desk, the word cut into it in dark letters, lit from the upper left
+// like the frame above it.
 Recipe downloadButton() {
-  using namespace art::buttons;
   constexpr double width = 142.86, height = 27.62;
-  const Element body = group(rect(0.8, 0.8, width - 1.6, height - 1.6).rx(5).strokeWidth(1.2),
-                             words("download", {width / 2, height / 2 + 4.2}, faces::mono, 12, 0.3));
-  return picture("images/btn_download.png", documentSvg(width, height, Ink::Night, 0.6, body));
+  constexpr double x = 2, y = 1.4, w = width - 4, h = height - 4.6;
+  Picture plate(width, height);
+  const Ref shadow = plate.add("shadow", softBlur(1.3, 0.2));
+  const Ref brass = plate.add(
+      "brass", LinearGradient{.from = {0, 0},
+                              .to = {0.25, 1},
+                              .stops = {{0, Rgb{238, 212, 152}}, {0.45, Rgb{204, 170, 106}}, {1, Rgb{164, 128, 72}}}});
+  const Ref brushed = plate.add("brushed", twoTone({150, 116, 64}, {246, 222, 168}, "0.004 0.9", 2, 63));
+  const Ref grain = plate.add("grain", grainFilter(0.03, 64));
+  constexpr Rgb kCut{44, 30, 12}, kCutLight{255, 240, 200};
+  constexpr svg::Face kMonoSemiBold{faces::mono.family, 600};
+  const Point at{width / 2, y + h / 2 + 3.9};
+  plate.draw(rect(x + 0.6, y + 1.8, w, h).rx(3).fill(Rgb{0, 0, 0}).opacity(0.6).filter(shadow));
+  plate.draw(
+      group(rect(x, y, w, h).rx(3).fill(brass), rect(x, y, w, h).rx(3).filter(brushed).fill("#000").opacity(0.18),
+            rect(x + 0.4, y + 0.4, w - 0.8, h - 0.8).rx(2.7).fill("none").stroke(kCutLight, 0.6).opacity(0.6),
+            rect(x + 2.6, y + 2.6, w - 5.2, h - 5.2).rx(1.6).fill("none").stroke(kCut, 0.5).opacity(0.45),
+            text("download", {at.x + 0.35, at.y + 0.45}, kMonoSemiBold, 12, "middle", 1.2).fill(kCutLight).opacity(0.5),
+            text("download", at, kMonoSemiBold, 12, "middle", 1.2).fill(kCut))
+          .filter(grain));
+  return picture("images/btn_download.png", plate);
+}
+
+// A panel of a lighthouse lens left on the desk below the print: a bull's-eye
+// of glass ringed with the steps of its prisms, set in a riveted brass ring,
+// catching the lamp at the upper left and the print's amber in its glass.
+Recipe lens() {
+  constexpr double size = 120, r = 50;
+  constexpr Point c{size / 2, size / 2};
+  Picture p(size, size);
+  const Ref shadow = p.add("shadow", softBlur(3.2, 0.25));
+  const Ref brass = p.add(
+      "brass", LinearGradient{.from = {0, 0},
+                              .to = {1, 1},
+                              .stops = {{0, Rgb{232, 204, 142}}, {0.4, Rgb{170, 136, 80}}, {1, Rgb{78, 56, 28}}}});
+  const Ref glass = p.add(
+      "glass",
+      RadialGradient{.centre = {0.36, 0.32},
+                     .radius = 0.75,
+                     .stops = {{0, Rgb{214, 196, 162}, 0.42}, {0.55, Rgb{92, 74, 54}, 0.4}, {1, Rgb{10, 8, 6}, 0.65}}});
+  const Ref eye = p.add(
+      "eye", RadialGradient{.centre = {0.4, 0.35},
+                            .radius = 0.8,
+                            .stops = {{0, kAmber, 0.45}, {0.5, Rgb{120, 80, 40}, 0.3}, {1, Rgb{40, 26, 14}, 0.2}}});
+  const Ref sheen =
+      p.add("sheen",
+            LinearGradient{
+                .from = {0, 0},
+                .to = {0.7, 0.8},
+                .stops = {{0, Rgb{255, 246, 230}, 0.3}, {0.45, Rgb{255, 246, 230}, 0.04}, {1, Rgb{255, 246, 230}, 0}}});
+  const Ref grain = p.add("grain", grainFilter(0.03, 65));
+  p.draw(circle({c.x + 3, c.y + 5}, r).fill(Rgb{0, 0, 0}).opacity(0.6).filter(shadow));
+  Element body =
+      group(circle(c, r).fill(brass), circle(c, r - 0.4).fill("none").stroke(Rgb{255, 236, 190}, 0.7).opacity(0.5),
+            circle(c, r - 5.4).fill(Rgb{40, 28, 14}), circle(c, r - 6).fill(glass));
+  // The prisms' steps: a lit edge and a dark one for each ring.
+  for (double ring = 12; ring < r - 7; ring += 6.4) {
+    body.add(circle({c.x - 0.4, c.y - 0.4}, ring).fill("none").stroke(Rgb{255, 236, 204}, 0.8).opacity(0.5));
+    body.add(circle({c.x + 0.4, c.y + 0.5}, ring + 0.9).fill("none").stroke(Rgb{0, 0, 0}, 0.8).opacity(0.35));
+  }
+  body.add(circle(c, 11).fill(eye));
+  for (int i = 0; i < 8; ++i) {
+    const Point at = polar(c, r - 2.7, 22.5 + 45 * i);
+    body.add(circle(at, 1.3).fill(Rgb{96, 70, 34}), circle({at.x - 0.3, at.y - 0.3}, 0.7).fill(Rgb{250, 228, 176}));
+  }
+  body.add(circle(c, r - 6).fill(sheen));
+  p.draw(body.filter(grain));
+  return picture("images/vorlasse_lens.png", p);
 }
 
 }  // namespace
@@ -272,5 +338,6 @@ std::vector<art::Recipe> promotionPictures() {
   all.push_back(keyArt());
   all.push_back(copy());
   all.push_back(downloadButton());
+  all.push_back(lens());
   return all;
 }
