@@ -9,7 +9,7 @@ namespace art {
 namespace {
 
 // Part of every fingerprint: raise it when the builder draws or stores differently.
-constexpr std::string_view kBuilderVersion = "quorvane-art 6";
+constexpr std::string_view kBuilderVersion = "quorvane-art 7";
 
 std::uint64_t fnv1a(std::string_view text, std::uint64_t hash = 14695981039346656037ull) {
   for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;

@@ -17,14 +17,17 @@ std::string variantPath(const std::string& path, std::string_view suffix) {
 // Lossy WebP quality for the opaque pictures. Grain is baked in at a fixed
 // size in points, so below @4x it is as fine as the pixels, and the phones
 // that show @2x enlarge those pixels: there the quality must be high for the
-// speckle to stay crisp. At @4x the grain spans several pixels and the
-// tablets that show it hardly enlarge it: a picture gets the fine quality
-// while it costs at most a bit a pixel, and otherwise less, down to 75, which
-// still keeps the figure of wood and the tooth of paper at a tablet's
-// enlargement and takes a third fewer bytes than 85. Dark, quiet pictures
+// speckle to stay crisp. A picture gets the fine quality while it costs at
+// most a bit a pixel, and otherwise 5 less at a time, down to a floor. At @2x
+// the floor is 90, which a phone's enlargement of up to 1.7 shows as the same
+// speckle. At @4x the grain spans several pixels and the tablets that show it
+// hardly enlarge it: down to 75, which still keeps the figure of wood and the
+// tooth of paper and takes a third fewer bytes than 85. Dark, quiet pictures
 // (the night pages, the code screen's glass) thus keep 95, below which their
-// faint grain turns to flat blocks.
+// faint grain turns to flat blocks; 1x is for the smallest screens, which
+// enlarge it most, and stays at 95.
 constexpr int kLossyQualityFine = 95;
+constexpr int kLossyQualityPhone = 90;
 constexpr int kLossyQualityLarge = 75;
 constexpr double kLargeBytesPerPixel = 1.0 / 8;
 constexpr int kJpegQuality = 90;
@@ -60,9 +63,11 @@ Storage storedAs(const std::string& path, Format format, bool opaque, double sca
   if (path.starts_with("social/"))
     return format == Format::Jpeg ? Storage{Kind::Jpeg, path, kJpegQuality} : Storage{Kind::Png, path};
   if (format == Format::Jpeg || (opaque && pixels > kSmallPixels))
-    return scale >= 4 ? Storage{Kind::WebpLossy, stemOf(path) + ".webp", kLossyQualityFine, kLossyQualityLarge,
-                                kLargeBytesPerPixel}
-                      : Storage{Kind::WebpLossy, stemOf(path) + ".webp", kLossyQualityFine};
+    return {Kind::WebpLossy, stemOf(path) + ".webp", kLossyQualityFine,
+            scale >= 4   ? kLossyQualityLarge
+            : scale >= 2 ? kLossyQualityPhone
+                         : kLossyQualityFine,
+            kLargeBytesPerPixel};
   if (pixels > kLargeSpritePixels) return {Kind::WebpLossless, stemOf(path) + ".webp", kLargeSpriteQuality};
   return {Kind::WebpLossless, stemOf(path) + ".webp"};
 }

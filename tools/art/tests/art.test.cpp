@@ -96,7 +96,7 @@ TEST(Storage, LargeOpaqueOrJpegPicturesAreLossyTransparentOrSmallOnesLosslessAnd
     int floor = quality;
   } cases[] = {
       {"images/1_2/bg.png", art::Format::Png, true, 1, 384 * 658, Kind::WebpLossy, "images/1_2/bg.webp", 95},
-      {"images/1_2/bg@2x.png", art::Format::Png, true, 2, 768 * 1316, Kind::WebpLossy, "images/1_2/bg@2x.webp", 95},
+      {"images/1_2/bg@2x.png", art::Format::Png, true, 2, 768 * 1316, Kind::WebpLossy, "images/1_2/bg@2x.webp", 95, 90},
       {"images/bg1@4x.jpg", art::Format::Jpeg, true, 4, 1536 * 2632, Kind::WebpLossy, "images/bg1@4x.webp", 95, 75},
       {"images/glass.jpg", art::Format::Jpeg, false, 1, 64 * 64, Kind::WebpLossy, "images/glass.webp", 95},
       {"images/key_on@4x.png", art::Format::Png, true, 4, 128 * 128, Kind::WebpLossless, "images/key_on@4x.webp", 0},
