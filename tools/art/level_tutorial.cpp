@@ -56,13 +56,14 @@ art::Recipe flicker() {
   const Ref tube = screen.add("tube", RadialGradient{.stops = {{0, Rgb{120, 190, 200}}, {1, Rgb{0, 0, 0}}}});
   const Ref band = screen.add("band", LinearGradient{.to = {0, 1}, .stops = {{0, "#000"}, {0.5, "#9fe"}, {1, "#000"}}});
   const Ref snow = screen.add(
-      "static", Filter{.steps = {noise("0.004 0.6", 2, 12),
+      "static", Filter{.steps = {noise("0.004 0.3", 2, 12),
                                  colourMatrix("0 0 0 0.5 -0.2  0 0 0 0.7 -0.25  0 0 0 0.7 -0.25  0 0 0 0 1")},
                        .region = Region{0, 0, 1, 1}});
   screen.draw(rect(0, top, kWidth, height).fill("#000"));
   screen.draw(rect(0, top, kWidth, height).fill(tube).opacity(0.55));
-  for (double y : {150.0, 372.0, 520.0}) screen.draw(rect(0, y, kWidth, 46).fill(band).opacity(0.35));
-  screen.draw(rect(0, top, kWidth, height).filter(snow).opacity(0.6));
+  // Broad, soft bands and a faint static, so that the glass seems to breathe rather than streak.
+  for (double y : {130.0, 352.0, 500.0}) screen.draw(rect(0, y, kWidth, 86).fill(band).opacity(0.22));
+  screen.draw(rect(0, top, kWidth, height).filter(snow).opacity(0.3));
   return art::picture("images/1_1/flicker.jpg", screen, art::Format::Jpeg);
 }
 
