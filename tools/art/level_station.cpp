@@ -275,14 +275,35 @@ constexpr double kRoofWidth = 30;
 // middle, with its shadow. Bays dropped side by side make the long roofs.
 art::Recipe buildingBay() {
   const double kBayWidth = plan().bay.x, kBayHeight = plan().bay.y, kRoofHeight = kBayHeight;
-  const Rgb lit = mix(palette::stone, palette::mist, 0.25), shade = mix(palette::stone, kInk, 0.45);
+  const double kRidge = kRoofWidth / 2;
+  // A slate roof seen from above, its ridge along the bay: the slope towards the lamp lit and
+  // warm, the far slope in shade, each darkening down to its eave.
+  const Rgb slate = mix(palette::stone, {88, 96, 112}, 0.35);
+  const Rgb lit = mix(slate, kPaper, 0.45), shade = mix(slate, kInk, 0.42);
   Picture bay(kBayWidth, kBayHeight);
-  bay.draw(rect(kRoofWidth, 0, 1, kRoofHeight).fill("#000").opacity(0.35));
-  bay.draw(rect(0, 0, kRoofWidth / 2, kRoofHeight).fill(lit));
-  bay.draw(rect(kRoofWidth / 2, 0, kRoofWidth / 2, kRoofHeight).fill(shade));
-  for (double y = 3.25; y < kRoofHeight; y += 3.25)  // the courses of slate
-    bay.draw(line({1, y}, {kRoofWidth - 1, y}).stroke(kInk, 0.3).opacity(0.35));
-  bay.draw(line({kRoofWidth / 2, 0}, {kRoofWidth / 2, kRoofHeight}).stroke(kInk, 0.9));
+  const Ref litSlope =
+      bay.add("lit", LinearGradient{.from = {1, 0},
+                                    .to = {0, 1},
+                                    .stops = {{0, mix(lit, palette::mist, 0.2)}, {1, mix(lit, slate, 0.3)}}});
+  const Ref shadeSlope = bay.add(
+      "shade", LinearGradient{.from = {0, 0}, .to = {1, 1}, .stops = {{0, mix(shade, slate, 0.3)}, {1, shade}}});
+  bay.draw(rect(kRoofWidth, 1, 1, kRoofHeight - 1).fill("#000").opacity(0.3));
+  bay.draw(rect(0, 0, kRidge, kRoofHeight).fill(litSlope));
+  bay.draw(rect(kRidge, 0, kRidge, kRoofHeight).fill(shadeSlope));
+  // The courses of slate, each row's joints set half a slate along from the last.
+  int row = 0;
+  for (double y = 3.25; y < kRoofHeight; y += 3.25, ++row) {
+    bay.draw(line({1, y}, {kRoofWidth - 1, y}).stroke(kInk, 0.35).opacity(0.3));
+    for (double x = 2.5 + (row % 2) * 2.5; x < kRoofWidth - 1; x += 5)
+      if (std::abs(x - kRidge) > 1) bay.draw(line({x, y - 3.25}, {x, y}).stroke(kInk, 0.3).opacity(0.18));
+  }
+  // The ridge's capping, catching the light on its lamp side.
+  bay.draw(rect(kRidge - 1, 0, 2, kRoofHeight).fill(mix(slate, kInk, 0.2)));
+  bay.draw(line({kRidge - 0.6, 0.5}, {kRidge - 0.6, kRoofHeight - 0.5}).stroke(palette::mist, 0.5).opacity(0.55));
+  // The eaves: light along the top and the lamp side, dark along the foot and the far side.
+  bay.draw(line({1, 1}, {kRoofWidth - 1, 1}).stroke(palette::mist, 0.6).opacity(0.4));
+  bay.draw(line({1, 1}, {1, kRoofHeight - 1}).stroke(palette::mist, 0.6).opacity(0.35));
+  bay.draw(line({1, kRoofHeight - 1}, {kRoofWidth - 1, kRoofHeight - 1}).stroke("#000", 0.8).opacity(0.3));
   bay.draw(rect(0.4, 0.4, kRoofWidth - 0.8, kRoofHeight - 0.8).fill("none").stroke(kInk, 0.8));
   return art::picture("images/1_21/cube.png", bay);
 }
