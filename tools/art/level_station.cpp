@@ -427,10 +427,11 @@ art::Recipe sitePlan(std::string file, const Element& pencilled) {
   }
   plan.add(italic("mast", {mast.x + 12, mast.y + 4}, 11, kInk, "start"));
   plan.add(italic("wind hut", {fromMiddle(-74, 0).x, fromMiddle(0, -113 - 24).y}, 10, kInk));
-  plan.add(italic("station house", {fromMiddle(-45 - kBayWidth / 2 - 4, 0).x, fromMiddle(0, 28).y}, 10, kInk, "end"));
+  // The labels beside the lower bays of their buildings, so that 1_25's circles leave them clear.
+  plan.add(italic("station house", {fromMiddle(-45 - kBayWidth / 2 - 4, 0).x, fromMiddle(0, 44).y}, 10, kInk, "end"));
   // Every group of bays carries its name, so the plan reads as buildings and nothing else.
   plan.add(italic("aerial hut", {fromMiddle(31 + kBayWidth / 2 + 4, 0).x, fromMiddle(0, -153).y}, 10, kInk, "start"));
-  plan.add(italic("stores", {fromMiddle(43 + kBayWidth / 2 + 4, 0).x, fromMiddle(0, 30).y}, 10, kInk, "start"));
+  plan.add(italic("stores", {fromMiddle(43 + kBayWidth / 2 + 10, 0).x, fromMiddle(0, 46).y}, 10, kInk, "start"));
   plan.add(italic("generator", {fromMiddle(43 - kBayWidth / 2 - 4, 0).x, fromMiddle(0, 124).y}, 10, kInk, "end"));
   plan.add(italic("gate", {134, 462}, 10, kInk, "end"));
   // North, and the plan's title block.
