@@ -510,13 +510,57 @@ art::Recipe inkingRing() {
   for (int i = 0; i < 90; ++i)
     ring.draw(group(line({kHub.x, kHub.y - 97}, {kHub.x, kHub.y - 92}).stroke("#0e161b", 0.8).opacity(0.7))
                   .transform(rotate(i * 4, kHub)));
-  ring.draw(path(Path().move({kHub.x + 60, kHub.y - 61}).arc(85.5, 85.5, 0, false, true, {kHub.x + 83, kHub.y - 20}))
+  // The smear is worn thin at both ends and soft at its edges, ink on steel rather than a cut.
+  const Ref soft = ring.add("soft", softBlur(1.6, 0.3));
+  ring.draw(path(Path().move({kHub.x + 30, kHub.y - 80}).arc(85.5, 85.5, 0, false, true, {kHub.x + 85, kHub.y - 8}))
+                .fill("none")
+                .stroke("#2a1c30", 3)
+                .cap("round")
+                .opacity(0.22)
+                .filter(soft));
+  ring.draw(path(Path().move({kHub.x + 52, kHub.y - 68}).arc(85.5, 85.5, 0, false, true, {kHub.x + 80, kHub.y - 30}))
                 .fill("none")
                 .stroke("#2a1c30", 5)
                 .cap("round")
-                .opacity(0.4));
+                .opacity(0.22)
+                .filter(soft));
   ring.draw(circle(kHub, 81).fill("none").stroke("#0b1216", 1));
   return art::picture("images/1_23/ring.png", ring);
+}
+
+// The stamp's ink pad on the night desk: a steel tin, lit from the lamp's side, holding the
+// steel-blue felt the stamp stands on, so that the felt has an edge and a place on the desk.
+art::Recipe inkPad() {
+  Picture pad = Picture::bleeding(kWidth, kHeight, kScreenBleed);
+  Element body = desk(pad, 23);
+  const double w = 300, h = 320, x = kMiddle.x - w / 2, y = kMiddle.y - h / 2, r = 18, rim = 11;
+  const Ref shadow = pad.add("shadow", softBlur(7, 0.2));
+  const Ref steel = pad.add(
+      "steel",
+      LinearGradient{.from = {0, 0}, .to = {1, 1}, .stops = {{0, "#b9c4c8"}, {0.45, "#6f7d84"}, {1, "#2a3338"}}});
+  const Ref light = pad.add(
+      "felt",
+      RadialGradient{.centre = {0.42, 0.4}, .radius = 0.75, .stops = {{0, "rgb(20,92,114)"}, {1, "rgb(6,44,60)"}}});
+  const Ref fibres = pad.add(
+      "fibres",
+      Filter{.steps = {noise("0.9", 3, 231), colourMatrix("0 0 0 0 0.9  0 0 0 0 0.95  0 0 0 0 1  0 0 0 -0.25 0.14"),
+                       Element("feComposite").set("in2", "SourceAlpha").set("operator", "in")}});
+  const Ref inner = pad.add("inner", softBlur(4, 0.1));
+  body.add(rect(x + 4, y + 9, w, h).rx(r).fill("#000").opacity(0.65).filter(shadow));
+  body.add(rect(x, y, w, h).rx(r).fill(steel));
+  body.add(rect(x + 1, y + 1, w - 2, h - 2).rx(r - 1).fill("none").stroke("#dfe8ea", 0.8).opacity(0.5));
+  // The rolled lip of the tin, and the felt pressed inside it.
+  body.add(rect(x + rim - 2, y + rim - 2, w - 2 * rim + 4, h - 2 * rim + 4).rx(r - rim + 2).fill("#1a2226"));
+  const double fx = x + rim, fy = y + rim, fw = w - 2 * rim, fh = h - 2 * rim;
+  body.add(rect(fx, fy, fw, fh).rx(r - rim).fill(light));
+  body.add(rect(fx, fy, fw, fh).rx(r - rim).fill("#fff").filter(fibres));
+  // The lip's shadow falls on the felt along the lamp's side.
+  body.add(group(rect(fx - 6, fy - 6, fw + 12, fh + 12).rx(r - rim + 6).fill("none").stroke("#000", 12))
+               .opacity(0.55)
+               .filter(inner));
+  body.add(rect(x + w - rim + 1, y + r, 1, h - 2 * r).fill("#e6eef0").opacity(0.25));
+  finish(pad, body, 233);
+  return art::picture("images/1_23/bg.png", pad);
 }
 
 // The steel-blue blotter that several levels lay their pictures on, kept as
@@ -534,5 +578,6 @@ std::vector<art::Recipe> levelPicturesStation() {
           cableLength(),
           stampFace(),
           inkingRing(),
+          inkPad(),
           blueBlotter()};
 }
