@@ -558,7 +558,6 @@ art::Recipe inkPad() {
   body.add(group(rect(fx - 6, fy - 6, fw + 12, fh + 12).rx(r - rim + 6).fill("none").stroke("#000", 12))
                .opacity(0.55)
                .filter(inner));
-  body.add(rect(x + w - rim + 1, y + r, 1, h - 2 * r).fill("#e6eef0").opacity(0.25));
   finish(pad, body, 233);
   return art::picture("images/1_23/bg.png", pad);
 }
