@@ -275,14 +275,35 @@ constexpr double kRoofWidth = 30;
 // middle, with its shadow. Bays dropped side by side make the long roofs.
 art::Recipe buildingBay() {
   const double kBayWidth = plan().bay.x, kBayHeight = plan().bay.y, kRoofHeight = kBayHeight;
-  const Rgb lit = mix(palette::stone, palette::mist, 0.25), shade = mix(palette::stone, kInk, 0.45);
+  const double kRidge = kRoofWidth / 2;
+  // A slate roof seen from above, its ridge along the bay: the slope towards the lamp lit and
+  // warm, the far slope in shade, each darkening down to its eave.
+  const Rgb slate = mix(palette::stone, {88, 96, 112}, 0.35);
+  const Rgb lit = mix(slate, kPaper, 0.45), shade = mix(slate, kInk, 0.42);
   Picture bay(kBayWidth, kBayHeight);
-  bay.draw(rect(kRoofWidth, 0, 1, kRoofHeight).fill("#000").opacity(0.35));
-  bay.draw(rect(0, 0, kRoofWidth / 2, kRoofHeight).fill(lit));
-  bay.draw(rect(kRoofWidth / 2, 0, kRoofWidth / 2, kRoofHeight).fill(shade));
-  for (double y = 3.25; y < kRoofHeight; y += 3.25)  // the courses of slate
-    bay.draw(line({1, y}, {kRoofWidth - 1, y}).stroke(kInk, 0.3).opacity(0.35));
-  bay.draw(line({kRoofWidth / 2, 0}, {kRoofWidth / 2, kRoofHeight}).stroke(kInk, 0.9));
+  const Ref litSlope =
+      bay.add("lit", LinearGradient{.from = {1, 0},
+                                    .to = {0, 1},
+                                    .stops = {{0, mix(lit, palette::mist, 0.2)}, {1, mix(lit, slate, 0.3)}}});
+  const Ref shadeSlope = bay.add(
+      "shade", LinearGradient{.from = {0, 0}, .to = {1, 1}, .stops = {{0, mix(shade, slate, 0.3)}, {1, shade}}});
+  bay.draw(rect(kRoofWidth, 1, 1, kRoofHeight - 1).fill("#000").opacity(0.3));
+  bay.draw(rect(0, 0, kRidge, kRoofHeight).fill(litSlope));
+  bay.draw(rect(kRidge, 0, kRidge, kRoofHeight).fill(shadeSlope));
+  // The courses of slate, each row's joints set half a slate along from the last.
+  int row = 0;
+  for (double y = 3.25; y < kRoofHeight; y += 3.25, ++row) {
+    bay.draw(line({1, y}, {kRoofWidth - 1, y}).stroke(kInk, 0.35).opacity(0.3));
+    for (double x = 2.5 + (row % 2) * 2.5; x < kRoofWidth - 1; x += 5)
+      if (std::abs(x - kRidge) > 1) bay.draw(line({x, y - 3.25}, {x, y}).stroke(kInk, 0.3).opacity(0.18));
+  }
+  // The ridge's capping, catching the light on its lamp side.
+  bay.draw(rect(kRidge - 1, 0, 2, kRoofHeight).fill(mix(slate, kInk, 0.2)));
+  bay.draw(line({kRidge - 0.6, 0.5}, {kRidge - 0.6, kRoofHeight - 0.5}).stroke(palette::mist, 0.5).opacity(0.55));
+  // The eaves: light along the top and the lamp side, dark along the foot and the far side.
+  bay.draw(line({1, 1}, {kRoofWidth - 1, 1}).stroke(palette::mist, 0.6).opacity(0.4));
+  bay.draw(line({1, 1}, {1, kRoofHeight - 1}).stroke(palette::mist, 0.6).opacity(0.35));
+  bay.draw(line({1, kRoofHeight - 1}, {kRoofWidth - 1, kRoofHeight - 1}).stroke("#000", 0.8).opacity(0.3));
   bay.draw(rect(0.4, 0.4, kRoofWidth - 0.8, kRoofHeight - 0.8).fill("none").stroke(kInk, 0.8));
   return art::picture("images/1_21/cube.png", bay);
 }
@@ -406,10 +427,11 @@ art::Recipe sitePlan(std::string file, const Element& pencilled) {
   }
   plan.add(italic("mast", {mast.x + 12, mast.y + 4}, 11, kInk, "start"));
   plan.add(italic("wind hut", {fromMiddle(-74, 0).x, fromMiddle(0, -113 - 24).y}, 10, kInk));
-  plan.add(italic("station house", {fromMiddle(-45 - kBayWidth / 2 - 4, 0).x, fromMiddle(0, 28).y}, 10, kInk, "end"));
+  // The labels beside the lower bays of their buildings, so that 1_25's circles leave them clear.
+  plan.add(italic("station house", {fromMiddle(-45 - kBayWidth / 2 - 4, 0).x, fromMiddle(0, 44).y}, 10, kInk, "end"));
   // Every group of bays carries its name, so the plan reads as buildings and nothing else.
   plan.add(italic("aerial hut", {fromMiddle(31 + kBayWidth / 2 + 4, 0).x, fromMiddle(0, -153).y}, 10, kInk, "start"));
-  plan.add(italic("stores", {fromMiddle(43 + kBayWidth / 2 + 4, 0).x, fromMiddle(0, 30).y}, 10, kInk, "start"));
+  plan.add(italic("stores", {fromMiddle(43 + kBayWidth / 2 + 10, 0).x, fromMiddle(0, 46).y}, 10, kInk, "start"));
   plan.add(italic("generator", {fromMiddle(43 - kBayWidth / 2 - 4, 0).x, fromMiddle(0, 124).y}, 10, kInk, "end"));
   plan.add(italic("gate", {134, 462}, 10, kInk, "end"));
   // North, and the plan's title block.
@@ -488,13 +510,56 @@ art::Recipe inkingRing() {
   for (int i = 0; i < 90; ++i)
     ring.draw(group(line({kHub.x, kHub.y - 97}, {kHub.x, kHub.y - 92}).stroke("#0e161b", 0.8).opacity(0.7))
                   .transform(rotate(i * 4, kHub)));
-  ring.draw(path(Path().move({kHub.x + 60, kHub.y - 61}).arc(85.5, 85.5, 0, false, true, {kHub.x + 83, kHub.y - 20}))
+  // The smear is worn thin at both ends and soft at its edges, ink on steel rather than a cut.
+  const Ref soft = ring.add("soft", softBlur(1.6, 0.3));
+  ring.draw(path(Path().move({kHub.x + 30, kHub.y - 80}).arc(85.5, 85.5, 0, false, true, {kHub.x + 85, kHub.y - 8}))
+                .fill("none")
+                .stroke("#2a1c30", 3)
+                .cap("round")
+                .opacity(0.22)
+                .filter(soft));
+  ring.draw(path(Path().move({kHub.x + 52, kHub.y - 68}).arc(85.5, 85.5, 0, false, true, {kHub.x + 80, kHub.y - 30}))
                 .fill("none")
                 .stroke("#2a1c30", 5)
                 .cap("round")
-                .opacity(0.4));
+                .opacity(0.22)
+                .filter(soft));
   ring.draw(circle(kHub, 81).fill("none").stroke("#0b1216", 1));
   return art::picture("images/1_23/ring.png", ring);
+}
+
+// The stamp's ink pad on the night desk: a steel tin, lit from the lamp's side, holding the
+// steel-blue felt the stamp stands on, so that the felt has an edge and a place on the desk.
+art::Recipe inkPad() {
+  Picture pad = Picture::bleeding(kWidth, kHeight, kScreenBleed);
+  Element body = desk(pad, 23);
+  const double w = 300, h = 320, x = kMiddle.x - w / 2, y = kMiddle.y - h / 2, r = 18, rim = 11;
+  const Ref shadow = pad.add("shadow", softBlur(7, 0.2));
+  const Ref steel = pad.add(
+      "steel",
+      LinearGradient{.from = {0, 0}, .to = {1, 1}, .stops = {{0, "#b9c4c8"}, {0.45, "#6f7d84"}, {1, "#2a3338"}}});
+  const Ref light = pad.add(
+      "felt",
+      RadialGradient{.centre = {0.42, 0.4}, .radius = 0.75, .stops = {{0, "rgb(20,92,114)"}, {1, "rgb(6,44,60)"}}});
+  const Ref fibres = pad.add(
+      "fibres",
+      Filter{.steps = {noise("0.9", 3, 231), colourMatrix("0 0 0 0 0.9  0 0 0 0 0.95  0 0 0 0 1  0 0 0 -0.25 0.14"),
+                       Element("feComposite").set("in2", "SourceAlpha").set("operator", "in")}});
+  const Ref inner = pad.add("inner", softBlur(4, 0.1));
+  body.add(rect(x + 4, y + 9, w, h).rx(r).fill("#000").opacity(0.65).filter(shadow));
+  body.add(rect(x, y, w, h).rx(r).fill(steel));
+  body.add(rect(x + 1, y + 1, w - 2, h - 2).rx(r - 1).fill("none").stroke("#dfe8ea", 0.8).opacity(0.5));
+  // The rolled lip of the tin, and the felt pressed inside it.
+  body.add(rect(x + rim - 2, y + rim - 2, w - 2 * rim + 4, h - 2 * rim + 4).rx(r - rim + 2).fill("#1a2226"));
+  const double fx = x + rim, fy = y + rim, fw = w - 2 * rim, fh = h - 2 * rim;
+  body.add(rect(fx, fy, fw, fh).rx(r - rim).fill(light));
+  body.add(rect(fx, fy, fw, fh).rx(r - rim).fill("#fff").filter(fibres));
+  // The lip's shadow falls on the felt along the lamp's side.
+  body.add(group(rect(fx - 6, fy - 6, fw + 12, fh + 12).rx(r - rim + 6).fill("none").stroke("#000", 12))
+               .opacity(0.55)
+               .filter(inner));
+  finish(pad, body, 233);
+  return art::picture("images/1_23/bg.png", pad);
 }
 
 // The steel-blue blotter that several levels lay their pictures on, kept as
@@ -512,5 +577,6 @@ std::vector<art::Recipe> levelPicturesStation() {
           cableLength(),
           stampFace(),
           inkingRing(),
+          inkPad(),
           blueBlotter()};
 }

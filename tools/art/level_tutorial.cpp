@@ -56,13 +56,14 @@ art::Recipe flicker() {
   const Ref tube = screen.add("tube", RadialGradient{.stops = {{0, Rgb{120, 190, 200}}, {1, Rgb{0, 0, 0}}}});
   const Ref band = screen.add("band", LinearGradient{.to = {0, 1}, .stops = {{0, "#000"}, {0.5, "#9fe"}, {1, "#000"}}});
   const Ref snow = screen.add(
-      "static", Filter{.steps = {noise("0.004 0.6", 2, 12),
+      "static", Filter{.steps = {noise("0.004 0.3", 2, 12),
                                  colourMatrix("0 0 0 0.5 -0.2  0 0 0 0.7 -0.25  0 0 0 0.7 -0.25  0 0 0 0 1")},
                        .region = Region{0, 0, 1, 1}});
   screen.draw(rect(0, top, kWidth, height).fill("#000"));
   screen.draw(rect(0, top, kWidth, height).fill(tube).opacity(0.55));
-  for (double y : {150.0, 372.0, 520.0}) screen.draw(rect(0, y, kWidth, 46).fill(band).opacity(0.35));
-  screen.draw(rect(0, top, kWidth, height).filter(snow).opacity(0.6));
+  // Broad, soft bands and a faint static, so that the glass seems to breathe rather than streak.
+  for (double y : {130.0, 352.0, 500.0}) screen.draw(rect(0, y, kWidth, 86).fill(band).opacity(0.22));
+  screen.draw(rect(0, top, kWidth, height).filter(snow).opacity(0.3));
   return art::picture("images/1_1/flicker.jpg", screen, art::Format::Jpeg);
 }
 
@@ -201,8 +202,8 @@ constexpr std::array<const char*, 4> kSums{
     "4 \xe2\x88\x92 3 =", "2 \xc3\x97 0 =", "6 \xc3\xb7 6 =", "9 \xe2\x88\x92 9 ="};
 constexpr Rgb kPaper{226, 228, 224};
 
-// The card: a printed card of stiff paper, a pale middle between two bands of
-// steel ink, each sum printed in front of the place where its ring sits, as
+// The card: a printed card of stiff paper, steel ink all over but for a pale
+// window in its middle, each sum printed in front of the place where its ring sits, as
 // the level lays the card out. It lies on the sheet with a soft shadow, its
 // fibre shows through the ink, and a hairline frames the middle. `results`
 // inks the answers in.
@@ -236,14 +237,15 @@ art::Recipe sumCard(std::string path, bool results) {
   // The paper with its tooth and fibre, and the two bands printed over it, the fibre showing through.
   card.draw(rect(kMargin, kMargin, w, h).rx(10).fill(paper).filter(tooth));
   card.draw(rect(kMargin, kMargin, w, h).rx(10).fill(paper).filter(fibre).opacity(0.3));
-  const Element bands = group(rect(0, 0, kCardW, kBand).fill(band), rect(0, kCardH - kBand, kCardW, kBand).fill(band));
+  const Element bands = group(rect(0, 0, kCardW, kCardH).fill(band));
   card.draw(group(bands, group(bands).filter(fibre).opacity(0.4)).clip(edge));
+  // The middle is a window left unprinted, framed by the ink all round, so the card reads as
+  // one printed sheet and not as a pale strip laid across it.
+  const Element window = rect(kMargin + 7, kBand + 6, w - 14, kCardH - 2 * kBand - 12).rx(3);
+  card.draw(Element(window).fill(paper).filter(tooth));
+  card.draw(Element(window).fill(paper).filter(fibre).opacity(0.3));
   // The printed rules: a hairline round the middle and one inside each band.
-  card.draw(group(rect(kMargin + 7, kBand + 6, w - 14, kCardH - 2 * kBand - 12)
-                      .rx(3)
-                      .fill("none")
-                      .stroke(palette::night, 0.6)
-                      .strokeOpacity(0.3),
+  card.draw(group(Element(window).fill("none").stroke(palette::night, 0.6).strokeOpacity(0.3),
                   rect(kMargin + 7, kMargin + 7, w - 14, kBand - kMargin - 13)
                       .rx(4)
                       .fill("none")

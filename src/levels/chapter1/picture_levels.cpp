@@ -68,8 +68,8 @@ std::vector<LevelDef> pictureLevels() {
               [](Level& l) {
                 l.clue(l.image("images/1_23/type.png", {200, 200}));
                 spin(l.image("images/1_23/ring.png", {200, 200}), 20000);
-                // The felt has no shape to lose: drawn 6% taller, it reaches the tallest screen's edges.
-                l.bleedingBackground("images/blue_blotter.png");
+                // The ink pad on the desk, drawn taller than the canvas to reach the tallest screen's edges.
+                l.bleedingBackground("images/1_23/bg.png");
               }),
   };
 }
