@@ -1,7 +1,8 @@
 // Level 1_22: the operator's typed report and the reading card that lies on
-// it. The report is typed on a fixed grid, every line full; the card's nine
-// holes are punched over the answer's letters where the card catches, found
-// in the report's own text, so that the two cannot disagree.
+// it. The report is typed close on a fixed grid, each line run out to the
+// margin; the card's nine holes are punched over the answer's letters where
+// the card catches, found in the report's own text, so that the two cannot
+// disagree.
 //
 // The background is 384 x 658 points and the 320 x 480 canvas shows its
 // middle: the canvas point (x, y) lies at (x + 32, y + 89) here.
