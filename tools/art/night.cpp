@@ -329,6 +329,20 @@ Element mast(const Hour& hour, double x, double base, Picture& picture) {
   // The warning light, tiny and red, with a little bloom.
   const Ref beacon =
       picture.add("beacon", RadialGradient{.stops = {{0, "rgb(255,37,8)", 0.55}, {1, "rgb(255,37,8)", 0}}});
+  // The station's hut at the mast's foot, one window lit for the night desk.
+  const double hx = x - 30, hw = 22, hh = 9;
+  const Ref lamp =
+      picture.add("window", RadialGradient{.stops = {{0, "rgb(255,170,90)", 0.4}, {1, "rgb(255,150,70)", 0}}});
+  body.add(path(Path()
+                    .move({hx - hw / 2, base + 2})
+                    .v(base - hh)
+                    .line({hx, base - hh - 4})
+                    .line({hx + hw / 2, base - hh})
+                    .v(base + 2)
+                    .close())
+               .fill(ink),
+           ellipse({hx + 4, base - 4.6}, 9, 6).fill(lamp), rect(hx + 2.6, base - 6, 2.8, 2.2).fill("rgb(255,196,120)"),
+           rect(hx + 2.6, base - 4.95, 2.8, 0.25).fill(ink), rect(hx + 3.86, base - 6, 0.25, 2.2).fill(ink));
   return body.add(circle({x + 3.4, kTop - 0.6}, 4.5).fill(beacon),
                   circle({x + 3.4, kTop - 0.6}, 1).fill(palette::accentRed),
                   circle({x + 3.4, kTop - 0.8}, 0.4).fill("#ffd2c4"));
