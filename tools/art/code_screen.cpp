@@ -90,10 +90,14 @@ struct Glass {
   Rgb glow;      // the light at its centre
   Rgb phosphor;  // the colour of the grain
   int seed;
+  // The station's own tube: the beam's lines, the phosphor's halo, its rim and
+  // the room's window on it. The red level's glass keeps its plainer face.
+  bool tube;
 };
 
-constexpr Glass kGreenGlass{"images/code_screen/glass.jpg", Format::Jpeg, {2, 7, 4}, {16, 46, 22}, kPhosphorGreen, 18};
-constexpr Glass kRedGlass{"images/1_26/bg.png", Format::Png, {6, 2, 2}, {26, 7, 6}, kPhosphorRed, 26};
+constexpr Glass kGreenGlass{
+    "images/code_screen/glass.jpg", Format::Jpeg, {2, 7, 4}, {16, 46, 22}, kPhosphorGreen, 18, true};
+constexpr Glass kRedGlass{"images/1_26/bg.png", Format::Png, {6, 2, 2}, {26, 7, 6}, kPhosphorRed, 26, false};
 
 // Specks of phosphor wherever the noise runs high, at most a few percent lit.
 Filter grain(const Glass& glass) {
@@ -119,41 +123,49 @@ Picture glassSvg(const Glass& glass) {
       "grainMask", Mask{.region = {0, 0, kWidth, kHeight}, .content = {rect(0, 0, kWidth, kHeight).fill(fade)}});
   screen.draw(rect(0, 0, kWidth, kHeight).fill(glow));
   screen.draw(group(rect(0, 0, kWidth, kHeight).filter(screen.add("grain", grain(glass)))).mask(mask));
-  // The beam's lines, faint even where nothing is lit: the glass is never quite empty.
-  const Ref lines = screen.add(
-      "lines", Pattern{.width = 4, .height = 2, .content = {rect(0, 1.1, 4, 0.9).fill("#000").opacity(0.34)}});
-  screen.draw(rect(0, 0, kWidth, kHeight).fill(lines));
-  // The faint halo of the phosphor round the middle of the tube, warmer in the
-  // heart where the beam has worked the longest.
-  const Ref halo = screen.add(
-      "halo", RadialGradient{.centre = {0.5, 0.45},
-                             .radius = 0.42,
-                             .stops = {{0, mix(glass.glow, glass.phosphor, 0.05), 0.55}, {1, glass.glow, 0}}});
-  screen.draw(rect(0, 0, kWidth, kHeight).fill(halo));
+  if (glass.tube) {
+    // The beam's lines, faint even where nothing is lit: the glass is never quite empty.
+    const Ref lines = screen.add(
+        "lines", Pattern{.width = 4, .height = 2, .content = {rect(0, 1.1, 4, 0.9).fill("#000").opacity(0.34)}});
+    screen.draw(rect(0, 0, kWidth, kHeight).fill(lines));
+    // The faint halo of the phosphor round the middle of the tube, warmer in the
+    // heart where the beam has worked the longest.
+    const Ref halo = screen.add(
+        "halo", RadialGradient{.centre = {0.5, 0.45},
+                               .radius = 0.42,
+                               .stops = {{0, mix(glass.glow, glass.phosphor, 0.05), 0.55}, {1, glass.glow, 0}}});
+    screen.draw(rect(0, 0, kWidth, kHeight).fill(halo));
+  }
   screen.draw(rect(0, 0, kWidth, kHeight).fill(screen.add("corners", vignette({0, 0, 0}, 0.85))));
-  // Where the tube curves away into the housing its rim sinks into black.
-  const Ref rimShade = screen.add("rimShade", softBlur(12, 0.1));
-  screen.draw(rect(0, 0, kWidth, kHeight).rx(30).fill("none").stroke("#000", 34).opacity(0.7).filter(rimShade));
+  if (glass.tube) {
+    // Where the tube curves away into the housing its rim sinks into black.
+    const Ref rimShade = screen.add("rimShade", softBlur(12, 0.1));
+    screen.draw(rect(0, 0, kWidth, kHeight).rx(30).fill("none").stroke("#000", 34).opacity(0.7).filter(rimShade));
+  }
   // The room's light caught on the curve of the glass: a broad soft sheen high
   // on the left, the pale shape of the window across the room within it, and a
   // faint band where the tube turns away at the right.
-  const Ref sheen = screen.add(
-      "sheen", RadialGradient{.centre = {0.3, 0.2}, .radius = 0.5, .stops = {{0, "#fff", 0.08}, {1, "#fff", 0}}});
+  const Ref sheen =
+      screen.add("sheen", RadialGradient{.centre = {0.3, 0.2},
+                                         .radius = 0.5,
+                                         .stops = {{0, "#fff", glass.tube ? 0.08 : 0.06}, {1, "#fff", 0}}});
   const Ref haze = screen.add("sheenBlur", softBlur(14, 0.3));
   screen.draw(ellipse({kWidth * 0.32, kHeight * 0.2}, kWidth * 0.34, kHeight * 0.16)
                   .transform(rotate(-24, {kWidth * 0.32, kHeight * 0.2}))
                   .fill(sheen));
-  const Ref pane = screen.add("paneBlur", softBlur(5, 0.3));
-  const double px = kWidth * 0.2, py = kHeight * 0.12, pw = kWidth * 0.2, ph = kHeight * 0.13;
-  screen.draw(group(rect(px, py, pw * 0.47, ph), rect(px + pw * 0.53, py, pw * 0.47, ph))
-                  .fill("#fff")
-                  .opacity(0.03)
-                  .transform(matrix(1, 0.1, -0.22, 1, 0, 0))
-                  .filter(pane));
+  if (glass.tube) {
+    const Ref pane = screen.add("paneBlur", softBlur(5, 0.3));
+    const double px = kWidth * 0.2, py = kHeight * 0.12, pw = kWidth * 0.2, ph = kHeight * 0.13;
+    screen.draw(group(rect(px, py, pw * 0.47, ph), rect(px + pw * 0.53, py, pw * 0.47, ph))
+                    .fill("#fff")
+                    .opacity(0.03)
+                    .transform(matrix(1, 0.1, -0.22, 1, 0, 0))
+                    .filter(pane));
+  }
   screen.draw(path(Path().move({kWidth * 0.93, kHeight * 0.18}).line({kWidth * 0.95, kHeight * 0.82}))
                   .fill("none")
                   .stroke("#fff", 10)
-                  .opacity(0.04)
+                  .opacity(glass.tube ? 0.04 : 0.035)
                   .filter(haze));
   return screen;
 }
