@@ -36,7 +36,7 @@ constexpr Rgb kPhosphorRed{255, 0, 0};
 constexpr double kLinePitch = 2;
 
 Picture interlacing() {
-  constexpr double kMiddle = 0.47, kDepth = 0.17;
+  constexpr double kMiddle = 0.47, kDepth = 0.25;
   constexpr int kSamples = 16;
   LinearGradient wave{.to = {0, kLinePitch}, .userSpace = true, .repeat = true};
   for (int i = 0; i <= kSamples; ++i) {
@@ -90,10 +90,14 @@ struct Glass {
   Rgb glow;      // the light at its centre
   Rgb phosphor;  // the colour of the grain
   int seed;
+  // The station's own tube: the beam's lines, the phosphor's halo, its rim and
+  // the room's window on it. The red level's glass keeps its plainer face.
+  bool tube;
 };
 
-constexpr Glass kGreenGlass{"images/code_screen/glass.jpg", Format::Jpeg, {2, 6, 3}, {9, 27, 13}, kPhosphorGreen, 18};
-constexpr Glass kRedGlass{"images/1_26/bg.png", Format::Png, {6, 2, 2}, {26, 7, 6}, kPhosphorRed, 26};
+constexpr Glass kGreenGlass{
+    "images/code_screen/glass.jpg", Format::Jpeg, {2, 7, 4}, {16, 46, 22}, kPhosphorGreen, 18, true};
+constexpr Glass kRedGlass{"images/1_26/bg.png", Format::Png, {6, 2, 2}, {26, 7, 6}, kPhosphorRed, 26, false};
 
 // Specks of phosphor wherever the noise runs high, at most a few percent lit.
 Filter grain(const Glass& glass) {
@@ -119,19 +123,49 @@ Picture glassSvg(const Glass& glass) {
       "grainMask", Mask{.region = {0, 0, kWidth, kHeight}, .content = {rect(0, 0, kWidth, kHeight).fill(fade)}});
   screen.draw(rect(0, 0, kWidth, kHeight).fill(glow));
   screen.draw(group(rect(0, 0, kWidth, kHeight).filter(screen.add("grain", grain(glass)))).mask(mask));
+  if (glass.tube) {
+    // The beam's lines, faint even where nothing is lit: the glass is never quite empty.
+    const Ref lines = screen.add(
+        "lines", Pattern{.width = 4, .height = 2, .content = {rect(0, 1.1, 4, 0.9).fill("#000").opacity(0.34)}});
+    screen.draw(rect(0, 0, kWidth, kHeight).fill(lines));
+    // The faint halo of the phosphor round the middle of the tube, warmer in the
+    // heart where the beam has worked the longest.
+    const Ref halo = screen.add(
+        "halo", RadialGradient{.centre = {0.5, 0.45},
+                               .radius = 0.42,
+                               .stops = {{0, mix(glass.glow, glass.phosphor, 0.05), 0.55}, {1, glass.glow, 0}}});
+    screen.draw(rect(0, 0, kWidth, kHeight).fill(halo));
+  }
   screen.draw(rect(0, 0, kWidth, kHeight).fill(screen.add("corners", vignette({0, 0, 0}, 0.85))));
+  if (glass.tube) {
+    // Where the tube curves away into the housing its rim sinks into black.
+    const Ref rimShade = screen.add("rimShade", softBlur(12, 0.1));
+    screen.draw(rect(0, 0, kWidth, kHeight).rx(30).fill("none").stroke("#000", 34).opacity(0.7).filter(rimShade));
+  }
   // The room's light caught on the curve of the glass: a broad soft sheen high
-  // on the left, and a faint band where the tube turns away at the right.
-  const Ref sheen = screen.add(
-      "sheen", RadialGradient{.centre = {0.3, 0.2}, .radius = 0.5, .stops = {{0, "#fff", 0.06}, {1, "#fff", 0}}});
+  // on the left, the pale shape of the window across the room within it, and a
+  // faint band where the tube turns away at the right.
+  const Ref sheen =
+      screen.add("sheen", RadialGradient{.centre = {0.3, 0.2},
+                                         .radius = 0.5,
+                                         .stops = {{0, "#fff", glass.tube ? 0.08 : 0.06}, {1, "#fff", 0}}});
   const Ref haze = screen.add("sheenBlur", softBlur(14, 0.3));
   screen.draw(ellipse({kWidth * 0.32, kHeight * 0.2}, kWidth * 0.34, kHeight * 0.16)
                   .transform(rotate(-24, {kWidth * 0.32, kHeight * 0.2}))
                   .fill(sheen));
+  if (glass.tube) {
+    const Ref pane = screen.add("paneBlur", softBlur(5, 0.3));
+    const double px = kWidth * 0.2, py = kHeight * 0.12, pw = kWidth * 0.2, ph = kHeight * 0.13;
+    screen.draw(group(rect(px, py, pw * 0.47, ph), rect(px + pw * 0.53, py, pw * 0.47, ph))
+                    .fill("#fff")
+                    .opacity(0.03)
+                    .transform(matrix(1, 0.1, -0.22, 1, 0, 0))
+                    .filter(pane));
+  }
   screen.draw(path(Path().move({kWidth * 0.93, kHeight * 0.18}).line({kWidth * 0.95, kHeight * 0.82}))
                   .fill("none")
                   .stroke("#fff", 10)
-                  .opacity(0.035)
+                  .opacity(glass.tube ? 0.04 : 0.035)
                   .filter(haze));
   return screen;
 }
@@ -156,12 +190,20 @@ Picture litRow() {
                                                             {0.5, Rgb{214, 214, 214}},
                                                             {0.82, Rgb{190, 190, 190}},
                                                             {1, Rgb{140, 140, 140}}}});
-  // The beam's lines run through the lit row too, finer than the raster's.
+  // The beam's lines run through the lit row too, finer than the raster's, and
+  // the phosphor dims a little toward the tube's edges, as the glass does.
   const Ref lines =
-      row.add("lines", Pattern{.width = 4, .height = 2, .content = {rect(0, 1.2, 4, 0.8).fill("#000").opacity(0.1)}});
+      row.add("lines", Pattern{.width = 4, .height = 2, .content = {rect(0, 1.2, 4, 0.8).fill("#000").opacity(0.2)}});
+  const Ref ends = row.add("ends", LinearGradient{.stops = {{0, "#000", 0.45},
+                                                            {0.05, "#000", 0.12},
+                                                            {0.2, "#000", 0},
+                                                            {0.8, "#000", 0},
+                                                            {0.95, "#000", 0.12},
+                                                            {1, "#000", 0.45}}});
   row.draw(rect(-8, top, kWidth + 16, kLit).fill("#fff").opacity(0.45).filter(bloom));
   row.draw(rect(0, top + 0.5, kWidth, kLit - 1).rx(1.5).fill(body));
   row.draw(rect(0, top + 0.5, kWidth, kLit - 1).fill(lines));
+  row.draw(rect(0, top + 0.5, kWidth, kLit - 1).fill(ends));
   return row;
 }
 
@@ -200,10 +242,11 @@ Picture housingCorner() {
 Picture housingLip() {
   constexpr double kLength = 16;
   Picture lip(kLip, kLength);
-  const Ref paint = lip.add("paint", LinearGradient{.stops = {{0, Rgb{40, 42, 38}},
-                                                              {0.7, Rgb{30, 31, 28}},
-                                                              {0.78, Rgb{96, 100, 92}},
-                                                              {0.86, Rgb{70, 72, 66}},
+  const Ref paint = lip.add("paint", LinearGradient{.stops = {{0, Rgb{56, 58, 53}},
+                                                              {0.22, Rgb{42, 44, 40}},
+                                                              {0.66, Rgb{28, 29, 26}},
+                                                              {0.76, Rgb{112, 116, 106}},
+                                                              {0.85, Rgb{66, 68, 62}},
                                                               {0.9, Rgb{0, 0, 0}},
                                                               {1, Rgb{0, 0, 0}, 0.4}}});
   lip.draw(rect(0, 0, kLip, kLength).fill(paint));

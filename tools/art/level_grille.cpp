@@ -1,7 +1,8 @@
 // Level 1_22: the operator's typed report and the reading card that lies on
-// it. The report is typed on a fixed grid, every line full; the card's nine
-// holes are punched over the answer's letters where the card catches, found
-// in the report's own text, so that the two cannot disagree.
+// it. The report is typed close on a fixed grid, each line run out to the
+// margin; the card's nine holes are punched over the answer's letters where
+// the card catches, found in the report's own text, so that the two cannot
+// disagree.
 //
 // The background is 384 x 658 points and the 320 x 480 canvas shows its
 // middle: the canvas point (x, y) lies at (x + 32, y + 89) here.
@@ -40,6 +41,8 @@ constexpr double kTypeSize = 10, kPitch = 6, kLead = 12.5;
 // The rows end above the answer bar of the squarest screens (y 527 here).
 constexpr double kTypeLeft = 60, kFirstBaseline = 150;
 constexpr int kColumns = 44, kRows = 30;
+// Rows typed below the page's last, which run on under the station ledger.
+constexpr int kRunOn = 3;
 // A hole is a little larger than a letter, centred on it.
 constexpr double kHoleWidth = 6.4, kHoleHeight = 10.6, kHoleRise = 3.6;
 
@@ -70,10 +73,12 @@ constexpr std::string_view kReport =
     "happens are the ones that tell us what the others were. I walk the round again at five and "
     "read the mast before I sleep. The kettle is on the hook by the door.";
 
-// The report set line by line on the grid, each line filled to the full
-// width by widening its word spaces, as a careful typist would. The page
-// holds its first kRows lines; the report runs on over the page.
-std::vector<std::string> typedLines() {
+// The report set line by line on the grid as a careful typist fills a page:
+// single spaces, and a long word broken with a hyphen where it meets the
+// margin, so that every line runs to within a column or two of it. The page
+// holds its first kRows lines and `extra` more that run on under the ledger at
+// its foot.
+std::vector<std::string> typedLines(int extra = 0) {
   std::vector<std::string> words;
   for (std::size_t at = 0; at < kReport.size();) {
     std::size_t end = kReport.find(' ', at);
@@ -81,22 +86,30 @@ std::vector<std::string> typedLines() {
     words.emplace_back(kReport.substr(at, end - at));
     at = end + 1;
   }
+  constexpr std::size_t kPart = 3;  // letters a broken word keeps on either side of its hyphen
   std::vector<std::string> lines;
   std::size_t next = 0;
-  while (next < words.size() && static_cast<int>(lines.size()) < kRows) {
+  while (next < words.size() && static_cast<int>(lines.size()) < kRows + extra) {
     std::vector<std::string> line{words[next++]};
     std::size_t length = line.front().size();
     while (next < words.size() && length + 1 + words[next].size() <= kColumns) {
       length += 1 + words[next].size();
       line.push_back(words[next++]);
     }
-    // Spread the spare columns over the gaps, the first gaps first.
-    std::size_t spare = kColumns - length, gaps = line.size() - 1;
-    std::string out = line.front();
-    for (std::size_t g = 1; g < line.size(); ++g) {
-      std::size_t extra = spare / gaps + (g - 1 < spare % gaps ? 1 : 0);
-      out += std::string(1 + extra, ' ') + line[g];
+    // Room for a space, a part of the next word and its hyphen: break the word there.
+    if (next < words.size()) {
+      const std::string& word = words[next];
+      const std::size_t room = kColumns - length;
+      const bool letters =
+          std::ranges::all_of(word, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+      if (letters && room >= kPart + 2 && word.size() >= room - 2 + kPart) {
+        const std::size_t head = room - 2;
+        line.push_back(word.substr(0, head) + "-");
+        words[next] = word.substr(head);
+      }
     }
+    std::string out = line.front();
+    for (std::size_t g = 1; g < line.size(); ++g) out += " " + line[g];
     lines.push_back(out);
   }
   if (next >= words.size()) throw std::runtime_error("level 22's report is too short to fill its page");
@@ -167,10 +180,16 @@ Element typedLine(const std::string& line, double y) {
   return out;
 }
 
+// The ledger's cloth: a fine weave of lighter threads over its dark green.
+Filter clothFilter() {
+  return {.steps = {noise("1.6 0.3", 2, 225), colourMatrix("0 0 0 0 0.42  0 0 0 0 0.5  0 0 0 0 0.4  0.9 0 0 0 -0.3")},
+          .region = Region{0, 0, 1, 1}};
+}
+
 art::Recipe reportPage() {
   const auto [kCardWidth, kCardHeight, kCardCorner] = card();
-  const std::vector<std::string> lines = typedLines();
-  punch(lines, answer());  // the page is made only if the card can be punched on it
+  const std::vector<std::string> lines = typedLines(kRunOn);
+  punch(typedLines(), answer());  // the page is made only if the card can be punched on it
 
   Picture page = Picture::bleeding(kWidth, kHeight, kScreenBleed);
   const Ref wood = page.add("wood", woodFilter(kWoodDark, kWoodLight, 22));
@@ -183,7 +202,7 @@ art::Recipe reportPage() {
   Element body =
       group(rect(0, deskTop, kWidth, deskHeight).filter(wood), rect(0, deskTop, kWidth, deskHeight).fill(lamp));
   // The sheet, a little askew under the typing, as it came off the roller.
-  const double left = 42, top = 62, w = 300, h = 520;
+  const double left = 42, top = 62, w = 300, h = kHeight + kScreenBleed - top;
   body.add(rect(left + 3, top + 7, w, h).fill("#000").opacity(0.6).filter(shadow));
   body.add(rect(left, top, w, h).fill(kPaper).filter(paper));
 
@@ -207,6 +226,32 @@ art::Recipe reportPage() {
       marks.add(path(Path().move({x + sx * arm, y}).h(x).v(y + sy * arm)));
     }
   body.add(marks.fill("none").stroke(kPencil, 0.9).cap("round").opacity(0.75));
+
+  // The station ledger lies across the foot of the sheet, a little askew, so the
+  // report runs on under its cloth cover: a shadow on the paper, the board's
+  // worn edge, and the red ribbon of the day's page.
+  const Point ledger{kMiddle.x, 520};
+  const double cover = kHeight + kScreenBleed - ledger.y + 40;
+  const Ref cloth = page.add("cloth", clothFilter());
+  const Ref rim = page.add(
+      "rim",
+      LinearGradient{.to = {0, 1}, .stops = {{0, Rgb{118, 124, 104}}, {0.35, Rgb{70, 78, 64}}, {1, Rgb{40, 46, 38}}}});
+  const Ref drop = page.add("ledgerShadow", softBlur(4, 0.3));
+  body.add(group(rect(-30, ledger.y - 3, kWidth + 60, 14).fill("#000").opacity(0.5).filter(drop),
+                 rect(-30, ledger.y, kWidth + 60, cover).fill(Rgb{46, 57, 48}),
+                 rect(-30, ledger.y, kWidth + 60, cover).filter(cloth).opacity(0.35),
+                 rect(-30, ledger.y, kWidth + 60, 3).fill(rim),
+                 rect(-30, ledger.y + 3, kWidth + 60, 0.8).fill("#000").opacity(0.25),
+                 path(Path()
+                          .move({259, ledger.y + 2})
+                          .line({257, ledger.y - 21})
+                          .line({262, ledger.y - 16})
+                          .line({266.5, ledger.y - 22.5})
+                          .line({269, ledger.y + 2})
+                          .close())
+                     .fill(Rgb{150, 34, 30}),
+                 rect(-30, ledger.y + 3.8, kWidth + 60, 1.4).fill(Rgb{96, 104, 86}).opacity(0.35))
+               .transform(rotate(-0.8, ledger)));
 
   const Ref grain = page.add("grain", grainFilter(0.03, 223));
   const Ref vignetted = page.add("vignette", vignette({0, 0, 0}, 0.55));
@@ -239,16 +284,29 @@ art::Recipe readingCard() {
             rect(4, 4, kCardWidth - 10, kCardHeight - 10.5).rx(2).fill("none").stroke(mix(board, kInk, 0.55), 0.6),
             text("VEYLE RIDGE  ·  READING CARD", {kCardWidth / 2 - 1, 12.5}, faces::garamond, 7, "middle", 0.9)
                 .fill(mix(board, kInk, 0.75)));
-  // The cut edges catch the light on one side and fall into shadow on the other.
+  // Each window is cut clean through the board: its edge darkens the board a
+  // little round the cut, the lamp (high on the left) lights the cut face on
+  // the far side, and the board's thickness throws a thin shadow over the page
+  // along the near side.
+  Element cutEdges = group(), lit = group(), shade = group();
   for (Cell c : holes) {
-    double x = columnCentre(c.column) - kCardCorner.x - kHoleWidth / 2;
-    double y = baseline(c.row) - kHoleRise - kCardCorner.y - kHoleHeight / 2;
-    face.add(rect(x - 0.35, y - 0.35, kHoleWidth + 0.7, kHoleHeight + 0.7)
-                 .rx(1)
-                 .fill("none")
-                 .stroke(mix(board, kInk, 0.45), 0.7));
+    const double x = columnCentre(c.column) - kCardCorner.x - kHoleWidth / 2;
+    const double y = baseline(c.row) - kHoleRise - kCardCorner.y - kHoleHeight / 2;
+    cutEdges.add(rect(x - 0.5, y - 0.5, kHoleWidth + 1, kHoleHeight + 1).rx(1.2));
+    lit.add(path(Path()
+                     .move({x + kHoleWidth, y + 0.8})
+                     .v(y + kHoleHeight)
+                     .h(x + 0.8)
+                     .v(y + kHoleHeight - 0.75)
+                     .h(x + kHoleWidth - 0.75)
+                     .close()));
+    shade.add(path(
+        Path().move({x, y + kHoleHeight}).v(y).h(x + kHoleWidth).v(y + 1.1).h(x + 1.1).v(y + kHoleHeight).close()));
   }
+  face.add(cutEdges.fill("none").stroke(mix(board, kInk, 0.5), 0.8).opacity(0.85));
   card.draw(face.mask(cut));
+  card.draw(lit.fill(mix(board, Rgb{255, 246, 222}, 0.35)));
+  card.draw(shade.fill(Rgb{30, 20, 12}).opacity(0.38));
   return art::picture("images/1_22/grille.png", card);
 }
 

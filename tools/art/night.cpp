@@ -42,6 +42,8 @@ struct Hour {
   Rgb far, farther, middleRidge, near, ground;  // ridges, back to front; the mast stands on the ground
   double mist;                                  // opacity of the mist in the valleys
   double vaneTurn;                              // the vane's heading: 1 points right, -1 left, 0 at us
+  // The lamps of the valley town beyond the ridges, warm on the haze above them.
+  double townX, townLight;
 };
 
 constexpr Hour kHours[] = {
@@ -66,7 +68,9 @@ constexpr Hour kHours[] = {
      {13, 18, 26},
      {3, 6, 10},
      0.2,
-     1},
+     1,
+     300,
+     0.34},
     // Deep night: the whole sky out, the band of light at its clearest.
     {"images/bg2.jpg",
      {1, 7, 15},
@@ -88,7 +92,9 @@ constexpr Hour kHours[] = {
      {6, 12, 19},
      {2, 5, 8},
      0.14,
-     -0.35},
+     -0.35,
+     128,
+     0.5},
     // Before dawn: steel-blue light rising in the east, the stars going out.
     {"images/bg3.jpg",
      {3, 15, 28},
@@ -110,7 +116,9 @@ constexpr Hour kHours[] = {
      {15, 24, 34},
      {3, 7, 12},
      0.26,
-     -1},
+     -1,
+     128,
+     0.3},
 };
 
 constexpr double kHorizon = 478;             // where the sky meets the far ridges
@@ -133,7 +141,14 @@ Element sky(const Hour& hour, Picture& picture) {
   const Ref glow = picture.add("glow", RadialGradient{.stops = {{0, hour.glow, hour.glowOpacity},
                                                                 {0.45, hour.glow, hour.glowOpacity * 0.35},
                                                                 {1, hour.glow, 0}}});
-  return group(rect(0, 0, kWidth, kHeight).fill(colours), ellipse({hour.glowX, kHorizon + 24}, 360, 150).fill(glow));
+  // Sodium light low on the haze: a broad amber dome, hot only where it sinks behind the far range.
+  const Rgb amber{255, 152, 72}, ember{255, 108, 40};
+  const Ref town = picture.add("town", RadialGradient{.stops = {{0, ember, hour.townLight},
+                                                                {0.3, amber, hour.townLight * 0.5},
+                                                                {0.65, amber, hour.townLight * 0.14},
+                                                                {1, amber, 0}}});
+  return group(rect(0, 0, kWidth, kHeight).fill(colours), ellipse({hour.glowX, kHorizon + 24}, 360, 150).fill(glow),
+               ellipse({hour.townX, kHorizon + 14}, 230, 84).fill(town));
 }
 
 // A colour matrix that paints `tint`, its alpha from the red channel as `alpha`.
@@ -314,6 +329,20 @@ Element mast(const Hour& hour, double x, double base, Picture& picture) {
   // The warning light, tiny and red, with a little bloom.
   const Ref beacon =
       picture.add("beacon", RadialGradient{.stops = {{0, "rgb(255,37,8)", 0.55}, {1, "rgb(255,37,8)", 0}}});
+  // The station's hut at the mast's foot, one window lit for the night desk.
+  const double hx = x - 30, hw = 22, hh = 9;
+  const Ref lamp =
+      picture.add("window", RadialGradient{.stops = {{0, "rgb(255,170,90)", 0.4}, {1, "rgb(255,150,70)", 0}}});
+  body.add(path(Path()
+                    .move({hx - hw / 2, base + 2})
+                    .v(base - hh)
+                    .line({hx, base - hh - 4})
+                    .line({hx + hw / 2, base - hh})
+                    .v(base + 2)
+                    .close())
+               .fill(ink),
+           ellipse({hx + 4, base - 4.6}, 9, 6).fill(lamp), rect(hx + 2.6, base - 6, 2.8, 2.2).fill("rgb(255,196,120)"),
+           rect(hx + 2.6, base - 4.95, 2.8, 0.25).fill(ink), rect(hx + 3.86, base - 6, 0.25, 2.2).fill(ink));
   return body.add(circle({x + 3.4, kTop - 0.6}, 4.5).fill(beacon),
                   circle({x + 3.4, kTop - 0.6}, 1).fill(palette::accentRed),
                   circle({x + 3.4, kTop - 0.8}, 0.4).fill("#ffd2c4"));
