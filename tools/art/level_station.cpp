@@ -61,6 +61,24 @@ Element italic(std::string_view content, Point at, double size, Rgb colour, std:
 
 // --- 1_18: the reply slip ------------------------------------------------------------
 
+// A finger pull, a brass-lined recess worn where a hand takes it, in a picture
+// that slides aside: the same on every picture the player may pull.
+Element fingerPull(Picture& picture, Point centre) {
+  const double w = 13, h = 56, x = centre.x, y = centre.y;
+  const Ref brass = picture.add(
+      "brass",
+      LinearGradient{.stops = {{0, "#5a4325"}, {0.35, mix(palette::gold, palette::mist, 0.5)}, {1, "#6a5030"}}});
+  const Ref hollow = picture.add(
+      "hollow",
+      LinearGradient{.from = {0, 0}, .to = {1, 0}, .stops = {{0, "#050302"}, {0.7, "#120c06"}, {1, "#1c3a14"}}});
+  const Ref shadow = picture.add("pullShadow", softBlur(2, 0.5));
+  return group(
+      rect(x - w / 2 - 3, y - h / 2 - 2, w + 6, h + 6).rx(7).fill("#000").opacity(0.5).filter(shadow),
+      rect(x - w / 2 - 2, y - h / 2 - 2, w + 4, h + 4).rx(7).fill(brass),
+      rect(x - w / 2, y - h / 2, w, h).rx(5).fill(hollow),
+      line({x - w / 2 + 1.5, y - h / 2 + 6}, {x - w / 2 + 1.5, y + h / 2 - 6}).stroke("#fff2d0", 0.6).opacity(0.35));
+}
+
 art::Recipe replySlip() {
   const qv::content::Level& level = art::content::level(1, 18);
   const std::string& heading = art::content::needed(level.title, level, "title");
@@ -122,27 +140,8 @@ art::Recipe replySlip() {
       "leak",
       LinearGradient{.stops = {{0, "rgb(30,255,40)", 0}, {0.6, "rgb(30,255,40)", 0.05}, {1, "rgb(30,255,40)", 0.3}}});
   body.add(rect(kWidth - 46, slip.top(), 41, slip.height()).fill(leak));
-  // The desk top's finger pull, a brass-lined recess at its cut edge level with
-  // the screen's middle, worn where a hand takes it.
-  const double pullX = kWidth - 17, pullY = kMiddle.y, pullW = 13, pullH = 56;
-  const Ref brass = slip.add(
-      "brass",
-      LinearGradient{.stops = {{0, "#5a4325"}, {0.35, mix(palette::gold, palette::mist, 0.5)}, {1, "#6a5030"}}});
-  const Ref hollow = slip.add(
-      "hollow",
-      LinearGradient{.from = {0, 0}, .to = {1, 0}, .stops = {{0, "#050302"}, {0.7, "#120c06"}, {1, "#1c3a14"}}});
-  const Ref pullShadow = slip.add("pullShadow", softBlur(2, 0.5));
-  body.add(
-      group(rect(pullX - pullW / 2 - 3, pullY - pullH / 2 - 2, pullW + 6, pullH + 6)
-                .rx(7)
-                .fill("#000")
-                .opacity(0.5)
-                .filter(pullShadow),
-            rect(pullX - pullW / 2 - 2, pullY - pullH / 2 - 2, pullW + 4, pullH + 4).rx(7).fill(brass),
-            rect(pullX - pullW / 2, pullY - pullH / 2, pullW, pullH).rx(5).fill(hollow),
-            line({pullX - pullW / 2 + 1.5, pullY - pullH / 2 + 6}, {pullX - pullW / 2 + 1.5, pullY + pullH / 2 - 6})
-                .stroke("#fff2d0", 0.6)
-                .opacity(0.35)));
+  // The desk top's finger pull at its cut edge, level with the screen's middle.
+  body.add(fingerPull(slip, {kWidth - 17, kMiddle.y}));
 
   finish(slip, body, 183);
   // The brass rail along the desk's cut edge: where the picture ends and the
@@ -371,7 +370,9 @@ Element nightRound() {
 }
 
 // The plan, and over it what a level pencils on it.
-art::Recipe sitePlan(std::string file, const Element& pencilled) {
+// The site plan; `pulled` gives it the desk's finger pull at the screen's right
+// edge, where the plan slides aside.
+art::Recipe sitePlan(std::string file, const Element& pencilled, bool pulled) {
   const qv::content::Layout::Plan& layout = plan();
   const double kBayWidth = layout.bay.x, kBayHeight = layout.bay.y, kRoofHeight = kBayHeight;
   const double kCableGap = layout.cable.y;
@@ -444,6 +445,9 @@ art::Recipe sitePlan(std::string file, const Element& pencilled) {
   for (int i = 0; i < 4; ++i) plan.add(rect(277 + 13 * i, 472, 13, 3).fill(i % 2 ? kPaper : kInk).stroke(kInk, 0.4));
   body.add(plan.filter(site.add("ink", inkFilter(212))));
 
+  // The board the plan is pinned to slides like the desk of the first screen: its pull
+  // stands just inside the right edge of the narrowest screen, clear of the plan's labels.
+  if (pulled) body.add(fingerPull(site, {kMiddle.x + 160 - 13, kMiddle.y}));
   finish(site, body, 213);
   // Drawn crisp, outside the ink filter, so that the dropped lengths join them exactly.
   site.draw(cable.fill(kInk));
@@ -571,8 +575,8 @@ art::Recipe blueBlotter() { return art::picture("images/blue_blotter.png", art::
 std::vector<art::Recipe> levelPicturesStation() {
   return {replySlip(),
           stripChart(),
-          sitePlan("images/1_21/bg.png", group()),
-          sitePlan("images/1_25/bg.png", nightRound()),
+          sitePlan("images/1_21/bg.png", group(), true),
+          sitePlan("images/1_25/bg.png", nightRound(), false),
           buildingBay(),
           cableLength(),
           stampFace(),

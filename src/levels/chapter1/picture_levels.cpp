@@ -29,8 +29,9 @@ LevelDef tugged(LevelDef d, float idleMs) {
   return d;
 }
 
-// The first code screen tugs soon; the next one with a clue of its own only after a long look.
-constexpr float kFirstTugMs = 5000, kLaterTugMs = 12000;
+// The first code screen tugs soon; the next one with a clue of its own, whose plan carries
+// the same finger pull, after a longer look.
+constexpr float kFirstTugMs = 5000, kLaterTugMs = 8000;
 
 }  // namespace
 
