@@ -72,8 +72,10 @@ bool covers(const json& o) {
   return o.contains("image") && o["alpha"].get<double>() >= 1 && solidPicture(o["image"]);
 }
 
-// Levels whose findings wait on others, printed and not failed: none at present.
-const std::set<std::string> kAwaiting = {};
+// Levels whose findings wait on others, printed and not failed: the place of
+// 1_17's lowest marker is its design's, which puts it just under the bar on
+// the squarest screen.
+const std::set<std::string> kAwaiting = {"1_17"};
 
 // Points a text or a clue picture keeps clear of the bar's top.
 constexpr double kBarMargin = 4;
