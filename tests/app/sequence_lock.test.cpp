@@ -89,7 +89,7 @@ struct LockLevel : ::testing::Test {
   }
 };
 
-const Vec2 kZones[] = {{83, -162}, {83, 108}, {-60, 150}, {-60, -38}, {83, -38}};
+const Vec2 kZones[] = {{83, -162}, {83, 108}, {-60, 175}, {-60, -38}, {83, -38}};
 
 TEST_F(LockLevel, TheWallTakesItsZonesInOrderAndAWrongPressStartsOver) {
   enter(17);

@@ -6,7 +6,6 @@
 // from the screen's middle, which is (192, 329) here, and each instrument is
 // drawn over its own zone, as the content lays the zones out.
 #include <array>
-#include <cmath>
 #include <stdexcept>
 
 #include "content.hpp"
@@ -230,32 +229,6 @@ art::Recipe pressCircle(std::string_view colour, Rgb rgb) {
   return art::picture(cat("images/1_17/circle_", colour, ".png"), press);
 }
 
-// The mark the operator put round an instrument on the photograph: a loop of wax pencil,
-// drawn in one stroke that runs on past its start, thick where it was pressed, with a dark
-// edge under it so that a pale one stays plain on a pale dial.
-art::Recipe pencilMark(std::string_view colour, Rgb rgb) {
-  constexpr double kSide = 100, kPi = 3.14159265358979;
-  const Point c{kSide / 2, kSide / 2};
-  Picture mark(kSide, kSide);
-  std::vector<Point> loop;
-  for (double a = -0.55; a <= 2 * kPi + 0.35; a += 0.12) {
-    const double r = 40 + 1.6 * std::sin(2 * a + 0.8) + 1.2 * (a / (2 * kPi));
-    loop.push_back({c.x + r * std::cos(a - kPi / 2), c.y + r * 0.97 * std::sin(a - kPi / 2)});
-  }
-  const Path stroke = through(loop);
-  const Ref edge = mark.add("edge", softBlur(1.6, 0.2));
-  const Ref wax = mark.add(
-      "wax",
-      Filter{.steps = {noise("0.7", 2, 174),
-                       colourMatrix("0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  0 0 0 -2.2 2.1").set("result", "tooth"),
-                       Element("feComposite").set("in", "SourceGraphic").set("in2", "tooth").set("operator", "in")},
-             .region = Region{-0.1, -0.1, 1.2, 1.2}});
-  mark.draw(path(stroke).fill("none").stroke("#000", 9).cap("round").opacity(0.45).filter(edge));
-  mark.draw(path(stroke).fill("none").stroke(rgb, 6.5).cap("round").filter(wax));
-  mark.draw(path(stroke).fill("none").stroke(mix(rgb, palette::mist, 0.4), 1.2).cap("round").opacity(0.5));
-  return art::picture(cat("images/1_17/mark_", colour, ".png"), mark);
-}
-
 // What the hidden zones are made of: a flat block, never seen through the photograph.
 art::Recipe blueBlock() {
   Picture block(16, 16);
@@ -271,8 +244,5 @@ std::vector<art::Recipe> levelPicturesSequence() {
           pressCircle("blue", {70, 160, 255}),
           pressCircle("gold", {226, 190, 112}),
           pressCircle("orange", palette::ember),
-          pencilMark("white", {246, 244, 236}),
-          pencilMark("blue", {70, 160, 255}),
-          pencilMark("gold", {226, 190, 112}),
           blueBlock()};
 }

@@ -39,7 +39,7 @@ void instrumentWall(Level& l) {
     zone->y = g.middleY + offset.y;
     zone->alpha = 0.5f;
     zone->toBack();  // under the photograph, which lets the touches through
-    auto marker = l.image(std::string("images/1_17/mark_") + z.marker + ".png", {z.diameter, z.diameter}, offset);
+    auto marker = l.image(circle(z.marker), {z.diameter, z.diameter}, offset);
     l.clue(marker);
     std::string symbol = std::to_string(number++);
     keys.push_back({.button = zone, .symbol = symbol, .dip = marker, .flashImage = circle(z.flash)});
