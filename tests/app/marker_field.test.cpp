@@ -44,7 +44,7 @@ TEST_F(MarkerBoard, TheBoardLaysOutItsTableAboutTheMiddle) {
   ASSERT_EQ(rings().size(), 2u);
   EXPECT_FLOAT_EQ(dots[0]->x, 25);
   EXPECT_FLOAT_EQ(dots[0]->y, 134);
-  EXPECT_FLOAT_EQ(rings()[1]->x, 256);
+  EXPECT_FLOAT_EQ(rings()[1]->x, 264);
   EXPECT_FLOAT_EQ(rings()[1]->y, 41);
   int arrows = 0, triangles = 0;
   for (const auto& n : drive.game().puzzleGroup->children())
@@ -76,16 +76,16 @@ TEST_F(MarkerBoard, TheRingsBounceHoweverTheLevelIsEntered) {
     auto until = [&](double ms) { engine.advance(made + ms - engine.timers().now()); };
     until(40);
     ASSERT_EQ(engine.scenes().current(), "section1_24") << way.name;
-    Node* across = rings()[1];  // rotation 0: along x from 256
+    Node* across = rings()[1];  // rotation 0: along x from 264
     Node* down = rings()[0];    // rotation 90: along y from 359
     until(way.firstLegAt - 40);
-    EXPECT_FLOAT_EQ(across->x, 256) << way.name;
+    EXPECT_FLOAT_EQ(across->x, 264) << way.name;
     until(way.firstLegAt + 2010);
-    EXPECT_NEAR(across->x, 283, 1) << way.name;
+    EXPECT_NEAR(across->x, 291, 1) << way.name;
     EXPECT_NEAR(down->y, 386, 1) << way.name;
     EXPECT_FLOAT_EQ(down->x, 21) << way.name;
     until(way.firstLegAt + 4010);
-    EXPECT_NEAR(across->x, 256, 1) << way.name;  // and back
+    EXPECT_NEAR(across->x, 264, 1) << way.name;  // and back
     EXPECT_NEAR(down->y, 359, 1) << way.name;
   }
 }
