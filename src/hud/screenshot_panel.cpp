@@ -21,7 +21,6 @@ namespace fs = std::filesystem;
 constexpr float kUnit = kHudUnit;
 constexpr float kDrawerUnits = 8;
 constexpr float kQuality = 0.5f;
-constexpr float kThumbMargin = 6;      // points of the sheet round each thumbnail
 constexpr float kDragSlop = 5;         // points a touch on a thumbnail travels before the gallery scrolls with it
 constexpr float kButtonScale = 0.75f;  // the viewer's buttons
 constexpr int kRepeatsPerSecond = 99;  // later shots of one second: "_01" to "_99"
@@ -234,19 +233,15 @@ class ScreenshotPanel {
       if (shown == kGallerySize) break;
       if (!readable(file)) continue;
       const ShotSize size = *screenshotSize(file);
-      // Two prints to a row, with a margin of the sheet round each, so that
-      // none lies against the screen's edge.
-      const float thumbWidth = (w - 3 * kThumbMargin) / 2;
-      const float scale = thumbWidth / size.width, scaledHeight = size.height * scale;
-      const size_t rowIndex = shown / 2;
+      const float scale = (w / 2) / size.width, scaledHeight = size.height * scale;
+      const size_t rowIndex = shown / 2;  // two to a row
       const float column = float(shown % 2), row = float(rowIndex);
-      auto thumb = view->content().image(pathOf(file), size.width, size.height,
-                                         kThumbMargin + thumbWidth / 2 + column * (thumbWidth + kThumbMargin),
-                                         kThumbMargin + scaledHeight / 2 + row * (scaledHeight + kThumbMargin));
+      auto thumb = view->content().image(pathOf(file), size.width, size.height, w / 4 * (2 * column + 1),
+                                         scaledHeight / 2 * (2 * row + 1));
       thumb->setScale(scale);
       thumb->name = file;
       thumb->onTouch = [this, node = thumb.get()](const TouchEvent& e) { return thumbTouch(e, *node); };
-      contentHeight = std::max(contentHeight, kThumbMargin + (scaledHeight + kThumbMargin) * (row + 1));
+      contentHeight = std::max(contentHeight, scaledHeight * (row + 1));
       ++shown;
     }
     if (shown == 0) {

@@ -112,8 +112,7 @@ TEST_F(ScreenshotPanel, AShotIsSavedListedComparedAndDeleted) {
   ASSERT_EQ(thumbNames(), shotsOnDisk());
   Ref<Node> thumb = thumbs()[0];
   const float galleryWidth = game.geometry.width - kUnit;
-  EXPECT_FLOAT_EQ(thumb->xScale, (galleryWidth - 3 * 6) / 2 / 320);  // two to a row, 6 points of sheet round each
-  EXPECT_GT(thumb->contentBounds().x, game.geometry.left + 5.9f);    // clear of the screen's edge
+  EXPECT_FLOAT_EQ(thumb->xScale, galleryWidth / 2 / 320);
   tap(*thumb);
   tap(*thumb);  // a second tap while the viewer opens does nothing
   EXPECT_TRUE(*game.hudState().busy);
@@ -186,14 +185,14 @@ TEST_F(ScreenshotPanel, TheGalleryShowsTheSixteenNewestAndADeletionBringsTheSeve
   ASSERT_EQ(all.size(), 17u);
   const std::vector<std::string> sixteen(all.begin(), all.begin() + 16);
   EXPECT_EQ(thumbNames(), sixteen);
-  // Newest top left, then top right, then the next row down, with 6 points of sheet round each.
+  // Newest top left, then top right, then the next row down.
   const std::vector<Ref<Node>> t = thumbs();
-  const float m = 6, width = (gallery().windowSize().x - 3 * m) / 2, height = 568 * t[0]->yScale;
-  EXPECT_FLOAT_EQ(t[0]->x, m + width / 2);
-  EXPECT_FLOAT_EQ(t[1]->x, 2 * m + 1.5f * width);
-  EXPECT_FLOAT_EQ(t[2]->x, m + width / 2);
-  EXPECT_FLOAT_EQ(t[2]->y, 2 * m + 1.5f * height);
-  EXPECT_FLOAT_EQ(t[15]->y, 8 * m + 7.5f * height);
+  const float quarter = gallery().windowSize().x / 4, height = 568 * t[0]->yScale;
+  EXPECT_FLOAT_EQ(t[0]->x, quarter);
+  EXPECT_FLOAT_EQ(t[1]->x, 3 * quarter);
+  EXPECT_FLOAT_EQ(t[2]->x, quarter);
+  EXPECT_FLOAT_EQ(t[2]->y, 1.5f * height);
+  EXPECT_FLOAT_EQ(t[15]->y, 7.5f * height);
 
   // Deleting the newest brings the oldest into view.
   tap(*t[0]);
