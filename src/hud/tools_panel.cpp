@@ -56,15 +56,12 @@ class ToolsPanel {
 
   void makeStrip(float slide) {
     const auto& g = game_.geometry;
-    // The strip shows whole compartments only: what is left of the row at its
-    // left is the case's walnut end, so that no instrument is cut by the edge.
-    const float room = g.width - kUnit, window = std::floor(room / kUnit) * kUnit, end = room - window;
-    auto strip = game_.engine.stage().add<ScrollView>(window, kUnit, Scroll::Horizontal);
+    auto strip = game_.engine.stage().add<ScrollView>(g.width - kUnit, kUnit, Scroll::Horizontal);
     strip->name = "tool_strip";
-    strip->x = g.left + end;
+    strip->x = g.left;
     strip->y = shell_.basic_input->y + kUnit / 2;
     // The case's felt, which shows only where the strip is pulled past its end.
-    auto backing = strip->rect(window / 2, kUnit / 2, window, kUnit, Color::rgb(12, 26, 40));
+    auto backing = strip->rect((g.width - kUnit) / 2, kUnit / 2, g.width - kUnit, kUnit, Color::rgb(12, 26, 40));
     backing->toBack();
     strip->setContentSize(toolTable.size() * kUnit, kUnit);
     strip_ = strip;
@@ -100,14 +97,6 @@ class ToolsPanel {
     shell_.addToPanel(strip);
     if (slide > 0)
       strip->tween(TweenSpec{.y = strip->y - slide, .time = kSlideMs, .delay = 5, .easing = Easing::OutQuad});
-    if (end > 0) {
-      auto caseEnd =
-          game_.engine.stage().image("images/tool_case_end.png", end, kUnit, g.left + end / 2, strip->y + kUnit / 2);
-      caseEnd->name = "tool_case_end";
-      shell_.addToPanel(caseEnd);
-      if (slide > 0)
-        caseEnd->tween(TweenSpec{.y = caseEnd->y - slide, .time = kSlideMs, .delay = 5, .easing = Easing::OutQuad});
-    }
   }
 
   bool iconTouch(const TouchEvent& t, const std::string& what, Node* icon) {

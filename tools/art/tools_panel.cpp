@@ -250,28 +250,6 @@ Picture keyFrameSvg() {
   return frame;
 }
 
-// The case's end, left of the first compartment where the row is wider than
-// its compartments: a block of the same walnut, lit along its top and its
-// left, with a brass corner at the top and a shadow where the felt begins.
-Picture caseEndSvg() {
-  constexpr double w = 28;
-  Picture p(w, kUnit);
-  const svg::Ref wood = p.add("wood", svg::woodFilter({18, 11, 8}, {58, 36, 24}, 131));
-  const svg::Ref fall = p.add(
-      "fall", svg::LinearGradient{
-                  .stops = {{0, svg::Rgb{0, 0, 0}, 0}, {0.8, svg::Rgb{0, 0, 0}, 0.1}, {1, svg::Rgb{0, 0, 0}, 0.55}}});
-  const svg::Ref rim = p.add("rim", brass());
-  p.draw(rect(0, 0, w, kUnit).filter(wood).fill("#000"));
-  p.draw(rect(0, 0, w, kUnit).fill(fall));
-  p.draw(band(0, 0, w, 0.6, {255, 220, 170}, 0.3));
-  p.draw(band(0, 0, 0.5, kUnit, {255, 220, 170}, 0.18));
-  p.draw(band(0, kUnit - 0.6, w, 0.6, {0, 0, 0}, 0.6));
-  p.draw(group(svg::path("M0 0 H9 L0 9 Z").fill(rim),
-               svg::line({0.4, 8.4}, {8.4, 0.4}).stroke(kBrassLight, 0.5).opacity(0.6),
-               svg::circle({2.8, 2.8}, 0.9).fill(kEngraved)));
-  return p;
-}
-
 }  // namespace
 
 std::vector<Recipe> toolsPanelPictures() {
@@ -296,6 +274,5 @@ std::vector<Recipe> toolsPanelPictures() {
   all.push_back(picture("images/decode_overlay.png", windowSvg(true)));
   all.push_back(picture("images/caesar_overlay.png", keyWellSvg()));
   all.push_back(picture("images/clear_block.png", keyFrameSvg()));
-  all.push_back(picture("images/tool_case_end.png", caseEndSvg()));
   return all;
 }
