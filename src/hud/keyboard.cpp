@@ -8,9 +8,7 @@ namespace qv::hud {
 
 namespace {
 
-// The keys are solid plates: the picture of the level under them would show
-// through their letters and dim them.
-constexpr float kKeyAlpha = 1, kWideKeyAlpha = 1;
+constexpr float kKeyAlpha = 0.85f, kWideKeyAlpha = 0.75f;  // the wide keys let more of the level through
 const Color kAccentRed = Color::rgb(255, 37, 8);
 const Color kGrey = Color::rgb(147, 138, 125);
 const Color kLabel = Color::rgb(200, 200, 200);
