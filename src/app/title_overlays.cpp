@@ -20,12 +20,12 @@ using namespace layout;
 constexpr float kMusicY = 58, kSoundY = 106, kDividerY = 146, kShareY = 188, kCaptionY = 227;
 constexpr float kBandY = 280, kBandHeight = 80;
 constexpr float kSliderWidth = 220;
-constexpr float kTextTopMargin = 24;     // the least room above the text of the rate and more pages
-constexpr float kCreditsClearance = 42;  // from the foot of the thanks list's window to the back button's centre
+constexpr float kTextTopMargin = 24;  // the least room above the text of the rate and more pages
 
+constexpr Color kMist = Color::rgb(236, 236, 236);
 constexpr Color kBlack = Color::rgb(0, 0, 0);
-// The thanks list's grey keeps 4.5:1 over the lightest walnut under the lamp.
-constexpr Color kCreditsGrey = Color::rgb(204, 200, 194);
+constexpr Color kDarkBand = Color::rgb(20, 24, 28);
+constexpr Color kCreditsGrey = Color::rgb(137, 135, 133);
 
 const char* const kShareImage = "social/The_Quorvane.png";
 const char* const kCreditsFile = "content/credits.txt";
@@ -57,14 +57,6 @@ std::vector<std::string> thanksEntries(const std::string& file) {
 void swallowTouches(Node& blocker) {
   blocker.onTouch = [](const TouchEvent&) { return core::Game::catchTouch(); };
   blocker.onTap = [](const TapEvent&) { return core::Game::catchTouch(); };
-}
-
-// The walnut desk of the chapter menu under a page over the settings; it
-// takes every touch that falls on it.
-Ref<ImageNode> desk(Group& overlay, const ScreenGeometry& g) {
-  auto ground = overlay.image("images/frame_desk.jpg", 384, 700, g.middleX, g.middleY);
-  swallowTouches(*ground);
-  return ground;
 }
 
 void fadeTo(const Ref<Node>& n, float alpha, float ms, float delay = 0) {
@@ -249,10 +241,10 @@ void TitleOverlays::creditsOverlay() {
   game_.playEffect("effect_clickForward");
   const auto& g = game_.geometry;
   auto overlay = layer("creditsOverlay");
-  auto blocker = desk(*overlay, g);
+  auto blocker = overlay->rect(g.middleX, g.middleY, g.width, g.height, kBlack);
+  swallowTouches(*blocker);
 
-  // The list scrolls in a window that ends above the back button at every shape.
-  const float viewHeight = kSettingsY - kCreditsClearance - g.top;
+  const float viewHeight = g.height - 180;
   auto scroll = overlay->add<ScrollView>(300.f, viewHeight, Scroll::Vertical);
   scroll->x = g.middleX - 150;
   scroll->y = g.top;
@@ -268,8 +260,7 @@ void TitleOverlays::creditsOverlay() {
                              TextStyle{.font = game_.fonts.Range, .size = 9, .width = textWidth}, kCreditsGrey);
   thanks->anchorX = 0;
   thanks->anchorY = 0;
-  // Its shade is deepest at the window's foot, 0.6 of the way down it.
-  auto gradient = overlay->image("images/gradient.png", g.width, 80, g.middleX, g.top + viewHeight - 8);
+  auto gradient = overlay->image("images/gradient.png", g.width, 50, g.middleX, g.top + viewHeight - 25);
   auto notice = overlay->image("images/copyright.png", 265, 17, kCenterX, g.bottom - 20);
   Ref<PushButton> links[2];
   const std::pair<const char*, std::string> pages[2] = {{"images/attributions.png", game_.config.web.credits()},
@@ -305,8 +296,8 @@ void TitleOverlays::rateOverlay() {
   game_.playEffect("effect_clickForward");
   const auto& g = game_.geometry;
   auto overlay = layer("rateOverlay");
-  desk(*overlay, g);
-  overlay->image("images/frame_rail.png", 384, 92, g.middleX, kBandY + 2);
+  swallowTouches(*overlay->rect(g.middleX, g.middleY, g.width, g.height, kBlack));
+  overlay->rect(g.middleX, kBandY, g.width, kBandHeight, kDarkBand);
   // The text stands on the band; on a short screen it is made smaller rather
   // than let its heading run off the top.
   const float textBottom = kBandY - kBandHeight / 2 - 8;
@@ -359,14 +350,14 @@ void TitleOverlays::moreOverlay() {
   game_.playEffect("effect_clickForward");
   const auto& g = game_.geometry;
   auto overlay = layer("moreOverlay");
-  desk(*overlay, g);
+  swallowTouches(*overlay->rect(g.middleX, g.middleY, g.width, g.height, kBlack));
   const float lightY = kBandY - kBandHeight;
   const float textBottom = lightY - kBandHeight / 2 + 22;
   const float textHeight = std::min((g.width - 80) * 440 / 520, textBottom - g.top - kTextTopMargin);
   const float textWidth = textHeight * 520 / 440;
   overlay->image("images/moretext.png", textWidth, textHeight, g.middleX, textBottom - textHeight / 2);
-  overlay->image("images/frame_paper_band.png", 384, 92, g.middleX, lightY + 2);
-  overlay->image("images/frame_rail.png", 384, 92, g.middleX, kBandY + 2);
+  overlay->rect(g.middleX, lightY, g.width, kBandHeight, kMist);
+  overlay->rect(g.middleX, kBandY, g.width, kBandHeight, kDarkBand);
   const std::pair<const char*, std::string> banners[2] = {{"vorlasse", game_.links.vorlasseLink},
                                                           {"brenlow", game_.links.companionLink}};
   for (int i = 0; i < 2; ++i) {

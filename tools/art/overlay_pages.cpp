@@ -27,21 +27,17 @@ Element spaced(std::string_view word, Point centre, Face face, double size, doub
 }
 
 // A heading, a hairline under it, then the lines of a note.
-Element note(double mid, std::string_view heading, double headingSize, double top,
-             std::initializer_list<std::string_view> lines, double size, double leading) {
-  Element s = group(words(heading, {mid, top}, faces::mono, headingSize, 2.6),
-                    line({mid - 18, top + 3 + headingSize}, {mid + 18, top + 3 + headingSize}, 0.8));
-  double y = top + 3 + headingSize + leading + 4;
+Element note(double mid, std::string_view heading, double top, std::initializer_list<std::string_view> lines,
+             double size, double leading) {
+  Element s = group(words(heading, {mid, top}, faces::mono, 8.5, 2.6).opacity(0.85),
+                    line({mid - 18, top + 11}, {mid + 18, top + 11}, 0.8));
+  double y = top + 11 + leading + 4;
   for (std::string_view content : lines) {
     if (!content.empty()) s.add(words(content, {mid, y}, faces::garamond, size));
     y += leading;
   }
   return s;
 }
-
-// The credits' small print, a warm grey that keeps 4.5:1 over the desk's
-// walnut where the lamp falls on it.
-constexpr Rgb kSmallPrint{204, 200, 194};
 
 // The credits' heading: 352 wide, of which the middle 300 show in the scroll view.
 Element creditsHeading() {
@@ -50,28 +46,21 @@ Element creditsHeading() {
                spaced("QUORVANE", {mid, 54}, faces::monoExtraLight, 22, 22), line({mid - 22, 66}, {mid + 22, 66}, 0.7),
                words("A game by Brackenlamp", {mid, 88}, faces::garamond, 14).set("font-style", "italic"),
                group(words("PUZZLES  \u00b7  PICTURES  \u00b7  SOUND  \u00b7  CODE", {mid, 108}, faces::mono, 6.6, 1.2))
-                   .colour(kSmallPrint));
+                   .colour(palette::stone));
 }
 
-// The groove the thanks list sinks into as it scrolls away: a shade of the
-// desk's walnut that deepens to the foot of the list's window, 0.6 of the way
-// down, and lifts again below it, so that no edge shows on the wood.
 Picture gradientSvg() {
-  constexpr Rgb kShade{16, 10, 6};
-  Picture fade(320, 80);
-  const Ref down = fade.add(
-      "down",
-      LinearGradient{
-          .to = {0, 1},
-          .stops = {{0, kShade, 0}, {0.4, kShade, 0.7}, {0.6, kShade, 0.96}, {0.75, kShade, 0.5}, {1, kShade, 0}}});
-  fade.draw(rect(0, 0, 320, 80).fill(down));
+  Picture fade(320, 50);
+  const Ref down =
+      fade.add("down", LinearGradient{.to = {0, 1}, .stops = {{0, "#000", 0}, {0.55, "#000", 0.7}, {1, "#000", 1}}});
+  fade.draw(rect(0, 0, 320, 50).fill(down));
   return fade;
 }
 
 Picture copyrightSvg() {
   Picture notice(265, 17);
-  notice.draw(
-      text("\u00a9 Brackenlamp. All rights reserved.", {132.5, 12.4}, faces::mono, 9, "middle", 0.4).fill(kSmallPrint));
+  notice.draw(text("\u00a9 Brackenlamp. All rights reserved.", {132.5, 11.6}, faces::mono, 7.4, "middle", 0.6)
+                  .fill(palette::stone));
   return notice;
 }
 
@@ -133,11 +122,11 @@ Picture sharePicture() {
 }  // namespace
 
 std::vector<Recipe> overlayPages() {
-  const Element rate = note(130, "IF THE VANE TURNED FOR YOU", 10, 18,
+  const Element rate = note(130, "IF THE VANE TURNED FOR YOU", 18,
                             {"A few words in the store help", "the next night operator", "find the station.", "",
                              "Follow the station\u2019s page,", "or write to us:", "we read every letter."},
                             17, 22.5);
-  const Element more = note(120, "MORE FROM BRACKENLAMP", 12, 30,
+  const Element more = note(120, "MORE FROM BRACKENLAMP", 30,
                             {"Another night, another puzzle:", "Vorlasse, our other game,", "and Brenlow, a notebook",
                              "for the codes you meet."},
                             16, 22);
