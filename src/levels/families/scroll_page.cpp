@@ -18,9 +18,6 @@ constexpr Color kStatusColor = Color::rgb(75, 250, 202);
 constexpr Color kLetterColor = Color::rgb(255, 86, 21);
 constexpr float kHeaderWidth = 176.47058823529412f, kHeaderHeight = 21.764705882352942f;
 constexpr float kFontSize = 11;
-// The window ends this far above the answer bar, so that a row it cuts off
-// stands clear of the bar, and the page's last row above it.
-constexpr float kBarGap = 12;
 // Over the window's last points the rows fade into the backdrop's teal.
 constexpr float kFootHeight = 22;
 constexpr Color kFootClear = Color::rgb(22, 86, 110, 0), kFootShade = Color::rgb(22, 86, 110, 0.88f);
@@ -43,7 +40,7 @@ ScrollPage::ScrollPage(core::Game& game, Group& puzzle) : game_(game) {
   const auto& g = game.geometry;
   hud::Shell* shell = hud::shellOf(game);
   const float bar = shell && shell->basic_input ? shell->basic_input->height : 0;
-  view_ = puzzle.add<ScrollView>(g.width, g.height - bar - (bar > 0 ? kBarGap : 0.f), Scroll::Vertical);
+  view_ = puzzle.add<ScrollView>(g.width, g.height - bar, Scroll::Vertical);
   view_->name = "scrollPage";
   const bool iPad = game.engine.services().device().model == "iPad";
   view_->x = g.left + (iPad ? 20.f : 0.f);
