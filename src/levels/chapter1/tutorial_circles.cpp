@@ -34,13 +34,7 @@ Ref<Group> sheet(Level& level, bool fadesIn) {
   return layer;
 }
 
-// The bar lies across the sheet with this much of the sheet beside each end, so
-// that both its rounded ends show, at every screen's width.
-constexpr float kBarInset = 14;
-Vec2 barSize(const core::Game& game) {
-  const float width = game.geometry.width - 2 * kBarInset;
-  return {width, 158 * width / 900};
-}
+Vec2 barSize(const core::Game& game) { return {game.geometry.width, 158 * game.geometry.width / 900}; }
 // Where only the bar's four leftmost points show, at the right edge.
 float barAside(const core::Game& game) { return game.geometry.right + barSize(game).x / 2 - 4; }
 
