@@ -18,12 +18,9 @@ namespace {
 constexpr float kUnit = kHudUnit;
 constexpr float kSlideMs = 500;
 constexpr float kPromoRows = 3;
-// The panel is a card of the settings' paper: its bands a shade deeper than
-// its blocks, both warm, so that it no longer stands in the dark drawer as a
-// white block.
-const Color kPaperShade = Color::rgb(234, 230, 222), kPaper = Color::rgb(246, 243, 236),
-            kAccentRed = Color::rgb(255, 37, 8), kCoverGrey = Color::rgb(102, 102, 102),
-            kStone = Color::rgb(137, 134, 132), kHintInk = Color::rgb(40, 52, 60);
+const Color kMist = Color::rgb(236, 236, 236), kWhite = Color::rgb(255, 255, 255), kAccentRed = Color::rgb(255, 37, 8),
+            kCoverGrey = Color::rgb(102, 102, 102), kStone = Color::rgb(137, 134, 132),
+            kHintInk = Color::rgb(40, 52, 60);
 
 TweenSpec easeOut(TweenSpec spec) {
   spec.time = kSlideMs;
@@ -123,7 +120,7 @@ class AboutPanel : public std::enable_shared_from_this<AboutPanel> {
   void makeSliderBand() {
     const float y = at_.top + kUnit / 2;
     // Each band reaches a point under the next, which is drawn over it, so no seam shows between them.
-    backing(at_.left + at_.width / 2, y + 0.5f, at_.width, kUnit + 1, kPaperShade, "slider_band");
+    backing(at_.left + at_.width / 2, y + 0.5f, at_.width, kUnit + 1, kMist, "slider_band");
     struct Channel {
       const char* key;
       const char* sheet;
@@ -149,9 +146,9 @@ class AboutPanel : public std::enable_shared_from_this<AboutPanel> {
   void makeSocialBlock() {
     const float y = at_.socialMid(), h = 2 * kUnit;
     const float leftMid = at_.left + at_.socialLeftWidth / 2;
-    backing(leftMid, y + 0.5f, at_.socialLeftWidth, h + 1, kPaper, "social_block");
+    backing(leftMid, y + 0.5f, at_.socialLeftWidth, h + 1, kWhite, "social_block");
     const float rightWidth = at_.width - at_.socialLeftWidth;
-    backing(at_.left + at_.socialLeftWidth + rightWidth / 2, y + 0.5f, rightWidth, h + 1, kPaper, "distress_block");
+    backing(at_.left + at_.socialLeftWidth + rightWidth / 2, y + 0.5f, rightWidth, h + 1, kWhite, "distress_block");
     picture("images/gradient_vertical.png", 8, h, at_.left + at_.socialLeftWidth + 4, y);
 
     auto self = shared_from_this();
@@ -166,7 +163,7 @@ class AboutPanel : public std::enable_shared_from_this<AboutPanel> {
   }
 
   void makePromoRows() {
-    backing(at_.left + at_.width / 2, at_.promoMid(), at_.width, at_.promoHeight, kPaperShade, "promo_area");
+    backing(at_.left + at_.width / 2, at_.promoMid(), at_.width, at_.promoHeight, kMist, "promo_area");
     const float rowHeight = 5 * kUnit / kPromoRows;
     auto rowY = [&](int row) { return at_.promoTop + rowHeight * (static_cast<float>(row) + 0.5f); };
     const float iconX = at_.left + 16 + 26, copyX = iconX + 26 + 8 + 700 / 4.2f / 2;
@@ -299,7 +296,7 @@ class AboutPanel : public std::enable_shared_from_this<AboutPanel> {
   // it behind the thinking dots; a hint owed from before shows at once.
   void showHint(size_t credit, bool think) {
     const auto& g = game_.geometry;
-    backing(at_.left + at_.width / 2, at_.promoMid(), at_.width, at_.promoHeight, kPaperShade, "hint_cover");
+    backing(at_.left + at_.width / 2, at_.promoMid(), at_.width, at_.promoHeight, kMist, "hint_cover");
     const std::string sentence = game_.shownContent() ? game_.shownContent()->hint : std::string();
     const TextStyle style{
         .font = game_.fonts.PrintChar21, .size = 9, .width = g.width - 3 * kUnit, .align = Align::Left};
@@ -310,8 +307,8 @@ class AboutPanel : public std::enable_shared_from_this<AboutPanel> {
     auto shadow = keep(game_.engine.stage().text(sentence, cx + 1, cy + 1, style, faint), "hint_shadow");
     text->alpha = shadow->alpha = 0;
 
-    auto noise = backing(cx, at_.promoMid(), at_.width, at_.promoHeight, kPaperShade, "images/blue_blotter.png");
-    noise->fill = NoiseFill{kPaperShade, Color::rgb(0, 0, 0), 300};
+    auto noise = backing(cx, at_.promoMid(), at_.width, at_.promoHeight, kMist, "images/blue_blotter.png");
+    noise->fill = NoiseFill{kMist, Color::rgb(0, 0, 0), 300};
     noise->blend = BlendMode::Overlay;
     noise->alpha = 0.1f;
     crawl(noise);
