@@ -16,7 +16,7 @@ namespace {
 
 constexpr Color kPaper = Color::rgb(236, 236, 236);
 constexpr Color kMarkColor = Color::rgb(252, 82, 20);
-constexpr Color kLabelColor = Color::rgb(104, 82, 52);  // 5.5:1 on the plate's paper
+constexpr Color kLabelColor = Color::rgb(135, 112, 78);
 constexpr float kFirstMarkMs = 600, kCursorMs = 14600;
 
 Scramble labelScramble(const std::string& label) {
