@@ -250,7 +250,19 @@ art::Recipe reportPage() {
                           .line({269, ledger.y + 2})
                           .close())
                      .fill(Rgb{150, 34, 30}),
-                 rect(-30, ledger.y + 3.8, kWidth + 60, 1.4).fill(Rgb{96, 104, 86}).opacity(0.35))
+                 rect(-30, ledger.y + 3.8, kWidth + 60, 1.4).fill(Rgb{96, 104, 86}).opacity(0.35),
+                 // The cover's blind-tooled border and its gilt rules, and the paper label
+                 // the station wrote the book's name on, which the tallest screens show.
+                 rect(18, ledger.y + 14, kWidth - 36, cover).fill("none").stroke(Rgb{28, 36, 30}, 1.2).opacity(0.8),
+                 line({18, ledger.y + 20}, {kWidth - 18, ledger.y + 20}).stroke(Rgb{176, 146, 86}, 0.8).opacity(0.8),
+                 line({18, ledger.y + 23}, {kWidth - 18, ledger.y + 23}).stroke(Rgb{176, 146, 86}, 0.5).opacity(0.6),
+                 rect(ledger.x - 70, ledger.y + 52, 140, 46).rx(2).fill(Rgb{0, 0, 0}).opacity(0.35).filter(drop),
+                 rect(ledger.x - 70, ledger.y + 50, 140, 46).rx(2).fill(Rgb{214, 200, 168}),
+                 rect(ledger.x - 66, ledger.y + 54, 132, 38).rx(1.5).fill("none").stroke(Rgb{120, 96, 60}, 0.6),
+                 text("NIGHT LEDGER", {ledger.x, ledger.y + 70}, faces::garamond, 11, "middle", 2.2).fill(kInk),
+                 text("Veyle Ridge \u00b7 book IV", {ledger.x, ledger.y + 85}, faces::garamond, 9, "middle", 0.6)
+                     .fill(kInk)
+                     .opacity(0.8))
                .transform(rotate(-0.8, ledger)));
 
   const Ref grain = page.add("grain", grainFilter(0.03, 223));
