@@ -379,7 +379,8 @@ art::Recipe sitePlan(std::string file, const Element& pencilled, bool pulled) {
   Picture site = Picture::bleeding(kWidth, kHeight, kScreenBleed);
   Element body = desk(site, 21);
   body.add(sheet(site, 22, 36, kWidth - 44, kHeight - 70, kPaper, 211));
-  body.add(contours());
+  // The contours are drawn on the sheet, not on the desk that the tallest screens show round it.
+  body.add(group(contours()).clip(site.add("onSheet", ClipPath{.shapes = {rect(22, 36, kWidth - 44, kHeight - 70)}})));
   Element plan = group(rect(34, 48, kWidth - 68, kHeight - 94).fill("none").stroke(kInk, 0.8));
   // The track up from the valley, ending at the gate below the station house.
   // It starts above the answer bar on every screen, so nothing seems to hide under it.
