@@ -106,6 +106,9 @@ art::Recipe vaneCard() {
   constexpr double left = 50, top = 148, right = 334, bottom = 486;
   constexpr Point hub{192, 322};
   constexpr double ring = 114;
+  // The pivot's ring, and how far out EAST and WEST stand: clear of that ring and
+  // of the dial's ticks.
+  constexpr double pivotRing = 36, kSideNames = 70;
 
   Picture desk = Picture::bleeding(kWidth, kHeight, kScreenBleed);
   const Ref brass = desk.add("brass", brushedBrass(31));
@@ -120,10 +123,10 @@ art::Recipe vaneCard() {
   Element names = group();
   for (const Quarter& q : kQuarters) {
     if (&q == &*gone) continue;
-    Point at = polar(hub, q.degrees == 0 || q.degrees == 180 ? 74 : 66, q.degrees);
+    Point at = polar(hub, q.degrees == 0 || q.degrees == 180 ? 74 : kSideNames, q.degrees);
     names.add(engrave(q.name, {at.x, at.y + 6}, faces::garamond, 17, 2.5));
   }
-  Point scar = polar(hub, gone->degrees == 0 || gone->degrees == 180 ? 74 : 66, gone->degrees);
+  Point scar = polar(hub, gone->degrees == 0 || gone->degrees == 180 ? 74 : kSideNames, gone->degrees);
 
   // The needle: blued steel, an arrowhead towards the heading and a round
   // counterweight behind the pivot, so it cannot be read the other way.
@@ -169,7 +172,7 @@ art::Recipe vaneCard() {
             screw({right - 22, bottom - 22}, 10), engrave("VEYLE RIDGE", {hub.x, top + 30}, faces::garamond, 12, 3.5),
             engrave("CARD OF THE NORTH VANE", {hub.x, bottom - 24}, faces::garamond, 9.5, 2.2),
             group(circle(hub, ring).strokeWidth(1.3), circle(hub, ring + 5).strokeWidth(0.6),
-                  circle(hub, 52).strokeWidth(0.6), path(dial).strokeWidth(0.9))
+                  circle(hub, pivotRing).strokeWidth(0.6), path(dial).strokeWidth(0.9))
                 .fill("none")
                 .stroke(kEngraved),
             names, scratches(scar, gone->degrees == 0 || gone->degrees == 180 ? 62 : 50, 18, 7), needle);
@@ -439,9 +442,9 @@ art::Recipe cipherDisc() {
                 .stroke(kPencil, 1.2)
                 .opacity(0.8),
             text("VEYLE RIDGE", {hub.x, hub.y - 18}, faces::garamond, 8, "middle", 2).fill(palette::night).opacity(0.8),
-            text("set by the night desk", {hub.x, hub.y + 28}, faces::garamond, 8, "middle", 1)
-                .fill(palette::night)
-                .opacity(0.8),
+            // Set in two lines, so that it stands inside the inner disc's ring.
+            text("set by the", {hub.x, hub.y + 22}, faces::garamond, 8, "middle", 1).fill(palette::night).opacity(0.8),
+            text("night desk", {hub.x, hub.y + 32}, faces::garamond, 8, "middle", 1).fill(palette::night).opacity(0.8),
             circle(hub, 6).fill(eyelet).stroke(kBrassDark, 0.8), circle(hub, 2.2).fill("rgb(50,36,20)"));
 
   constexpr double cl = 82, ct = 432, cw = 220, ch = 90;
