@@ -213,15 +213,8 @@ Picture shopButton() {
   const double w = 66.67, h = 25.78;
   Picture button(w, h);
   const svg::Ref shadow = button.add("shadow", svg::softBlur(1.1, 0.2));
-  const svg::Ref bezel = button.add(
-      "bezel", svg::LinearGradient{
-                   .to = {0.3, 1},
-                   .stops = {{0, svg::Rgb{232, 204, 140}}, {0.5, svg::Rgb{166, 132, 78}}, {1, svg::Rgb{82, 60, 32}}}});
-  const svg::Ref face = button.add(
-      "face",
-      svg::RadialGradient{.centre = {0.3, 0.2},
-                          .radius = 0.9,
-                          .stops = {{0, svg::Rgb{22, 66, 88}}, {0.6, svg::Rgb{6, 34, 50}}, {1, svg::Rgb{0, 18, 28}}}});
+  const svg::Ref bezel = button.add("bezel", svg::enamelBezel(svg::Plate::Long));
+  const svg::Ref face = button.add("face", svg::nightEnamel(svg::Plate::Long));
   button.draw(rect(1.6, 1.8, w - 2.6, h - 2.6).rx(4.5).fill(svg::Rgb{0, 0, 0}).opacity(0.35).filter(shadow));
   button.draw(rect(1, 0.6, w - 2.4, h - 2.4).rx(4.5).fill(bezel));
   button.draw(rect(1.4, 1, w - 3.2, h - 3.2).rx(4.2).fill("none").stroke(svg::Rgb{255, 236, 190}, 0.6).opacity(0.5));

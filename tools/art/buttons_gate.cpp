@@ -39,11 +39,7 @@ Picture passPlate() {
       "bezel", svg::LinearGradient{
                    .to = {0.3, 1},
                    .stops = {{0, svg::Rgb{236, 208, 146}}, {0.5, svg::Rgb{170, 136, 80}}, {1, svg::Rgb{96, 70, 36}}}});
-  const svg::Ref face = p.add(
-      "face",
-      svg::RadialGradient{.centre = {0.3, 0.2},
-                          .radius = 0.9,
-                          .stops = {{0, svg::Rgb{22, 66, 88}}, {0.6, svg::Rgb{6, 34, 50}}, {1, svg::Rgb{0, 18, 28}}}});
+  const svg::Ref face = p.add("face", svg::nightEnamel(svg::Plate::Long));
   const svg::Ref gloss = p.add("gloss", svg::LinearGradient{.to = {0, 1},
                                                             .stops = {{0, svg::Rgb{255, 255, 255}, 0.14},
                                                                       {0.5, svg::Rgb{255, 255, 255}, 0.02},

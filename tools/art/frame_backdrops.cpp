@@ -156,13 +156,8 @@ Recipe plate() {
   constexpr Point c{size / 2, size / 2 - 1};
   Picture p(size, size);
   const Ref soft = p.add("soft", softBlur(2.2, 0.25));
-  const Ref bezel = p.add(
-      "bezel", LinearGradient{.to = {1, 1},
-                              .stops = {{0, Rgb{232, 204, 140}}, {0.45, Rgb{166, 132, 78}}, {1, Rgb{82, 60, 32}}}});
-  const Ref face =
-      p.add("face", RadialGradient{.centre = {0.38, 0.32},
-                                   .radius = 0.75,
-                                   .stops = {{0, Rgb{24, 72, 94}}, {0.6, Rgb{6, 34, 50}}, {1, Rgb{0, 18, 28}}}});
+  const Ref bezel = p.add("bezel", enamelBezel(Plate::Round));
+  const Ref face = p.add("face", nightEnamel(Plate::Round));
   const Ref gloss = p.add(
       "gloss", LinearGradient{.to = {0.4, 1}, .stops = {{0, Rgb{255, 255, 255}, 0.16}, {1, Rgb{255, 255, 255}, 0}}});
   p.draw(circle({c.x + 1.5, c.y + 3}, 38).fill(Rgb{0, 0, 0}).opacity(0.6).filter(soft));

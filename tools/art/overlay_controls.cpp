@@ -85,13 +85,8 @@ Picture discSvg(double size, const Element& glyph) {
   constexpr Point c{kCentre, kCentre - 0.8};
   Picture disc(size, size);
   const Ref shadow = disc.add("shadow", softBlur(1.2, 0.2));
-  const Ref bezel = disc.add(
-      "bezel", LinearGradient{.to = {1, 1},
-                              .stops = {{0, Rgb{232, 204, 140}}, {0.45, Rgb{166, 132, 78}}, {1, Rgb{82, 60, 32}}}});
-  const Ref face =
-      disc.add("face", RadialGradient{.centre = {0.38, 0.32},
-                                      .radius = 0.75,
-                                      .stops = {{0, Rgb{24, 72, 94}}, {0.6, Rgb{6, 34, 50}}, {1, Rgb{0, 18, 28}}}});
+  const Ref bezel = disc.add("bezel", enamelBezel(Plate::Round));
+  const Ref face = disc.add("face", nightEnamel(Plate::Round));
   const Ref gloss = disc.add(
       "gloss", LinearGradient{.to = {0.4, 1}, .stops = {{0, Rgb{255, 255, 255}, 0.14}, {1, Rgb{255, 255, 255}, 0}}});
   disc.draw(group(svg::circle({c.x + 1, c.y + 1.6}, 31).fill(Rgb{0, 0, 0}).opacity(0.5).filter(shadow),
@@ -168,13 +163,8 @@ Picture pillSvg(double width, double height, Box pill, const Element& body) {
   Picture p(width, height);
   const double r = pill.h / 2;
   const Ref shadow = p.add("shadow", softBlur(1.2, 0.2));
-  const Ref bezel = p.add(
-      "bezel", LinearGradient{.to = {0.3, 1},
-                              .stops = {{0, Rgb{232, 204, 140}}, {0.5, Rgb{166, 132, 78}}, {1, Rgb{82, 60, 32}}}});
-  const Ref face =
-      p.add("face", RadialGradient{.centre = {0.3, 0.2},
-                                   .radius = 0.9,
-                                   .stops = {{0, Rgb{22, 66, 88}}, {0.6, Rgb{6, 34, 50}}, {1, Rgb{0, 18, 28}}}});
+  const Ref bezel = p.add("bezel", enamelBezel(Plate::Long));
+  const Ref face = p.add("face", nightEnamel(Plate::Long));
   const Ref gloss =
       p.add("gloss",
             LinearGradient{

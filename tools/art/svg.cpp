@@ -75,6 +75,21 @@ RadialGradient vignette(Rgb edge, double opacity) {
   return {.centre = {0.5, 0.5}, .radius = 0.75, .stops = {{0.45, edge, 0}, {1, edge, opacity}}};
 }
 
+RadialGradient nightEnamel(Plate plate) {
+  if (plate == Plate::Round)
+    return {.centre = {0.38, 0.32},
+            .radius = 0.75,
+            .stops = {{0, Rgb{24, 72, 94}}, {0.6, Rgb{6, 34, 50}}, {1, Rgb{0, 18, 28}}}};
+  return {
+      .centre = {0.3, 0.2}, .radius = 0.9, .stops = {{0, Rgb{22, 66, 88}}, {0.6, Rgb{6, 34, 50}}, {1, Rgb{0, 18, 28}}}};
+}
+
+LinearGradient enamelBezel(Plate plate) {
+  const bool round = plate == Plate::Round;
+  return {.to = round ? Point{1, 1} : Point{0.3, 1},
+          .stops = {{0, Rgb{232, 204, 140}}, {round ? 0.45 : 0.5, Rgb{166, 132, 78}}, {1, Rgb{82, 60, 32}}}};
+}
+
 std::vector<Point> ridge(std::mt19937& rng, double x0, double x1, double y, int spans, double relief, double roughness,
                          int levels) {
   std::uniform_real_distribution<double> shift(-1, 1);

@@ -55,6 +55,13 @@ Filter softBlur(double radius, double margin);
 // A radial gradient from clear to `edge` at `opacity`; fill a rect with it.
 RadialGradient vignette(Rgb edge, double opacity);
 
+// The menus' night-blue enamel and the brass bezel it is set in, lit by the
+// lamp at the upper left: for a round plate, or a long one (a pill, a
+// button plate) whose light falls more steeply across it.
+enum class Plate { Round, Long };
+RadialGradient nightEnamel(Plate plate);
+LinearGradient enamelBezel(Plate plate);
+
 // A ridge line from x0 to x1 about height `y` by midpoint displacement. It
 // starts as `spans` equal spans whose ends lie up to `relief` off `y`; each of
 // `levels` halvings then moves the new midpoints by up to the relief, which
