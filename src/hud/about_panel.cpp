@@ -307,7 +307,7 @@ class AboutPanel : public std::enable_shared_from_this<AboutPanel> {
     auto shadow = keep(game_.engine.stage().text(sentence, cx + 1, cy + 1, style, faint), "hint_shadow");
     text->alpha = shadow->alpha = 0;
 
-    auto noise = backing(cx, at_.promoMid(), at_.width, at_.promoHeight, kMist, "images/blue_blotter.png");
+    auto noise = backing(cx, at_.promoMid(), at_.width, at_.promoHeight, kMist, "images/1_9/blue_bkg.png");
     noise->fill = NoiseFill{kMist, Color::rgb(0, 0, 0), 300};
     noise->blend = BlendMode::Overlay;
     noise->alpha = 0.1f;

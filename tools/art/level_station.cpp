@@ -535,6 +535,7 @@ art::Recipe inkingRing() {
 
 // The stamp's ink pad on the night desk: a steel tin, lit from the lamp's side, holding the
 // steel-blue felt the stamp stands on, so that the felt has an edge and a place on the desk.
+// It is 1_23's background, under the name its level gives it.
 art::Recipe inkPad() {
   Picture pad = Picture::bleeding(kWidth, kHeight, kScreenBleed);
   Element body = desk(pad, 23);
@@ -564,11 +565,11 @@ art::Recipe inkPad() {
                .opacity(0.55)
                .filter(inner));
   finish(pad, body, 233);
-  return art::picture("images/1_23/bg.png", pad);
+  return art::picture("images/1_9/blue_bkg.png", pad);
 }
 
-// The steel-blue blotter that several levels lay their pictures on, kept as
-// a plain picture: nothing on it is to be mistaken for a clue.
+// The steel-blue blotter the scroll pages' backdrop glows through, kept as a
+// plain picture: nothing on it is to be mistaken for a clue.
 art::Recipe blueBlotter() { return art::picture("images/blue_blotter.png", art::sourceSvg("blue_blotter")); }
 
 }  // namespace

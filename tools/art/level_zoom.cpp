@@ -32,6 +32,9 @@ constexpr Rgb kInk{30, 34, 58};       // the operator's blue-black ink
 constexpr Rgb kPencil{70, 70, 78};    // soft graphite
 constexpr Rgb kTape{226, 212, 170};   // recorder tape, yellowed
 constexpr Rgb kPaper{236, 228, 208};  // the log's and the map's paper
+// 1_6's walnut desk, which its backdrop continues.
+constexpr Rgb kWalnutDark{34, 19, 11}, kWalnutLight{92, 56, 33};
+constexpr int kWalnutSeed = 61;
 
 // A warm pool of lamp light from the top left.
 RadialGradient lampLight(double strength) {
@@ -139,7 +142,7 @@ art::Recipe punchedTape() {
                        .opacity(0.82);
 
   Picture desk(w, h);
-  const Ref wood = desk.add("wood", woodFilter({34, 19, 11}, {92, 56, 33}, 61));
+  const Ref wood = desk.add("wood", woodFilter(kWalnutDark, kWalnutLight, kWalnutSeed));
   const Ref paper = desk.add("tapePaper", paperFilter(62));
   const Ref shadow = desk.add("shadow", softBlur(5, 0.3));
   const Ref clip = desk.add("tapeClip", ClipPath{.shapes = {path(outline)}});
@@ -165,6 +168,25 @@ art::Recipe punchedTape() {
 
   desk.draw(finish(desk, group(rect(0, 0, w, h).filter(wood), pencilProp, tape), 63));
   return art::picture("images/1_6/bg.jpg", desk, art::Format::Jpeg);
+}
+
+// What the tallest screens show above and below the tape's picture: the same
+// walnut, laid where the picture lies so that its grain runs on unbroken, under
+// the same lamp and the same darkening towards the corners, carried on past the
+// picture's ends (a stroke takes its gradient from the shape's box, not its own).
+art::Recipe tapeDesk() {
+  constexpr double w = 384, h = 658, pictureH = 576, below = (h - pictureH) / 2, reach = 2 * (below + kScreenBleed);
+  Picture desk = Picture::bleeding(w, h, kScreenBleed);
+  const Ref wood = desk.add("wood", woodFilter(kWalnutDark, kWalnutLight, kWalnutSeed));
+  const Ref light = desk.add("lamp", lampLight(0.26));
+  const Ref edge = desk.add("edge", vignette({6, 3, 2}, 0.8));
+  const Ref grain = desk.add("grain", grainFilter(0.08, 64));
+  const double top = desk.top() - below, fullH = desk.height();
+  desk.draw(group(rect(0, top, w, fullH).filter(wood), rect(0, 0, w, pictureH).fill(light).stroke(light, reach),
+                  rect(0, 0, w, pictureH).fill(edge).stroke(edge, reach))
+                .transform(translate(0, below))
+                .filter(grain));
+  return art::picture("images/1_6/desk.jpg", desk, art::Format::Jpeg);
 }
 
 // ---- 1_12: the night log in the operator's marks, with her key in a corner.
@@ -423,6 +445,7 @@ art::Recipe valleyMap() {
 std::vector<art::Recipe> levelPicturesZoom() {
   std::vector<art::Recipe> all;
   all.push_back(woodBackdrop());
+  all.push_back(tapeDesk());
   all.push_back(punchedTape());
   all.push_back(nightLog());
   all.push_back(valleyMap());

@@ -11,7 +11,7 @@ namespace qv::levels {
 
 // An animated noise layer over a picture.
 struct NoiseOverlay {
-  std::string image = "images/blue_blotter.png";
+  std::string image = "images/1_9/blue_bkg.png";
   float dx = 0;
   float height = kPictureSize.y;  // the picture's under it, bleed and all
   BlendMode blend = BlendMode::Add;

@@ -70,7 +70,7 @@ std::vector<LevelDef> pictureLevels() {
                 l.clue(l.image("images/1_23/type.png", {200, 200}));
                 spin(l.image("images/1_23/ring.png", {200, 200}), 20000);
                 // The ink pad on the desk, drawn taller than the canvas to reach the tallest screen's edges.
-                l.bleedingBackground("images/1_23/bg.png");
+                l.bleedingBackground("images/1_9/blue_bkg.png");
               }),
   };
 }

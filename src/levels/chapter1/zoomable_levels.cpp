@@ -28,8 +28,9 @@ hud::BarButton* titleButton(core::Game& game) {
 
 std::vector<LevelDef> zoomableLevels() {
   // The first decoder: reaching it marks the whole tutorial as reached.
-  LevelDef tape =
-      zoomable(6, HudSet::InputTools, {.loop = "saturn", .restart = true}, {"images/1_6/bg.jpg", {384, 576}});
+  // The tape's walnut runs on past its picture's ends, grain and lamp, to the tallest screen's edges.
+  LevelDef tape = zoomable(6, HudSet::InputTools, {.loop = "saturn", .restart = true},
+                           {.image = "images/1_6/bg.jpg", .size = {384, 576}, .backdrop = "images/1_6/desk.jpg"});
   tape.alsoUnlocks = {1, 2, 3, 4, 5};
   tape.traits.drawerOpensOnTools = true;  // it brings the first tool
 

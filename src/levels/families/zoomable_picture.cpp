@@ -6,7 +6,6 @@
 namespace qv::levels {
 namespace {
 
-constexpr const char* kBackdrop = "images/4_15/wood_bg.jpg";
 constexpr float kDotRadius = 50, kDotAlpha = 0.1f;
 constexpr float kEdgeGrip = 50;  // points of the picture that always stay on the screen
 constexpr float kMinScale = 1, kMaxScale = 2;
@@ -185,7 +184,7 @@ bool Board::dotTouch(const std::shared_ptr<Board>& self, Node* node, const Touch
 Ref<ImageNode> zoomablePicture(Level& level, const ZoomablePicture& spec) {
   core::Game& game = level.game();
   const ScreenGeometry& screen = game.geometry;
-  level.bleedingBackground(kBackdrop);
+  level.bleedingBackground(spec.backdrop);
   auto picture = level.image(spec.image, spec.size);
   picture->name = spec.image;
 

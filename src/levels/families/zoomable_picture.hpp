@@ -65,6 +65,9 @@ struct ZoomablePicture {
   std::string image;
   Vec2 size;  // drawn at scale 1
   DotLayer dots = DotLayer::Puzzle;
+  // What lies round the picture on screens taller or wider than it: the
+  // family's planked desk, or a level's own wood that continues its picture's.
+  std::string backdrop = "images/4_15/wood_bg.jpg";
 };
 
 // The backdrop and the picture, centred, with its handling. On a device a dot
