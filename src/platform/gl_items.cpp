@@ -176,7 +176,7 @@ bool ItemResolver::resolveText(Quad& q, const DrawItem& item, float contentScale
     // so that each of its pixels lands on one of the screen's.
     TextTexture made{{}, float(mask.width) / contentScale, float(mask.height) / contentScale};
     if (mask.width > 0 && mask.height > 0 && mask.coverage.size() == size_t(mask.width) * mask.height)
-      made.texture = GlTexture::fromCoverage(mask.width, mask.height, mask.coverage.data(), false, false);
+      made.texture = GlTexture::fromTextMask(mask.width, mask.height, mask.coverage.data());
     text = &texts_.insert(key, std::move(made), size_t(std::max(mask.width, 0)) * size_t(std::max(mask.height, 0)));
   }
   if (!text->texture) return false;

@@ -60,7 +60,52 @@ std::vector<std::array<float, 4>> partsOf(const std::vector<bool>& full) {
   return parts;
 }
 
+// Runs of set entries in `ink`, as [from, to) pairs, with runs whose gap is
+// at most `gap` joined.
+std::vector<std::pair<int, int>> runsOf(const std::vector<bool>& ink, int gap) {
+  std::vector<std::pair<int, int>> runs;
+  for (int i = 0, n = int(ink.size()); i < n;) {
+    if (!ink[size_t(i)]) {
+      ++i;
+      continue;
+    }
+    int end = i;
+    while (end < n && ink[size_t(end)]) ++end;
+    if (!runs.empty() && i - runs.back().second <= gap) runs.back().second = end;
+    else runs.emplace_back(i, end);
+    i = end;
+  }
+  return runs;
+}
+
 }  // namespace
+
+std::vector<std::array<float, 4>> inkParts(int width, int height, const uint8_t* coverage, size_t most) {
+  if (width <= 0 || height <= 0) return {};
+  auto at = [&](int x, int y) { return coverage[size_t(y) * size_t(width) + size_t(x)] != 0; };
+  std::vector<bool> rows(size_t(height), false);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width && !rows[size_t(y)]; ++x) rows[size_t(y)] = at(x, y);
+  // Wider gaps are joined until the parts are few enough: a part is a draw.
+  for (int gap = 2 * kInkSpare;; gap *= 2) {
+    std::vector<std::array<int, 4>> boxes;
+    for (auto [y0, y1] : runsOf(rows, gap)) {
+      std::vector<bool> columns(size_t(width), false);
+      for (int x = 0; x < width; ++x)
+        for (int y = y0; y < y1 && !columns[size_t(x)]; ++y) columns[size_t(x)] = at(x, y);
+      // A gap narrower than half the line saves less than its draw costs.
+      for (auto [x0, x1] : runsOf(columns, std::max(gap, (y1 - y0) / 2))) boxes.push_back({x0, y0, x1, y1});
+    }
+    if (boxes.size() > most && gap < std::max(width, height)) continue;
+    std::vector<std::array<float, 4>> parts;
+    for (auto [x0, y0, x1, y1] : boxes)
+      parts.push_back({float(std::max(x0 - kInkSpare, 0)) / float(width),
+                       float(std::max(y0 - kInkSpare, 0)) / float(height),
+                       float(std::min(x1 + kInkSpare, width)) / float(width),
+                       float(std::min(y1 + kInkSpare, height)) / float(height)});
+    return parts;
+  }
+}
 
 GlTexture::GlTexture(int width, int height, GLenum format) : width_(width), height_(height), format_(format) {
   glGenTextures(1, &id_);
@@ -184,6 +229,14 @@ GlTexture GlTexture::fromCoverage(int width, int height, const uint8_t* bytes, b
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, bytes);
   setSampling(mipmaps, repeat);
+  return t;
+}
+
+GlTexture GlTexture::fromTextMask(int width, int height, const uint8_t* bytes) {
+  GlTexture t = fromCoverage(width, height, bytes, false, false);
+  t.shownParts_ = inkParts(width, height, bytes, kMostTextParts);
+  t.clear_ = t.shownParts_.empty();
+  if (t.shownParts_.size() == 1 && t.shownParts_.front() == std::array<float, 4>{0, 0, 1, 1}) t.shownParts_.clear();
   return t;
 }
 

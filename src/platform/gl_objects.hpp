@@ -28,6 +28,13 @@ PreparedPicture preparePicture(RgbaImage straight, bool withMipmaps);
 // one before (rounded down, at least one pixel), down to one pixel.
 std::vector<RgbaImage> mipmapsOf(const RgbaImage& image);
 
+// The parts of a coverage mask that hold ink, as rectangles of texture
+// coordinates (u0, v0, u1, v1), kInkSpare texels round it: bands of the rows
+// with ink, each cut where its columns have none, with gaps joined until there
+// are at most `most`. None when there is no ink.
+inline constexpr int kInkSpare = 2;
+std::vector<std::array<float, 4>> inkParts(int width, int height, const uint8_t* coverage, size_t most);
+
 class GlTexture {
  public:
   GlTexture() = default;
@@ -59,6 +66,10 @@ class GlTexture {
   static GlTexture fromPrepared(const PreparedPicture& ready);
   // One byte a pixel; `repeat` for tiling, otherwise clamped.
   static GlTexture fromCoverage(int width, int height, const uint8_t* bytes, bool mipmaps, bool repeat);
+  // A text's mask, clamped, with the parts of it that hold ink found: the
+  // space between lines and words is not drawn.
+  static GlTexture fromTextMask(int width, int height, const uint8_t* bytes);
+  static constexpr size_t kMostTextParts = 48;
 
  private:
   GLuint id_ = 0;

@@ -21,8 +21,8 @@ bool pixelAligned(const Quad& q) {
 // Where the quad draws a picture as it is, the parts of it that hold colour:
 // the rest is clear and need not be drawn. Nothing where it is drawn whole.
 const std::vector<std::array<float, 4>>* partsToDraw(const Quad& q) {
-  if (q.key.fill != FillKind::Image || q.key.pixelate || !q.tex0 || q.uv != std::array<float, 4>{0, 0, 1, 1})
-    return nullptr;
+  const bool picture = q.key.fill == FillKind::Image || q.key.fill == FillKind::Mask;
+  if (!picture || q.key.pixelate || !q.tex0 || q.uv != std::array<float, 4>{0, 0, 1, 1}) return nullptr;
   if (q.tex0->shownParts().empty() && !q.tex0->clear()) return nullptr;
   // A picture drawn at under half its size is filtered from further away than the parts' spare texels.
   const Affine& m = q.toPixels;

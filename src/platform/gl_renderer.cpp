@@ -141,9 +141,9 @@ void GlRenderer::drawFrame(const Viewport& viewport, const std::vector<DrawItem>
   updateBackdrop(viewport, visible, steady);
   const std::vector<Rect> whole{{0, 0, float(width), float(height)}};
   size_t from = 0;
-  if (backdrop_) {  // what lies under the items that move is copied, not drawn again
-    copyAreas(backdrop_->image, *frame_, areas ? *areas : whole);
+  if (backdrop_) {  // what lies under the items that move is copied, not drawn again, where they leave it showing
     from = backdrop_->items.size();
+    copyAreas(backdrop_->image, *frame_, uncovered(viewport, std::span(visible).subspan(from), areas ? *areas : whole));
     bind(screen_);
   } else {
     bind(screen_);
@@ -275,6 +275,23 @@ void GlRenderer::drawLayer(const Viewport& viewport, Layer& layer, std::vector<D
   layer.viewport = viewport;
   // A picture still coming in leaves the layer to be drawn again next frame.
   layer.items = items_.images().missed() ? std::vector<DrawItem>{} : std::move(items);
+}
+
+std::vector<Rect> GlRenderer::uncovered(const Viewport& viewport, std::span<const DrawItem> over,
+                                        const std::vector<Rect>& areas) {
+  const Target target{viewport.pixelWidth, viewport.pixelHeight, true};
+  std::vector<std::optional<Rect>> bounds{Rect{0, 0, float(target.width), float(target.height)}}, covers{std::nullopt};
+  for (const DrawItem& item : over) {
+    bounds.push_back(boundsOf(viewport, item));
+    covers.push_back(coverOf(viewport, item));
+  }
+  const Parts shows = visibleParts(bounds, covers, target).front();
+  if (!shows) return areas;
+  std::vector<Rect> out;
+  for (const Rect& area : areas)
+    for (const Rect& part : *shows)
+      if (Rect r = intersection(area, part); !r.empty()) out.push_back(r);
+  return out;
 }
 
 std::vector<DrawItem> GlRenderer::visibleOf(const Viewport& viewport, const std::vector<DrawItem>& items) {

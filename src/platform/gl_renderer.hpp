@@ -84,6 +84,8 @@ class GlRenderer : public Renderer {
   // The items of which something shows, in order: all but those that opaque
   // items after them wholly cover or that lie off the screen.
   std::vector<DrawItem> visibleOf(const Viewport& viewport, const std::vector<DrawItem>& items);
+  // The parts of `areas` that the opaque pictures and shapes among `over` leave showing.
+  std::vector<Rect> uncovered(const Viewport& viewport, std::span<const DrawItem> over, const std::vector<Rect>& areas);
   void updateBackdrop(const Viewport& viewport, const std::vector<DrawItem>& items, size_t steady);
   // The pixels in which `after` draws otherwise than `before`; nullopt when
   // that cannot be told (a text of no size).

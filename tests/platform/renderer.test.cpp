@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -22,7 +23,8 @@ struct Rgb {
   int r, g, b;
 };
 
-// Text masks that are filled boxes of the style's size, one em a character.
+// Text masks that are filled boxes of the style's size, one em a character,
+// with a blank em for a space.
 class BoxFonts : public Fonts {
  public:
   int rasterized = 0;
@@ -34,6 +36,12 @@ class BoxFonts : public Fonts {
     TextMetrics box = measure(text, style);
     AlphaMask mask{int(box.width * pixelsPerPoint), int(box.height * pixelsPerPoint), {}, box.width, box.height};
     mask.coverage.assign(size_t(mask.width) * mask.height, 255);
+    const int em = int(style.size * pixelsPerPoint);
+    for (size_t i = 0; i < text.size(); ++i)
+      if (text[i] == ' ')
+        for (int y = 0; y < mask.height; ++y)
+          for (int x = int(i) * em; x < int(i + 1) * em && x < mask.width; ++x)
+            mask.coverage[size_t(y) * mask.width + x] = 0;
     return mask;
   }
 };
@@ -375,9 +383,11 @@ TEST_F(RendererTest, AnAnimationOverStillItemsShowsWhatAFreshFrameWould) {
     DrawItem moving = picture(x, 16, 12, 12, "images/spot.png");
     moving.transform = moving.transform * Affine::rotate(x);
     DrawItem box = rect(40, 40, 20, 20, SolidFill{Color::rgb(0, 255, 0)});
+    DrawItem slab = rect(x - 20, 34, 30, 20, SolidFill{Color::rgb(30, 30, 200)});  // hides some of the still ones
+    slab.opaque = true;
     std::vector<DrawItem> items{back, under};
     if (covered) items.push_back(cover);
-    items.insert(items.end(), {band, moving, box});
+    items.insert(items.end(), {band, moving, slab, box});
     return items;
   };
   const Viewport v{kSide, kSide, 1, 0, 0};
@@ -579,6 +589,37 @@ TEST_F(RendererTest, TextIsDrawnInItsTintAndLaidOutOnce) {
   EXPECT_EQ(fonts_.rasterized, 2);
 }
 
+TEST(InkPartsTest, EveryInkedTexelLiesInAPartAndTheBlankBetweenLinesAndWordsInNone) {
+  // Two lines of two words: ink at x 0-9 and 40-49, rows 2-5 and 30-33.
+  constexpr int kW = 64, kH = 40;
+  std::vector<uint8_t> mask(kW * kH, 0);
+  auto inked = [](int x, int y) {
+    return (x < 10 || (x >= 40 && x < 50)) && ((y >= 2 && y < 6) || (y >= 30 && y < 34));
+  };
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) mask[size_t(y) * kW + x] = inked(x, y) ? 200 : 0;
+  auto covered = [](const std::vector<std::array<float, 4>>& parts, int x, int y) {
+    const float u = (float(x) + 0.5f) / kW, v = (float(y) + 0.5f) / kH;
+    return std::ranges::any_of(parts, [&](const auto& p) { return u > p[0] && u < p[2] && v > p[1] && v < p[3]; });
+  };
+  auto parts = inkParts(kW, kH, mask.data(), 48);
+  EXPECT_EQ(parts.size(), 4u);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x)
+      if (inked(x, y)) {
+        EXPECT_TRUE(covered(parts, x, y)) << x << "," << y;
+      }
+  EXPECT_FALSE(covered(parts, 25, 4));  // between the words
+  EXPECT_FALSE(covered(parts, 5, 18));  // between the lines
+  EXPECT_TRUE(covered(parts, 11, 4));   // the spare texels round the ink
+  // Held to fewer parts, the narrowest gaps join first, until there are no more.
+  auto two = inkParts(kW, kH, mask.data(), 2);
+  EXPECT_LE(two.size(), 2u);
+  for (int x : {0, 49})
+    for (int y : {2, 33}) EXPECT_TRUE(covered(two, x, y));
+  EXPECT_TRUE(inkParts(kW, kH, std::vector<uint8_t>(kW * kH, 0).data(), 48).empty());
+}
+
 TEST_F(RendererTest, AnOpaqueCoverHidesTheTextUnderItAndLeavesTheRestShowing) {
   DrawItem label;
   label.shape = Shape::Text;
@@ -593,6 +634,24 @@ TEST_F(RendererTest, AnOpaqueCoverHidesTheTextUnderItAndLeavesTheRestShowing) {
   EXPECT_TRUE(pixelIs(image, 30, 8, {0, 255, 255}, 0));
   EXPECT_TRUE(pixelIs(image, 43, 13, {0, 255, 255}, 0));
   EXPECT_TRUE(pixelIs(draw({label, whole}), 30, 8, {0, 0, 255}, 0));
+}
+
+TEST_F(RendererTest, ATextIsDrawnWholeOverWhatItsBlanksLeaveShowing) {
+  DrawItem label;
+  label.shape = Shape::Text;
+  label.transform = Affine::translate(4, 4) * Affine::rotate(3);
+  label.text = "a  b";  // ink in the first and last ems of a 40 x 10 mask
+  label.textStyle.size = 10;
+  label.tint = Color{0, 1, 1, 1};
+  DrawItem back = rect(0, 0, 64, 64, SolidFill{Color{1, 0, 0, 1}});
+  for (float scale : {1.f, 2.5f}) {
+    SCOPED_TRACE(scale);
+    auto image = draw({back, label}, scale);
+    auto at = [scale](float v) { return int(v * scale); };
+    EXPECT_TRUE(pixelIs(image, at(9), at(9), {0, 255, 255}, 0));
+    EXPECT_TRUE(pixelIs(image, at(39), at(10), {0, 255, 255}, 0));
+    EXPECT_TRUE(pixelIs(image, at(24), at(9), {255, 0, 0}, 0));
+  }
 }
 
 TEST_F(RendererTest, BlurSoftensEvenlyAndFollowsAnEvictedFile) {
