@@ -124,7 +124,33 @@ art::Recipe ring(std::size_t index) {
   return art::picture(cat("images/1_13/", index + 1, ".png"), cutout);
 }
 
-// The desk under the card: wood in the lamp's pool, and the card's shadow.
+// The index screwed to the desk at the card's top, as on a ship's compass:
+// a brass pointer with its tip at the rim, the mark the card's north is read
+// against. The rings sawn apart and turned every way ask to be set to it.
+Element index(Picture& table, Point rimTop) {
+  const Ref metal =
+      table.add("indexBrass",
+                LinearGradient{.to = {1, 0.3},
+                               .stops = {{0, Rgb{236, 208, 146}}, {0.45, Rgb{190, 152, 92}}, {1, Rgb{96, 70, 36}}}});
+  const Ref shade = table.add("indexShadow", softBlur(1.6, 0.35));
+  const double tipY = rimTop.y - 1.5, w = 12, h = 22;
+  Path pointer = Path()
+                     .move({rimTop.x, tipY})
+                     .line({rimTop.x - w / 2, tipY - h + 5})
+                     .line({rimTop.x - w / 2, tipY - h})
+                     .line({rimTop.x + w / 2, tipY - h})
+                     .line({rimTop.x + w / 2, tipY - h + 5})
+                     .close();
+  const Point screw{rimTop.x, tipY - h + 4.5};
+  return group(
+      path(pointer).fill("rgb(6,3,2)").opacity(0.7).transform(translate(1.4, 2.4)).filter(shade),
+      path(pointer).fill(metal).stroke(kEngraved, 0.7).join("round"),
+      path(Path().move({rimTop.x, tipY - 2}).line({rimTop.x, tipY - h + 8})).stroke(kEngraved, 0.8),
+      circle(screw, 2.2).fill(kBrassDark).stroke(kEngraved, 0.4),
+      path(Path().move({screw.x - 1.1, screw.y - 0.6}).line({screw.x + 1.1, screw.y + 0.6})).stroke(kEngraved, 0.5));
+}
+
+// The desk under the card: wood in the lamp's pool, the card's shadow and its index.
 art::Recipe desk() {
   const Point pivot{kWidth / 2 + rings().centre.x, kHeight / 2 + rings().centre.y};
   Picture table = Picture::bleeding(kWidth, kHeight, kScreenBleed);
@@ -143,7 +169,8 @@ art::Recipe desk() {
           rect(0, top, kWidth, height).filter(wood), rect(0, top, kWidth, height).fill(lamp),
           // The card's shadow, and darker under it, where the cuts show through.
           circle({pivot.x + 4, pivot.y + 8}, outerRadius(outermost())).fill("rgb(6,3,2)").opacity(0.75).filter(shadow),
-          circle(pivot, outerRadius(outermost()) - 1).fill("rgb(12,7,4)"), rect(0, top, kWidth, height).fill(edge))
+          circle(pivot, outerRadius(outermost()) - 1).fill("rgb(12,7,4)"), rect(0, top, kWidth, height).fill(edge),
+          index(table, {pivot.x, pivot.y - outerRadius(outermost())}))
           .filter(grain));
   return art::picture("images/1_13/bg.jpg", table, art::Format::Jpeg);
 }
