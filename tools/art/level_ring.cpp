@@ -83,14 +83,22 @@ Element card(const Brass& brass) {
     ticks.move(polar(kPivot, from, d)).line(polar(kPivot, 124, d));
   }
   out.add(path(ticks).stroke(kEngraved, 0.8));
+  // North's degree is filled with the same red enamel as its blade and its
+  // name, so that every ring carries one red mark and the card is whole when
+  // the five stand in one line.
+  out.add(path(Path().move(polar(kPivot, 124, 0)).line(polar(kPivot, 110, -3.2)).line(polar(kPivot, 110, 3.2)).close())
+              .fill(kEnamel)
+              .stroke(kEngraved, 0.6)
+              .join("round"));
   for (int d = 0; d < 360; d += 30)
-    out.add(group(text(std::to_string(d), {0, -102}, faces::garamond, 8.5, "middle", 0.3).fill(kEngraved))
+    out.add(group(text(std::to_string(d), {0, -102}, faces::garamond, d == 0 ? 9.5 : 8.5, "middle", 0.3)
+                      .fill(d == 0 ? kEnamel : kEngraved))
                 .transform(rotate(d)));
   // The four quarters' names on the outer band, and a lozenge between each two.
   const std::array<const char*, 4> names{"NORTH", "EAST", "SOUTH", "WEST"};
   for (int q = 0; q < 4; ++q) {
     out.add(group(text(names[q], {0.6, -137.3}, faces::garamond, 14, "middle", 3).fill("rgb(240,214,160)").opacity(0.6),
-                  text(names[q], {0, -138}, faces::garamond, 14, "middle", 3).fill(kEngraved))
+                  text(names[q], {0, -138}, faces::garamond, 14, "middle", 3).fill(q == 0 ? kEnamel : kEngraved))
                 .transform(rotate(q * 90)));
     double between = q * 90 + 45;
     Point c = polar(kPivot, 141, between);
