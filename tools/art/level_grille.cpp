@@ -229,8 +229,10 @@ art::Recipe reportPage() {
 
   // The station ledger lies across the foot of the sheet, a little askew, so the
   // report runs on under its cloth cover: a shadow on the paper, the board's
-  // worn edge, and the red ribbon of the day's page.
-  const Point ledger{kMiddle.x, 520};
+  // worn edge, and the red ribbon of the day's page. Its edge falls in the gap
+  // between the page's last row and the first that runs on, so that no line
+  // shows cut through.
+  const Point ledger{kMiddle.x, baseline(kRows - 1) + 4};
   const double cover = kHeight + kScreenBleed - ledger.y + 40;
   const Ref cloth = page.add("cloth", clothFilter());
   const Ref rim = page.add(
@@ -263,7 +265,7 @@ art::Recipe reportPage() {
                  text("Veyle Ridge \u00b7 book IV", {ledger.x, ledger.y + 85}, faces::garamond, 9, "middle", 0.6)
                      .fill(kInk)
                      .opacity(0.8))
-               .transform(rotate(-0.8, ledger)));
+               .transform(rotate(-0.3, ledger)));
 
   const Ref grain = page.add("grain", grainFilter(0.03, 223));
   const Ref vignetted = page.add("vignette", vignette({0, 0, 0}, 0.55));
