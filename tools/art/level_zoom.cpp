@@ -353,7 +353,7 @@ art::Recipe valleyMap() {
   constexpr double w = 384, h = 568;
   constexpr Point tarn{236, 330};  // where the three bearings meet
   const Place station{"Station", {96, 128}, {96, 114}, "middle"};
-  const Place hut{"Wind Hut", {300, 110}, {300, 97}, "middle"};
+  const Place hut{"Wind Hut", {300, 110}, {293, 97}, "middle"};
   // The map's top is at the canvas's y -44: its words keep to y 48 to 460 here,
   // inside the squarest screens and well above their answer bar (y 482 here).
   const Place chapel{"Chapel", {86, 452}, {79, 456}, "end"};
@@ -412,7 +412,8 @@ art::Recipe valleyMap() {
                       .stroke("rgb(120,60,40)", 0.9)
                       .dash("4 2")
                       .opacity(0.8);
-  auto label = [&](std::string_view name, Point at, std::string_view anchor, double size = 8.5) {
+  // Every name is set at 9 points or more, the Mirror's largest of the tarns'.
+  auto label = [&](std::string_view name, Point at, std::string_view anchor, double size = 9.5) {
     return text(name, at, faces::garamond, size, anchor, 0.4).fill(mapInk).set("font-style", "italic");
   };
   Element marks = group(
@@ -426,9 +427,9 @@ art::Recipe valleyMap() {
       path(Path().move({chapel.at.x, chapel.at.y - 4}).vBy(-9).move({chapel.at.x - 3.5, chapel.at.y - 9.5}).hBy(7))
           .stroke(mapInk, 1),
       label(station.name, station.labelAt, station.anchor), label(hut.name, hut.labelAt, hut.anchor),
-      label(chapel.name, chapel.labelAt, chapel.anchor), label("Mirror", {tarn.x, tarn.y + 33}, "middle", 8),
-      label("Long Tarn", {108, 322}, "middle", 7), label("Scar Pool", {300, 452}, "middle", 7),
-      label("Veyle Ridge", {192, 62}, "middle", 12), label("Veyle Beck", {146, 396}, "middle", 7));
+      label(chapel.name, chapel.labelAt, chapel.anchor), label("Mirror", {tarn.x, tarn.y + 34}, "middle", 10),
+      label("Long Tarn", {108, 323}, "middle", 9), label("Scar Pool", {300, 453}, "middle", 9),
+      label("Veyle Ridge", {192, 62}, "middle", 12), label("Veyle Beck", {146, 396}, "middle", 9));
   // Woods on the lower slopes: clumps of small round trees, kept off the tarns, the places and the crossing.
   Element woods = group();
   std::uniform_real_distribution<double> spread(-14, 14), size(1.6, 2.6);
@@ -455,7 +456,7 @@ art::Recipe valleyMap() {
                         path("M326 80l-5 14h10z").fill(mapInk), text("N", {326, 76}, faces::garamond, 9).fill(mapInk),
                         // The scale stands clear of the answer bar on every screen.
                         path("M44 420h44M44 417v6M66 418v4M88 417v6").stroke(mapInk, 0.8),
-                        text("one mile", {66, 414}, faces::garamond, 6.5).fill(mapInk));
+                        text("one mile", {66, 413}, faces::garamond, 9).fill(mapInk));
   map.draw(finish(map,
                   group(rect(0, 0, w, h).fill(kPaper).filter(paper),
                         group(contours, woods, beck, water, track, marks, frame).filter(ink), bearings),
