@@ -229,8 +229,10 @@ art::Recipe reportPage() {
 
   // The station ledger lies across the foot of the sheet, a little askew, so the
   // report runs on under its cloth cover: a shadow on the paper, the board's
-  // worn edge, and the red ribbon of the day's page.
-  const Point ledger{kMiddle.x, 520};
+  // worn edge, and the red ribbon of the day's page. Its edge falls in the gap
+  // between the page's last row and the first that runs on, so that no line
+  // shows cut through.
+  const Point ledger{kMiddle.x, baseline(kRows - 1) + 4};
   const double cover = kHeight + kScreenBleed - ledger.y + 40;
   const Ref cloth = page.add("cloth", clothFilter());
   const Ref rim = page.add(
@@ -263,7 +265,7 @@ art::Recipe reportPage() {
                  text("Veyle Ridge \u00b7 book IV", {ledger.x, ledger.y + 85}, faces::garamond, 9, "middle", 0.6)
                      .fill(kInk)
                      .opacity(0.8))
-               .transform(rotate(-0.8, ledger)));
+               .transform(rotate(-0.3, ledger)));
 
   const Ref grain = page.add("grain", grainFilter(0.03, 223));
   const Ref vignetted = page.add("vignette", vignette({0, 0, 0}, 0.55));
@@ -283,7 +285,7 @@ art::Recipe readingCard() {
   for (Cell c : holes) {
     double x = columnCentre(c.column) - kCardCorner.x, y = baseline(c.row) - kHoleRise - kCardCorner.y;
     windows.content.push_back(
-        rect(x - kHoleWidth / 2, y - kHoleHeight / 2, kHoleWidth, kHoleHeight).rx(0.8).fill("#000"));
+        rect(x - kHoleWidth / 2, y - kHoleHeight / 2, kHoleWidth, kHoleHeight).rx(0.4).fill("#000"));
   }
   Picture card(kCardWidth, kCardHeight);
   const Ref cut = card.add("holes", windows);
@@ -296,29 +298,20 @@ art::Recipe readingCard() {
             rect(4, 4, kCardWidth - 10, kCardHeight - 10.5).rx(2).fill("none").stroke(mix(board, kInk, 0.55), 0.6),
             text("VEYLE RIDGE  ·  READING CARD", {kCardWidth / 2 - 1, 12.5}, faces::garamond, 7, "middle", 0.9)
                 .fill(mix(board, kInk, 0.75)));
-  // Each window is cut clean through the board: its edge darkens the board a
-  // little round the cut, the lamp (high on the left) lights the cut face on
-  // the far side, and the board's thickness throws a thin shadow over the page
-  // along the near side.
-  Element cutEdges = group(), lit = group(), shade = group();
+  // Each window is cut clean through the board, square and sharp: a fine dark
+  // line where the knife went round it, and the board's thickness as a thin
+  // shadow along the window's top and left, the sides away from the lamp's fall.
+  Element cutEdges = group(), shade = group();
   for (Cell c : holes) {
     const double x = columnCentre(c.column) - kCardCorner.x - kHoleWidth / 2;
     const double y = baseline(c.row) - kHoleRise - kCardCorner.y - kHoleHeight / 2;
-    cutEdges.add(rect(x - 0.5, y - 0.5, kHoleWidth + 1, kHoleHeight + 1).rx(1.2));
-    lit.add(path(Path()
-                     .move({x + kHoleWidth, y + 0.8})
-                     .v(y + kHoleHeight)
-                     .h(x + 0.8)
-                     .v(y + kHoleHeight - 0.75)
-                     .h(x + kHoleWidth - 0.75)
-                     .close()));
+    cutEdges.add(rect(x - 0.35, y - 0.35, kHoleWidth + 0.7, kHoleHeight + 0.7).rx(0.4));
     shade.add(path(
-        Path().move({x, y + kHoleHeight}).v(y).h(x + kHoleWidth).v(y + 1.1).h(x + 1.1).v(y + kHoleHeight).close()));
+        Path().move({x, y + kHoleHeight}).v(y).h(x + kHoleWidth).v(y + 0.9).h(x + 0.9).v(y + kHoleHeight).close()));
   }
-  face.add(cutEdges.fill("none").stroke(mix(board, kInk, 0.5), 0.8).opacity(0.85));
+  face.add(cutEdges.fill("none").stroke(mix(board, kInk, 0.7), 0.6));
   card.draw(face.mask(cut));
-  card.draw(lit.fill(mix(board, Rgb{255, 246, 222}, 0.35)));
-  card.draw(shade.fill(Rgb{30, 20, 12}).opacity(0.38));
+  card.draw(shade.fill(Rgb{30, 20, 12}).opacity(0.45));
   return art::picture("images/1_22/grille.png", card);
 }
 

@@ -117,37 +117,99 @@ std::string letters() {
 }
 
 // Those letters, each chalked by its marker.
+constexpr double kLetterSize = 21;
 Element chalkLetters() {
   const std::string letterOf = letters();
   const std::vector<Marker>& markers = board().markers;
   Element out = group();
-  for (std::size_t i = 0; i < markers.size(); ++i) out.add(chalkLetter(letterOf[i], letterPlace(markers[i]), 16));
+  for (std::size_t i = 0; i < markers.size(); ++i)
+    out.add(chalkLetter(letterOf[i], letterPlace(markers[i]), kLetterSize));
+  return out;
+}
+
+// The key's symbols, drawn round `at` in chalk: a five-pointed star, an arrow
+// pointing right, a ring, a hut. Each is the size of the key's at 1 and is
+// drawn larger round the board's markers, which lie at their middles.
+Element starSymbol(Point at, double size) {
+  Path d;
+  for (int i = 0; i < 10; ++i) {
+    const Point p = polar(at, size * (i % 2 ? 1.1 : 2.7), -90 + 36 * i);
+    if (i == 0) d.move(p);
+    else d.line(p);
+  }
+  return path(d.close()).stroke("none");
+}
+Element arrowSymbol(Point at, double size, double turn) {
+  return path(Path()
+                  .move({at.x - 4.5 * size, at.y})
+                  .h(at.x + 2.6 * size)
+                  .move({at.x - 0.6 * size, at.y - 3 * size})
+                  .line({at.x + 2.8 * size, at.y})
+                  .line({at.x - 0.6 * size, at.y + 3 * size}))
+      .fill("none")
+      .strokeWidth(1.2)
+      .transform(rotate(turn, at));
+}
+Element ringSymbol(Point at, double size) { return circle(at, 2.4 * size).fill("none").strokeWidth(1.1); }
+Element hutSymbol(Point at, double size) {
+  return path(Path()
+                  .move({at.x, at.y - 3.4 * size})
+                  .line({at.x + 3.2 * size, at.y + 2.6 * size})
+                  .h(at.x - 3.2 * size)
+                  .close())
+      .fill("none")
+      .strokeWidth(1.1);
+}
+
+// The key's symbol chalked round every marker, so that each stands out on the
+// slate as the key draws it while a star fades between its twinkles; a ring's
+// swing is chalked too, faint and dotted, out to the letter it swings onto.
+Element chalkSymbols() {
+  Element out = group();
+  for (const Marker& m : board().markers) {
+    const Point at = place(m);
+    switch (m.kind) {
+      case Kind::arrow:
+        out.add(arrowSymbol(at, 1.6, m.turn));
+        break;
+      case Kind::ring: {
+        const double travel = board().ringTravel;
+        const Point end = m.turn == 0 ? Point{at.x + travel, at.y} : Point{at.x, at.y + travel};
+        out.add(ringSymbol(at, 2), line(at, end).fill("none").strokeWidth(1).dash("0.1 3.2").opacity(0.8),
+                ringSymbol(end, 1.2).opacity(0.55));
+        break;
+      }
+      case Kind::triangle:
+        out.add(hutSymbol(at, 2));
+        break;
+      default:
+        out.add(starSymbol(at, 1.6));
+        break;
+    }
+  }
   return out;
 }
 
 // The board's key, chalked in its top left corner: what each marker stands for.
 Element key() {
-  const double left = 50, top = 150;
-  Element out = group(rect(left - 6, top - 12, 112, 66).rx(3).fill("none").stroke(kChalk, 0.9).opacity(0.7));
+  const double left = 50, top = 149;
+  Element out = group(rect(left - 7, top - 13, 128, 67).rx(3).fill("none").stroke(kChalk, 0.9).opacity(0.7));
   struct Entry {
     Element symbol;
     std::string words;
   };
   const double sx = left + 5;
-  auto y = [&](int i) { return top + 13 * i; };
+  auto y = [&](int i) { return top + 13.5 * i; };
   const std::array<Entry, 4> entries{{
-      {circle({sx, y(0) - 3}, 2), "stars"},
-      {path(Path().move({sx - 4, y(1) - 3}).h(sx + 3).move({sx, y(1) - 6}).line({sx + 3.5, y(1) - 3}).line({sx, y(1)}))
-           .fill("none")
-           .strokeWidth(1.2),
-       "the vane's bearings"},
-      {circle({sx, y(2) - 3}, 2.4).fill("none").strokeWidth(1.1), "lights that drifted"},
-      {path(Path().move({sx, y(3) - 6.5}).line({sx + 3, y(3) - 0.5}).h(sx - 3).close()), "huts"},
+      {starSymbol({sx, y(0) - 3.5}, 1.5), "stars"},
+      {arrowSymbol({sx, y(1) - 3.5}, 1.1, 0), "the vane's bearings"},
+      {ringSymbol({sx, y(2) - 3.5}, 1.2), "lights that drifted"},
+      {hutSymbol({sx, y(3) - 3.5}, 1.3), "huts"},
   }};
   for (const Entry& e : entries) out.add(e.symbol);
   // The words are gone over twice with the chalk, so that their thin italic strokes stay whole.
   for (int i = 0; i < 4; ++i)
-    out.add(text(entries[i].words, {left + 14, y(i)}, faces::garamond, 10.5, "start")
+    out.add(text(entries[i].words, {left + 15, y(i)}, faces::garamond, 12, "start")
                 .set("font-style", "italic")
                 .strokeWidth(0.45));
   return out.fill(kChalk).stroke(kChalk).round();
@@ -165,7 +227,6 @@ art::Recipe skyBoard() {
       board.add("smear", Filter{.steps = {noise("0.006 0.02", 3, 242),
                                           colourMatrix("0 0 0 0 0.9  0 0 0 0 0.9  0 0 0 0 0.88  0.55 0 0 0 -0.24")},
                                 .region = Region{0, 0, 1, 1}});
-  // Chalk: its edges broken up, and specks of the slate showing through.
   // Chalk: its edges broken up, and specks of the slate showing through; the
   // key is pressed harder, with fewer specks, as its small words must read.
   auto chalk = [&](std::string_view name, double scale, std::string_view holes) {
@@ -200,12 +261,13 @@ art::Recipe skyBoard() {
     body.add(rect(x == inLeft ? x : x - 3, top, 3, height).fill("#000").opacity(0.35));
   }
 
-  // Her heading, across the top of the board: below the squarest screens' top
-  // edge (y 89 here), left of the highest ring's swing and above the key.
-  body.add(group(chalkLetters(), text("the sky, as I marked it", {kMiddle.x - 40, 116}, faces::script, 14))
+  // Her heading, centred across the top of the board: below the squarest screens' top
+  // edge (y 89 here), short of the highest ring's swing and above the key.
+  body.add(group(chalkLetters(), text("the sky, as I marked it", {kMiddle.x, 118}, faces::script, 17))
                .filter(chalky)
                .fill(kChalk)
-               .opacity(0.9));
+               .opacity(0.92));
+  body.add(group(chalkSymbols()).fill(kChalk).stroke(kChalk).round().filter(pressed).opacity(0.85));
   body.add(key().filter(pressed));
 
   const Ref grain = board.add("grain", grainFilter(0.035, 245));

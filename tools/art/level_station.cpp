@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <stdexcept>
 
 #include "content.hpp"
@@ -204,6 +205,75 @@ Element tornStrip(Picture& picture, double left, double right, double top, doubl
                path(outline).fill(tone).filter(paper));
 }
 
+// The rest of the chart's roll, lying across the desk above the length torn from
+// it: a cylinder of the same paper as wide as the strip, lit from the lamp's
+// side, its sprocket holes running round it by either end and its printed grid
+// between them, its card core showing at the ends.
+Element chartRoll(Picture& picture, Point centre, double length, Rgb tone, Rgb grid) {
+  const double r = 17, left = centre.x - length / 2, right = centre.x + length / 2;
+  const Rgb paper = mix(tone, Rgb{200, 170, 130}, 0.25);
+  const Ref round = picture.add("roll", LinearGradient{.to = {0, 1},
+                                                       .stops = {{0, mix(paper, {0, 0, 0}, 0.45)},
+                                                                 {0.28, mix(paper, palette::mist, 0.15)},
+                                                                 {0.55, paper},
+                                                                 {1, mix(paper, {0, 0, 0}, 0.6)}}});
+  const Ref shade = picture.add(
+      "rollShade", LinearGradient{.to = {0, 1},
+                                  .stops = {{0, "#000", 0.45}, {0.28, "#000", 0}, {0.6, "#000", 0}, {1, "#000", 0.6}}});
+  const Ref shadow = picture.add("rollShadow", softBlur(6, 0.2));
+  Element out =
+      group(rect(left + 4, centre.y - r + 12, length, 2 * r).rx(r * 0.3).fill("#000").opacity(0.65).filter(shadow),
+            rect(left, centre.y - r, length, 2 * r).fill(round));
+  // Round the roll the grid's lines and the holes crowd together towards its edges.
+  for (double a = -75; a <= 75; a += 15) {
+    const double y = centre.y + r * std::sin(a * std::numbers::pi / 180);
+    out.add(line({left + 14, y}, {right - 14, y}).stroke(grid, a == 0 ? 0.7 : 0.4).opacity(0.8));
+    for (double x : {left + 7, right - 10})
+      out.add(rect(x, y - 1.6 * std::cos(a * std::numbers::pi / 180), 3, 3.2 * std::cos(a * std::numbers::pi / 180))
+                  .rx(0.8)
+                  .fill(kWoodDark)
+                  .opacity(0.8));
+  }
+  for (double x = left + 14; x <= right - 14; x += 6)
+    out.add(line({x, centre.y - r + 1}, {x, centre.y + r - 1}).stroke(grid, 0.3).opacity(0.6));
+  out.add(rect(left, centre.y - r, length, 2 * r).fill(shade));
+  // The ends: the wound paper round a card core.
+  for (double x : {left, right})
+    out.add(ellipse({x, centre.y}, 4.5, r).fill(mix(paper, {0, 0, 0}, x == left ? 0.1 : 0.4)),
+            ellipse({x, centre.y}, 3.2, r * 0.72).fill("none").stroke(mix(paper, {0, 0, 0}, 0.5), 0.4),
+            ellipse({x, centre.y}, 2, r * 0.38).fill(Rgb{120, 84, 48}),
+            ellipse({x, centre.y}, 1.1, r * 0.24).fill(kWoodDark));
+  return out;
+}
+
+// A pencil lying on the desk: six-sided, lit along one face, sharpened to a lead.
+Element pencil(Picture& picture, Point tail, double length, double turn) {
+  const double w = 6.5;
+  const Ref faces = picture.add(
+      "pencil",
+      LinearGradient{
+          .to = {0, 1},
+          .stops = {{0, Rgb{120, 40, 24}}, {0.3, Rgb{196, 78, 44}}, {0.5, Rgb{150, 52, 30}}, {1, Rgb{70, 22, 14}}}});
+  const Ref shadow = picture.add("pencilShadow", softBlur(2.5, 0.3));
+  const double x = tail.x, y = tail.y - w / 2, cone = 15;
+  Element body = group(
+      rect(x + 2, y + 4, length, w).fill("#000").opacity(0.6).filter(shadow), rect(x, y, 9, w).fill(Rgb{150, 124, 70}),
+      rect(x + 9, y, length - 9 - cone, w).fill(faces),
+      line({x + 9, y + w * 0.33}, {x + length - cone, y + w * 0.33}).stroke("#000", 0.3).opacity(0.4),
+      line({x + 9, y + w * 0.66}, {x + length - cone, y + w * 0.66}).stroke("#000", 0.3).opacity(0.4),
+      line({x + 2, y}, {x + 2, y + w}).stroke(Rgb{90, 70, 36}, 0.6),
+      line({x + 6, y}, {x + 6, y + w}).stroke(Rgb{90, 70, 36}, 0.6),
+      path(Path().move({x + length - cone, y}).line({x + length, tail.y}).line({x + length - cone, y + w}).close())
+          .fill(Rgb{214, 176, 126}),
+      path(Path()
+               .move({x + length - 5, tail.y - 1})
+               .line({x + length, tail.y})
+               .line({x + length - 5, tail.y + 1})
+               .close())
+          .fill(Rgb{46, 46, 52}));
+  return body.transform(rotate(turn, tail));
+}
+
 art::Recipe stripChart() {
   const qv::content::Level& level = art::content::level(1, 19);
   const std::string& answer = art::content::needed(level.answer, level, "answer");
@@ -255,6 +325,9 @@ art::Recipe stripChart() {
   body.add(text("the carrier, as it came in", {kMiddle.x + 70, bottom + 38}, faces::script, 16)
                .fill(mix(kPencil, kInk, 0.5)));
 
+  body.add(chartRoll(chart, {kMiddle.x - 62, top - 56}, h, kChart, grid));
+  body.add(pencil(chart, {left + 14, bottom + 56}, 118, -8));
+
   finish(chart, body, 193);
   return art::picture("images/1_19/bg.jpg", chart, art::Format::Jpeg);
 }
@@ -270,40 +343,40 @@ const qv::content::Layout::Plan& plan() {
 // last point of its picture is the shadow it casts on its neighbour.
 constexpr double kRoofWidth = 30;
 
-// One bay of a building seen from above: a pitched slate roof, ridge down the
-// middle, with its shadow. Bays dropped side by side make the long roofs.
+// One bay of a building seen from above, drawn on the plan in its own ink: the
+// roof's outline and its ridge, the slope towards the lamp hatched lightly and
+// the far slope closely, with a cross-hatched shadow along its eave. Bays
+// dropped side by side make the long roofs, their ridges running on.
 art::Recipe buildingBay() {
   const double kBayWidth = plan().bay.x, kBayHeight = plan().bay.y, kRoofHeight = kBayHeight;
   const double kRidge = kRoofWidth / 2;
-  // A slate roof seen from above, its ridge along the bay: the slope towards the lamp lit and
-  // warm, the far slope in shade, each darkening down to its eave.
-  const Rgb slate = mix(palette::stone, {88, 96, 112}, 0.35);
-  const Rgb lit = mix(slate, kPaper, 0.45), shade = mix(slate, kInk, 0.42);
   Picture bay(kBayWidth, kBayHeight);
-  const Ref litSlope =
-      bay.add("lit", LinearGradient{.from = {1, 0},
-                                    .to = {0, 1},
-                                    .stops = {{0, mix(lit, palette::mist, 0.2)}, {1, mix(lit, slate, 0.3)}}});
-  const Ref shadeSlope = bay.add(
-      "shade", LinearGradient{.from = {0, 0}, .to = {1, 1}, .stops = {{0, mix(shade, slate, 0.3)}, {1, shade}}});
-  bay.draw(rect(kRoofWidth, 1, 1, kRoofHeight - 1).fill("#000").opacity(0.3));
-  bay.draw(rect(0, 0, kRidge, kRoofHeight).fill(litSlope));
-  bay.draw(rect(kRidge, 0, kRidge, kRoofHeight).fill(shadeSlope));
-  // The courses of slate, each row's joints set half a slate along from the last.
-  int row = 0;
-  for (double y = 3.25; y < kRoofHeight; y += 3.25, ++row) {
-    bay.draw(line({1, y}, {kRoofWidth - 1, y}).stroke(kInk, 0.35).opacity(0.3));
-    for (double x = 2.5 + (row % 2) * 2.5; x < kRoofWidth - 1; x += 5)
-      if (std::abs(x - kRidge) > 1) bay.draw(line({x, y - 3.25}, {x, y}).stroke(kInk, 0.3).opacity(0.18));
-  }
-  // The ridge's capping, catching the light on its lamp side.
-  bay.draw(rect(kRidge - 1, 0, 2, kRoofHeight).fill(mix(slate, kInk, 0.2)));
-  bay.draw(line({kRidge - 0.6, 0.5}, {kRidge - 0.6, kRoofHeight - 0.5}).stroke(palette::mist, 0.5).opacity(0.55));
-  // The eaves: light along the top and the lamp side, dark along the foot and the far side.
-  bay.draw(line({1, 1}, {kRoofWidth - 1, 1}).stroke(palette::mist, 0.6).opacity(0.4));
-  bay.draw(line({1, 1}, {1, kRoofHeight - 1}).stroke(palette::mist, 0.6).opacity(0.35));
-  bay.draw(line({1, kRoofHeight - 1}, {kRoofWidth - 1, kRoofHeight - 1}).stroke("#000", 0.8).opacity(0.3));
-  bay.draw(rect(0.4, 0.4, kRoofWidth - 0.8, kRoofHeight - 0.8).fill("none").stroke(kInk, 0.8));
+  // Hatching at 45 degrees: lines across a square tile, turned.
+  auto hatching = [&](std::string_view name, double step, double width, double turn) {
+    return bay.add(name, Pattern{.width = step,
+                                 .height = step,
+                                 .content = {line({0, 0}, {0, step}).stroke(kInk, width)},
+                                 .transform = rotate(turn)});
+  };
+  const Ref light = hatching("light", 2.6, 0.45, 45);
+  const Ref close = hatching("close", 1.5, 0.55, 45);
+  const Ref across = hatching("across", 1.9, 0.4, -45);
+  const Ref ink = bay.add("ink", inkFilter(214));
+  // The shadow the roof casts on its neighbour, in the last point of the picture.
+  Element shadow = group(rect(kRoofWidth, 1.5, kBayWidth - kRoofWidth, kRoofHeight - 1.5).fill(close),
+                         rect(kRoofWidth, 1.5, kBayWidth - kRoofWidth, kRoofHeight - 1.5).fill(across));
+  Element roof = group(rect(1.2, 0, kRidge - 1.2, kRoofHeight).fill(light).opacity(0.55),
+                       rect(kRidge, 0, kRidge, kRoofHeight).fill(close).opacity(0.85),
+                       rect(kRidge + kRidge * 0.55, 0, kRidge * 0.45, kRoofHeight).fill(across).opacity(0.7),
+                       // The ridge, and the eaves' outline drawn a little heavier than the plan's plots.
+                       line({kRidge, 0}, {kRidge, kRoofHeight}).stroke(kInk, 1.1),
+                       line({0.6, 0}, {0.6, kRoofHeight}).stroke(kInk, 1.1),
+                       line({kRoofWidth - 0.6, 0}, {kRoofWidth - 0.6, kRoofHeight}).stroke(kInk, 1.1),
+                       line({0, 0.4}, {kRoofWidth, 0.4}).stroke(kInk, 0.5).opacity(0.6),
+                       line({0, kRoofHeight - 0.4}, {kRoofWidth, kRoofHeight - 0.4}).stroke(kInk, 0.5).opacity(0.6));
+  // The paper under the roof is left crisp, so that bays set end to end join without a seam.
+  bay.draw(rect(0, 0, kRoofWidth, kRoofHeight).fill(mix(kPaper, palette::mist, 0.3)));
+  bay.draw(group(shadow.opacity(0.6), roof).filter(ink));
   return art::picture("images/1_21/cube.png", bay);
 }
 

@@ -353,10 +353,10 @@ art::Recipe valleyMap() {
   constexpr double w = 384, h = 568;
   constexpr Point tarn{236, 330};  // where the three bearings meet
   const Place station{"Station", {96, 128}, {96, 114}, "middle"};
-  const Place hut{"Wind Hut", {300, 110}, {300, 97}, "middle"};
-  // The map's top is at the canvas's y -44: its words keep to y 48 to 478 here,
-  // inside the squarest screens and above their answer bar.
-  const Place chapel{"Chapel", {86, 470}, {79, 474}, "end"};
+  const Place hut{"Wind Hut", {300, 110}, {293, 97}, "middle"};
+  // The map's top is at the canvas's y -44: its words keep to y 48 to 460 here,
+  // inside the squarest screens and well above their answer bar (y 482 here).
+  const Place chapel{"Chapel", {86, 452}, {79, 456}, "end"};
 
   std::mt19937 rng(20);
   Picture map(w, h);
@@ -380,16 +380,40 @@ art::Recipe valleyMap() {
                      .opacity(0.8);
   // Three tarns; the black one is where the lines meet.
   auto pool = [](Point c, double rx, double ry, double turn) { return ellipse(c, rx, ry).transform(rotate(turn, c)); };
-  Element water = group(pool(tarn, 30, 19, -12).fill(deep).stroke("rgb(20,26,36)", 1),
-                        pool({108, 300}, 17, 9, 20).fill("rgb(120,156,180)").stroke("rgb(70,110,150)", 0.8),
-                        pool({300, 450}, 22, 11, -30).fill("rgb(120,156,180)").stroke("rgb(70,110,150)", 0.8));
+  // The tarns are laid in ink wash: the pigment settles unevenly, pools dark
+  // along the edge where the wash dried, and leaves the brush's pale streaks
+  // across the water. The Mirror is washed again and again, nearly black.
+  const Ref settle = map.add(
+      "settle",
+      Filter{
+          .steps = {noise("0.07 0.11", 3, 204).set("result", "n"),
+                    colourMatrix("0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  0 0 0 -1.1 1.35").set("in", "n").set("result", "m"),
+                    Element("feComposite").set("in", "SourceGraphic").set("in2", "m").set("operator", "in")},
+          .region = Region{-0.1, -0.1, 1.2, 1.2}});
+  const Ref dried = map.add("dried", softBlur(1.3, 0.2));
+  auto wash = [&](Point c, double rx, double ry, double turn, Rgb tone, Rgb edge, double depth) {
+    Element out = group(pool(c, rx, ry, turn).fill(tone).opacity(depth).filter(settle),
+                        pool(c, rx - 1.2, ry - 1.2, turn).fill("none").stroke(edge, 2.2).opacity(0.55).filter(dried),
+                        pool(c, rx, ry, turn).fill("none").stroke(edge, 0.5).opacity(0.7));
+    // The brush's streaks, pale, along the length of the water.
+    for (double k : {-0.35, 0.1, 0.45}) {
+      const Point a = polar(c, rx * 0.55, turn + 180), b = polar(c, rx * 0.5, turn);
+      out.add(line({a.x, a.y + k * ry}, {b.x, b.y + k * ry}).stroke(kPaper, 0.7).opacity(0.28));
+    }
+    return out;
+  };
+  Element water =
+      group(wash({108, 300}, 17, 9, 20, {86, 126, 156}, {46, 80, 110}, 0.7),
+            wash({300, 428}, 22, 11, -30, {86, 126, 156}, {46, 80, 110}, 0.7),
+            pool(tarn, 30, 19, -12).fill(deep).filter(settle), wash(tarn, 30, 19, -12, {16, 20, 30}, {6, 8, 12}, 0.95));
   // The track from the chapel up to the station.
-  Element track = path("M86 470C120 420 70 380 98 330S60 220 96 128")
+  Element track = path("M86 452C120 410 70 380 98 330S60 220 96 128")
                       .fill("none")
                       .stroke("rgb(120,60,40)", 0.9)
                       .dash("4 2")
                       .opacity(0.8);
-  auto label = [&](std::string_view name, Point at, std::string_view anchor, double size = 8.5) {
+  // Every name is set at 9 points or more, the Mirror's largest of the tarns'.
+  auto label = [&](std::string_view name, Point at, std::string_view anchor, double size = 9.5) {
     return text(name, at, faces::garamond, size, anchor, 0.4).fill(mapInk).set("font-style", "italic");
   };
   Element marks = group(
@@ -403,9 +427,9 @@ art::Recipe valleyMap() {
       path(Path().move({chapel.at.x, chapel.at.y - 4}).vBy(-9).move({chapel.at.x - 3.5, chapel.at.y - 9.5}).hBy(7))
           .stroke(mapInk, 1),
       label(station.name, station.labelAt, station.anchor), label(hut.name, hut.labelAt, hut.anchor),
-      label(chapel.name, chapel.labelAt, chapel.anchor), label("Mirror", {tarn.x, tarn.y + 33}, "middle", 8),
-      label("Long Tarn", {108, 322}, "middle", 7), label("Scar Pool", {300, 474}, "middle", 7),
-      label("Veyle Ridge", {192, 62}, "middle", 12), label("Veyle Beck", {146, 396}, "middle", 7));
+      label(chapel.name, chapel.labelAt, chapel.anchor), label("Mirror", {tarn.x, tarn.y + 34}, "middle", 10),
+      label("Long Tarn", {108, 323}, "middle", 9), label("Scar Pool", {300, 453}, "middle", 9),
+      label("Veyle Ridge", {192, 62}, "middle", 12), label("Veyle Beck", {146, 396}, "middle", 9));
   // Woods on the lower slopes: clumps of small round trees, kept off the tarns, the places and the crossing.
   Element woods = group();
   std::uniform_real_distribution<double> spread(-14, 14), size(1.6, 2.6);
@@ -431,8 +455,8 @@ art::Recipe valleyMap() {
                         rect(18, 18, w - 36, h - 36).fill("none").stroke(mapInk, 0.5),
                         path("M326 80l-5 14h10z").fill(mapInk), text("N", {326, 76}, faces::garamond, 9).fill(mapInk),
                         // The scale stands clear of the answer bar on every screen.
-                        path("M44 440h44M44 437v6M66 438v4M88 437v6").stroke(mapInk, 0.8),
-                        text("one mile", {66, 434}, faces::garamond, 6.5).fill(mapInk));
+                        path("M44 420h44M44 417v6M66 418v4M88 417v6").stroke(mapInk, 0.8),
+                        text("one mile", {66, 413}, faces::garamond, 9).fill(mapInk));
   map.draw(finish(map,
                   group(rect(0, 0, w, h).fill(kPaper).filter(paper),
                         group(contours, woods, beck, water, track, marks, frame).filter(ink), bearings),
