@@ -341,11 +341,23 @@ art::Recipe sumCard(std::string path, bool results) {
   return art::picture(std::move(path), card);
 }
 
-// A ring of the card: gold, broken in four, so its turning shows.
+// A ring of the card: a band of brass, broken in four so its turning shows,
+// turned with a bright inner edge and a dark outer one, and lying on the card
+// with a faint shadow.
 art::Recipe cardRing() {
   const double s = 38;
+  const Point c{s / 2, s / 2};
   Picture ring(s, s);
-  ring.draw(circle({s / 2, s / 2}, 16.5).fill("none").stroke(palette::gold, 2.4).dash("20 5.9"));
+  const Ref breaks = ring.add(
+      "breaks",
+      Mask{.region = {0, 0, s, s}, .content = {circle(c, 16.5).fill("none").stroke("#fff", 5).dash("20 5.9")}});
+  const Ref shade = ring.add("shade", softBlur(0.8, 0.1));
+  ring.draw(group(circle({c.x + 0.4, c.y + 0.8}, 16.5).fill("none").stroke("#000", 2.6).opacity(0.35).filter(shade))
+                .mask(breaks));
+  ring.draw(group(circle(c, 16.5).fill("none").stroke(palette::gold, 2.4),
+                  circle(c, 17.45).fill("none").stroke(mix(palette::gold, {0, 0, 0}, 0.45), 0.5),
+                  circle(c, 15.55).fill("none").stroke(mix(palette::gold, {255, 240, 200}, 0.55), 0.5))
+                .mask(breaks));
   return art::picture("images/1_5/ring.png", ring);
 }
 
