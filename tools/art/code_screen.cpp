@@ -90,8 +90,9 @@ struct Glass {
   Rgb glow;      // the light at its centre
   Rgb phosphor;  // the colour of the grain
   int seed;
-  // The station's own tube: the beam's lines, the phosphor's halo, its rim and
-  // the room's window on it. The red level's glass keeps its plainer face.
+  // The station's own tube (tubeGlass): its curved face, the beam's lines, the
+  // housing's shadow, the burnt-in form and the room on it. The red level's
+  // glass keeps its plainer face.
   bool tube;
 };
 
