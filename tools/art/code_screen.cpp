@@ -90,8 +90,9 @@ struct Glass {
   Rgb glow;      // the light at its centre
   Rgb phosphor;  // the colour of the grain
   int seed;
-  // The station's own tube: the beam's lines, the phosphor's halo, its rim and
-  // the room's window on it. The red level's glass keeps its plainer face.
+  // The station's own tube (tubeGlass): its curved face, the beam's lines, the
+  // housing's shadow, the burnt-in form and the room on it. The red level's
+  // glass keeps its plainer face.
   bool tube;
 };
 
@@ -108,7 +109,122 @@ Filter grain(const Glass& glass) {
           .srgb = true};
 }
 
+// The station's tube. Its face bulges toward the viewer: the phosphor's glow
+// is brightest in the middle and falls away in an ellipse, the beam's lines
+// bow with the glass toward its top and bottom, and the housing's lip throws
+// a soft shadow in along its sides and top. Faint in the glass lies the ghost
+// of the form the desk kept on screen night after night, burnt into the
+// phosphor, and over all of it the room: a glare high on the left, the glint
+// of the glass's curve along its top and a faint band where it turns away at
+// the right. Everything stays dark enough that text of
+// size 8 in full phosphor keeps more than 7:1 over the brightest of it.
+//
+// On a phone the screen shows the picture's middle 320 points across and its
+// rows from 89 (or less on taller screens) to 569, so the shading is placed
+// from the picture's middle.
+Picture tubeGlass(const Glass& glass) {
+  constexpr double kMidX = kWidth / 2, kMidY = kHeight * 0.47;
+  Picture screen(kWidth, kHeight);
+  const Rgb p = glass.phosphor;
+  // The glow of the phosphor: a wide ellipse of lit glass sinking to the deep
+  // rim, lifted a little where the beam has worked the longest.
+  screen.draw(rect(0, 0, kWidth, kHeight)
+                  .fill(screen.add("glow", RadialGradient{.centre = {0.5, 0.47},
+                                                          .radius = 0.6,
+                                                          .stops = {{0, mix(glass.glow, p, 0.04)},
+                                                                    {0.3, glass.glow},
+                                                                    {0.6, mix(glass.deep, glass.glow, 0.5)},
+                                                                    {0.85, mix(glass.deep, glass.glow, 0.15)},
+                                                                    {1, glass.deep}}})));
+  const Ref fade =
+      screen.add("grainFade", RadialGradient{.centre = {0.5, 0.47},
+                                             .radius = 0.6,
+                                             .stops = {{0, Rgb{255, 255, 255}}, {1, Rgb{255, 255, 255}, 0.35}}});
+  const Ref mask = screen.add(
+      "grainMask", Mask{.region = {0, 0, kWidth, kHeight}, .content = {rect(0, 0, kWidth, kHeight).fill(fade)}});
+  screen.draw(group(rect(0, 0, kWidth, kHeight).filter(screen.add("grain", grain(glass)))).mask(mask));
+
+  // The ghost of the desk's form: a frame, the rule under its heading, two
+  // columns of entry fields and a row of keys, burnt in as a faint lift of
+  // the phosphor. No letters survive in it, only the shapes that stood still.
+  {
+    const Ref soft = screen.add("ghostSoft", softBlur(0.45, 0.05));
+    Element ghost = group();
+    const double left = 58, right = kWidth - 58, top = 150, bottom = 468;
+    ghost.add(rect(left, top, right - left, bottom - top).rx(3).fill("none").stroke(p, 1.4));
+    ghost.add(line({left, top + 26}, {right, top + 26}).stroke(p, 1));
+    for (int row = 0; row < 7; ++row) {
+      const double y = top + 46 + row * 30;
+      ghost.add(rect(left + 14, y, 92, 15).fill("none").stroke(p, 0.9));
+      ghost.add(rect(kMidX + 6, y, right - kMidX - 20, 15).fill("none").stroke(p, 0.9));
+    }
+    for (int key = 0; key < 4; ++key)
+      ghost.add(rect(left + 14 + key * ((right - left - 28) / 4), bottom - 34, (right - left - 28) / 4 - 8, 18)
+                    .rx(2)
+                    .fill(p)
+                    .opacity(0.5));
+    screen.draw(ghost.opacity(0.085).filter(soft));
+  }
+
+  // The beam's lines, one every two points, bowed with the face: flat at the
+  // middle row, curving a little more toward the top and the bottom.
+  {
+    Path lines;
+    for (double y = 1.1; y < kHeight; y += 2) {
+      const double bow = 4.5 * (y - kMidY) / kMidY;  // how far the ends lie from the middle's row
+      lines.move({-4, y + bow}).quad({kMidX, y - bow}, {kWidth + 4, y + bow});
+    }
+    screen.draw(path(lines).fill("none").stroke("#000", 0.85).opacity(0.3));
+  }
+
+  // The curve of the face: it turns away from the light toward its rim.
+  screen.draw(rect(0, 0, kWidth, kHeight)
+                  .fill(screen.add(
+                      "curve", RadialGradient{.centre = {0.5, 0.47},
+                                              .radius = 0.62,
+                                              .stops = {{0.5, "#000", 0}, {0.8, "#000", 0.45}, {1, "#000", 0.85}}})));
+  // The lip's shadow: in along both sides, where the housing stands before the
+  // glass on every phone, and deeper from the top, which the room's light
+  // reaches only past the housing.
+  screen.draw(rect(0, 0, kWidth, kHeight)
+                  .fill(screen.add("sides", LinearGradient{.stops = {{0, "#000", 0.75},
+                                                                     {0.085, "#000", 0.55},
+                                                                     {0.16, "#000", 0},
+                                                                     {0.84, "#000", 0},
+                                                                     {0.915, "#000", 0.5},
+                                                                     {1, "#000", 0.7}}})));
+  screen.draw(rect(0, 0, kWidth, kHeight)
+                  .fill(screen.add("lidShade", LinearGradient{.to = {0, 1},
+                                                              .stops = {{0, "#000", 0.55},
+                                                                        {0.14, "#000", 0.3},
+                                                                        {0.3, "#000", 0},
+                                                                        {0.86, "#000", 0},
+                                                                        {1, "#000", 0.35}}})));
+
+  // The room on the glass: a broad soft glare high on the left, where the
+  // face turns toward the window.
+  const Ref paneBlur = screen.add("paneBlur", softBlur(6, 0.3));
+  screen.draw(ellipse({118, 168}, 92, 58)
+                  .transform(rotate(-28, {118, 168}))
+                  .fill(screen.add("glare", RadialGradient{.stops = {{0, "#fff", 0.05}, {1, "#fff", 0}}})));
+  // The glint along the top of the face, where it curves toward the light.
+  screen.draw(path(Path().move({60, 150}).quad({kMidX, 96}, {kWidth - 60, 150}))
+                  .fill("none")
+                  .stroke("#fff", 7)
+                  .cap("round")
+                  .opacity(0.05)
+                  .filter(screen.add("glintBlur", softBlur(4, 0.3))));
+  // The far edge of the tube turns the room's light back in a faint band.
+  screen.draw(path(Path().move({kWidth - 46, 150}).quad({kWidth - 38, kMidY}, {kWidth - 46, kHeight - 150}))
+                  .fill("none")
+                  .stroke("#fff", 6)
+                  .opacity(0.04)
+                  .filter(paneBlur));
+  return screen;
+}
+
 Picture glassSvg(const Glass& glass) {
+  if (glass.tube) return tubeGlass(glass);
   Picture screen(kWidth, kHeight);
   const Ref glow = screen.add(
       "glow", RadialGradient{.centre = {0.5, 0.47},
@@ -123,49 +239,19 @@ Picture glassSvg(const Glass& glass) {
       "grainMask", Mask{.region = {0, 0, kWidth, kHeight}, .content = {rect(0, 0, kWidth, kHeight).fill(fade)}});
   screen.draw(rect(0, 0, kWidth, kHeight).fill(glow));
   screen.draw(group(rect(0, 0, kWidth, kHeight).filter(screen.add("grain", grain(glass)))).mask(mask));
-  if (glass.tube) {
-    // The beam's lines, faint even where nothing is lit: the glass is never quite empty.
-    const Ref lines = screen.add(
-        "lines", Pattern{.width = 4, .height = 2, .content = {rect(0, 1.1, 4, 0.9).fill("#000").opacity(0.34)}});
-    screen.draw(rect(0, 0, kWidth, kHeight).fill(lines));
-    // The faint halo of the phosphor round the middle of the tube, warmer in the
-    // heart where the beam has worked the longest.
-    const Ref halo = screen.add(
-        "halo", RadialGradient{.centre = {0.5, 0.45},
-                               .radius = 0.42,
-                               .stops = {{0, mix(glass.glow, glass.phosphor, 0.05), 0.55}, {1, glass.glow, 0}}});
-    screen.draw(rect(0, 0, kWidth, kHeight).fill(halo));
-  }
   screen.draw(rect(0, 0, kWidth, kHeight).fill(screen.add("corners", vignette({0, 0, 0}, 0.85))));
-  if (glass.tube) {
-    // Where the tube curves away into the housing its rim sinks into black.
-    const Ref rimShade = screen.add("rimShade", softBlur(12, 0.1));
-    screen.draw(rect(0, 0, kWidth, kHeight).rx(30).fill("none").stroke("#000", 34).opacity(0.7).filter(rimShade));
-  }
   // The room's light caught on the curve of the glass: a broad soft sheen high
-  // on the left, the pale shape of the window across the room within it, and a
-  // faint band where the tube turns away at the right.
-  const Ref sheen =
-      screen.add("sheen", RadialGradient{.centre = {0.3, 0.2},
-                                         .radius = 0.5,
-                                         .stops = {{0, "#fff", glass.tube ? 0.08 : 0.06}, {1, "#fff", 0}}});
+  // on the left, and a faint band where the glass turns away at the right.
+  const Ref sheen = screen.add(
+      "sheen", RadialGradient{.centre = {0.3, 0.2}, .radius = 0.5, .stops = {{0, "#fff", 0.06}, {1, "#fff", 0}}});
   const Ref haze = screen.add("sheenBlur", softBlur(14, 0.3));
   screen.draw(ellipse({kWidth * 0.32, kHeight * 0.2}, kWidth * 0.34, kHeight * 0.16)
                   .transform(rotate(-24, {kWidth * 0.32, kHeight * 0.2}))
                   .fill(sheen));
-  if (glass.tube) {
-    const Ref pane = screen.add("paneBlur", softBlur(5, 0.3));
-    const double px = kWidth * 0.2, py = kHeight * 0.12, pw = kWidth * 0.2, ph = kHeight * 0.13;
-    screen.draw(group(rect(px, py, pw * 0.47, ph), rect(px + pw * 0.53, py, pw * 0.47, ph))
-                    .fill("#fff")
-                    .opacity(0.03)
-                    .transform(matrix(1, 0.1, -0.22, 1, 0, 0))
-                    .filter(pane));
-  }
   screen.draw(path(Path().move({kWidth * 0.93, kHeight * 0.18}).line({kWidth * 0.95, kHeight * 0.82}))
                   .fill("none")
                   .stroke("#fff", 10)
-                  .opacity(glass.tube ? 0.04 : 0.035)
+                  .opacity(0.035)
                   .filter(haze));
   return screen;
 }

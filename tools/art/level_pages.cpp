@@ -46,8 +46,8 @@ Element printedStar(Point at, double magnitude) {
 // the plate, so that nothing competes with the labels; its name stands below.
 art::Recipe starChart() {
   const double kChartWidth = chartLayout().size.x, kChartHeight = chartLayout().size.y;
-  // The picture's top is at the canvas's y -28.6, so the plate's frame starts
-  // 40 points down, clear of the top of the squarest screens.
+  // The picture's top is at the canvas's y -28.6, so the leaf starts 31 points
+  // down and the plate's frame 40, clear of the top of the squarest screens.
   const double left = 5, top = 40, right = kChartWidth - 5, bottom = 424;
   const Point pole{kChartWidth / 2, 760};
   Picture chart(kChartWidth, kChartHeight);
@@ -70,7 +70,7 @@ art::Recipe starChart() {
       path(Path().move({-30, bottom - 40}).curve({90, bottom - 150}, {190, top + 170}, {kChartWidth + 30, top + 40}))
           .fill("none")
           .stroke("#8f8b96", 52)
-          .opacity(0.2)
+          .opacity(0.12)
           .filter(glow);
   Element stars = group();
   for (const Star& s : starField(1208, kChartWidth, kChartHeight, 560))
@@ -97,30 +97,59 @@ art::Recipe starChart() {
                 .fill(kChartInk)
                 .set("font-style", "italic")
                 .opacity(0.8));
-  chart.draw(rect(left - 3, top - 3, right - left + 6, bottom - top + 6)
-                 .fill(mix(palette::mist, palette::gold, 0.06))
-                 .filter(paper)
-                 .opacity(0.5));
+  // The plate is a leaf of coated atlas paper lying on the desk's grey: whiter
+  // than the ground, so the brown labels keep their contrast, lit from the
+  // upper left, with a pressed edge and a soft shadow along its foot where it
+  // lifts a little from the desk.
+  const double sheetTop = 31, sheetBottom = 470;
+  const Ref lift = chart.add("lift", softBlur(2.4, 0.2));
+  chart.draw(path(Path()
+                      .move({3, sheetBottom - 6})
+                      .quad({kChartWidth / 2, sheetBottom + 2.5}, {kChartWidth - 3, sheetBottom - 6})
+                      .v(sheetBottom + 3)
+                      .h(3)
+                      .close())
+                 .fill("#000")
+                 .opacity(0.22)
+                 .filter(lift));
+  const Element leaf = rect(0.6, sheetTop, kChartWidth - 1.2, sheetBottom - sheetTop).rx(1.2);
+  chart.draw(Element(leaf).fill(Rgb{255, 255, 252}));
+  chart.draw(Element(leaf).fill(Rgb{252, 250, 244}).filter(paper).opacity(0.1));
+  chart.draw(Element(leaf).fill(
+      chart.add("lamp", LinearGradient{.from = {0, 0}, .to = {1, 1}, .stops = {{0, "#fff", 0.35}, {0.6, "#fff", 0}}})));
+  chart.draw(Element(leaf).fill("none").stroke(Rgb{150, 146, 140}, 0.7).strokeOpacity(0.55));
+  chart.draw(line({1.2, sheetTop + 0.7}, {kChartWidth - 1.2, sheetTop + 0.7}).stroke("#fff", 0.8).opacity(0.8));
   chart.draw(group(band, group(grid).filter(ink)).clip(plate));
   chart.draw(group(frame, stars, lettering).filter(ink));
   return art::picture("images/1_8/stars.png", chart);
 }
 
-// The computer's heading over a page: its name and the page's number, in the
-// page's cyan. The still one is dim; the blinking one over it carries the glow.
+// The computer's heading over a page, as large as its strip lets it: the
+// machine's name reversed out of a lit block, then what the page is and its
+// number, over a rule. The still one is dim; the blinking one over it carries
+// the glow, so the heading breathes between the two.
 art::Recipe pageHeader(int page, bool glowing) {
   constexpr double w = 176.47058823529412, h = 21.764705882352942;
+  constexpr Face kMonoBold{"JetBrains Mono", 700};
   const std::string path = cat("images/1_9/header_0", page, glowing ? ".png" : "-2.png");
   Picture header(w, h);
-  const Ref glow = header.add("glow", glowFilter(2.2, 1.2));
-  auto lit = [&](Element e) {
-    e.fill(glowing ? palette::cyan : mix(palette::cyan, palette::night, 0.45));
-    if (glowing) e.filter(glow);
-    return e;
-  };
-  header.draw(lit(rect(0.5, 3, 3, h - 6)));
-  header.draw(lit(text(cat("VESPER  READ SCAN  ", page, "/3"), {9, h / 2 + 3.4}, faces::mono, 9.5, "start", 1.4)));
-  header.draw(lit(rect(9, h - 3, w - 12, 0.6)).opacity(0.6));
+  const Ref glow = header.add("glow", glowFilter(2, 1.1));
+  const Rgb lit = glowing ? palette::cyan : mix(palette::cyan, palette::night, 0.42);
+  const double block = 60;
+  Element heading = group(rect(0.5, 1.5, block, h - 3).rx(1.5).fill(lit),
+                          text(cat("READ SCAN"), {block + 6, h / 2 + 4.3}, faces::mono, 12, "start", 0.3).fill(lit),
+                          text(cat(page, "/3"), {w - 2, h / 2 + 4.3}, kMonoBold, 12.5, "end").fill(lit),
+                          rect(block + 6, h - 2.2, w - block - 8, 0.8).fill(lit).opacity(0.7));
+  if (glowing) heading.filter(glow);
+  header.draw(heading);
+  // The name, dark in the lit block: the screen's own reversed type.
+  header.draw(text("VESPER", {0.5 + block / 2, h / 2 + 4.2}, kMonoBold, 11.5, "middle", 0.6).fill(palette::night));
+  // The block's lit face: the beam's lines cross it too.
+  header.draw(
+      rect(0.5, 1.5, block, h - 3)
+          .fill(header.add(
+              "beam",
+              Pattern{.width = 4, .height = 2, .content = {rect(0, 1.2, 4, 0.8).fill(palette::night).opacity(0.18)}})));
   return art::picture(path, header);
 }
 
@@ -146,6 +175,25 @@ art::Recipe baseOverlay() {
   overlay.draw(rect(0, 0, kPageWidth, kPageHeight).fill("#808080"));
   overlay.draw(rect(0, 0, kPageWidth, kPageHeight).filter(mottle).opacity(0.45));
   for (int y = 0; y < int(kPageHeight); y += 3) overlay.draw(rect(0, y, kPageWidth, 1).fill("#5a5a5a").opacity(0.25));
+  // The tube's mask: a fine lattice of phosphor cells, each a lighter dot in a
+  // darker web, offset row by row, so that the page has a tooth of its own.
+  const Ref cells = overlay.add("cells", Pattern{.width = 3,
+                                                 .height = 3,
+                                                 .content = {rect(0, 0, 3, 3).fill("#6e6e6e").opacity(0.35),
+                                                             circle({0.75, 0.9}, 0.62).fill("#9c9c9c").opacity(0.45),
+                                                             circle({2.25, 2.4}, 0.62).fill("#9c9c9c").opacity(0.45)}});
+  overlay.draw(rect(0, 0, kPageWidth, kPageHeight).fill(cells));
+  // The face bulges: the beam burns brightest in its middle, and the glass sinks
+  // away into shade toward its sides and corners, where the red of the old tube gathers.
+  overlay.draw(rect(0, 0, kPageWidth, kPageHeight)
+                   .fill(overlay.add("bloom", RadialGradient{.centre = {0.5, 0.45},
+                                                             .radius = 0.5,
+                                                             .stops = {{0, "#b4b4b4", 0.3}, {1, "#b4b4b4", 0}}})));
+  overlay.draw(rect(0, 0, kPageWidth, kPageHeight)
+                   .fill(overlay.add(
+                       "sink", RadialGradient{.centre = {0.5, 0.45},
+                                              .radius = 0.75,
+                                              .stops = {{0.35, "#333", 0}, {0.8, "#333", 0.45}, {1, "#333", 0.75}}})));
   overlay.draw(rect(0, 0, kPageWidth, kPageHeight).fill(glow));
   return art::picture("images/1_9/base_overlay.jpg", overlay, art::Format::Jpeg);
 }

@@ -7,6 +7,8 @@
 // The tutorial is quiet and exact: night glass, mist paper, one accent, and
 // tokens and a card that are things on the sheet, lit from the upper left.
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 #include "content.hpp"
@@ -45,6 +47,14 @@ art::Recipe terminalGlass() {
           .filter(grain));
   glass.draw(rect(0, top, kWidth, height).fill(vignetted));
   glass.draw(rect(0, top, kWidth, height).fill(red).opacity(0.5));
+  // The glass sinks to night below the buttons, where the status words and the
+  // caption stand on every screen, so that their cyan burns clear of the wash.
+  const Ref low = glass.add("low", LinearGradient{.to = {0, 1},
+                                                  .stops = {{0, palette::night, 0},
+                                                            {0.45, palette::night, 0},
+                                                            {0.62, palette::night, 0.6},
+                                                            {1, palette::night, 0.75}}});
+  glass.draw(rect(0, top, kWidth, height).fill(low));
   return art::picture("images/1_1/blue_bkg_lines.png", glass);
 }
 
@@ -85,14 +95,48 @@ art::Recipe yesButton() {
   return art::picture("images/1_1/outer_circle.png", button);
 }
 
-// The arm button, and the small no button: a soft disc that fades to its edge.
+// The arm button, and the small no button: a lit key of cyan glass set in a
+// turned steel bezel, lit from the upper left like the desk. Its dome carries
+// the dark "N" of the no button, so it stays pale; its light spills round
+// the bezel into the glass of the terminal.
 art::Recipe softButton() {
   const double s = 80;
   const Point c{s / 2, s / 2};
+  constexpr double kBezel = 27, kDome = 21.5;
   Picture button(s, s);
-  const Ref soft = button.add("soft", RadialGradient{.stops = {{0.35, palette::cyan, 0.95}, {1, palette::cyan, 0}}});
-  button.draw(circle(c, 38).fill(soft));
-  button.draw(circle(c, 21).fill("none").stroke(Rgb{200, 255, 252}, 1).strokeOpacity(0.8));
+  const Ref halo = button.add("halo", RadialGradient{.stops = {{0.55, palette::cyan, 0.45}, {1, palette::cyan, 0}}});
+  const Ref shade = button.add("shade", softBlur(2, 0.3));
+  const Ref bezel = button.add("bezel", LinearGradient{.from = {0.2, 0},
+                                                       .to = {0.8, 1},
+                                                       .stops = {{0, Rgb{150, 178, 186}},
+                                                                 {0.45, mix(palette::steel, palette::night, 0.2)},
+                                                                 {1, Rgb{2, 14, 22}}}});
+  const Ref dome = button.add("dome", RadialGradient{.centre = {0.4, 0.36},
+                                                     .radius = 0.68,
+                                                     .stops = {{0, Rgb{214, 255, 252}},
+                                                               {0.45, Rgb{120, 255, 246}},
+                                                               {1, mix(palette::cyan, palette::steel, 0.45)}}});
+  const Ref sheen = button.add(
+      "sheen", RadialGradient{.centre = {0.5, 0.5}, .radius = 0.5, .stops = {{0, "#fff", 0.75}, {1, "#fff", 0}}});
+  button.draw(circle(c, 39).fill(halo));
+  // The key's shadow on the glass, down and to the right.
+  button.draw(circle({c.x + 1, c.y + 2}, kBezel).fill("#000").opacity(0.45).filter(shade));
+  button.draw(circle(c, kBezel).fill(bezel));
+  button.draw(circle(c, kBezel - 0.6).fill("none").stroke("#fff", 0.7).strokeOpacity(0.3));
+  // The turned grooves of the bezel.
+  for (double r : {kBezel - 2.2, kBezel - 3.6})
+    button.draw(circle(c, r).fill("none").stroke("#000", 0.5).strokeOpacity(0.25));
+  // The gap the key sits in, then the dome, its sheen high on the left and
+  // a thin rim of light along its lower right where the glass turns.
+  button.draw(circle(c, kDome + 1.3).fill(Rgb{1, 12, 20}));
+  button.draw(circle(c, kDome).fill(dome));
+  button.draw(path(Path()
+                       .move({c.x + kDome * 0.9, c.y + kDome * 0.42})
+                       .arc(kDome - 1, kDome - 1, 0, false, true, {c.x - kDome * 0.42, c.y + kDome * 0.9}))
+                  .fill("none")
+                  .stroke("#fff", 1.1)
+                  .strokeOpacity(0.45));
+  button.draw(ellipse({c.x - 6.5, c.y - 8}, 9, 5.5).transform(rotate(-30, {c.x - 6.5, c.y - 8})).fill(sheen));
   return art::picture("images/1_1/faded.png", button);
 }
 
@@ -109,6 +153,8 @@ art::Recipe sheetCircle(std::string name, bool paired) {
   constexpr double kRadius = 40, kEnamel = 36.2;
   Picture token(s, s);
   const Ref shade = token.add("shade", softBlur(2.2, 0.3));
+  const Ref contact = token.add("contact", softBlur(0.7, 0.1));
+  const Ref face = token.add("face", ClipPath{.shapes = {circle(c, kEnamel)}});
   const Ref brass = token.add(
       "brass", LinearGradient{.from = {0.15, 0},
                               .to = {0.85, 1},
@@ -124,12 +170,23 @@ art::Recipe sheetCircle(std::string name, bool paired) {
   auto line = [](Point centre, double r) {
     return circle(centre, r).fill("none").stroke(palette::mist, 0.8).strokeOpacity(0.3);
   };
-  token.draw(circle({c.x + 0.8, c.y + 2}, kRadius - 0.5).fill("#000").opacity(0.32).filter(shade));
+  // Two shadows: a wide soft one from the lamp, and a tight dark one where the
+  // token's edge meets the sheet.
+  token.draw(circle({c.x + 1.4, c.y + 2.6}, kRadius - 1).fill("#000").opacity(0.3).filter(shade));
+  token.draw(circle({c.x + 0.4, c.y + 0.9}, kRadius - 0.2).fill("#000").opacity(0.35).filter(contact));
   Element body =
       group(circle(c, kRadius).fill(brass),
             // The rim's turned edge: a bright bevel above, a dark one below.
             circle(c, kRadius - 0.6).fill("none").stroke("#fff", 0.7).strokeOpacity(0.25),
             circle(c, kEnamel + 0.5).fill(Rgb{70, 52, 28}), circle(c, kEnamel).fill(enamel), line(c, kEnamel - 4.5));
+  // The enamel is fired over an engine-turned ground: a rosette of fine
+  // circles that catches the light through the glaze.
+  Element rosette = group();
+  for (int i = 0; i < 30; ++i) {
+    const double a = i * 2 * std::numbers::pi / 30;
+    rosette.add(circle({c.x + 13 * std::cos(a), c.y + 13 * std::sin(a)}, 20).fill("none"));
+  }
+  body.add(rosette.stroke(palette::mist, 0.45).strokeOpacity(0.07).clip(face));
   if (paired) body.add(line(c, kEnamel - 8.5));
   body.add(circle(c, kEnamel).fill(sheen),
            // A thin crescent of light where the dome meets the rim on its shaded side.
@@ -226,14 +283,19 @@ art::Recipe sumCard(std::string path, bool results) {
   const Ref tooth = card.add("tooth", grainFilter(0.05, 153));
   const Ref shade = card.add("shade", softBlur(2.4, 0.05));
   const Ref edge = card.add("card", ClipPath{.shapes = {rect(kMargin, kMargin, w, h).rx(10)}});
+  // The lamp stands to the upper left: the coated stock shines there and dims
+  // toward its lower right.
   const Ref light = card.add(
-      "light", LinearGradient{
-                   .from = {0.2, 0}, .to = {0.8, 1}, .stops = {{0, "#fff", 0.07}, {0.5, "#fff", 0}, {1, "#000", 0.1}}});
+      "light", LinearGradient{.from = {0.15, 0},
+                              .to = {0.85, 1},
+                              .stops = {{0, "#fff", 0.12}, {0.45, "#fff", 0}, {0.7, "#000", 0}, {1, "#000", 0.16}}});
   const Ref ink = card.add("ink", inkFilter(152));
   const Rgb band = mix(palette::steel, palette::night, 0.35);
   // Gold lifted toward the paper, so that what is lettered on the bands reads at a glance.
   const Rgb bandGold = mix(palette::gold, palette::mist, 0.5);
   card.draw(rect(kMargin + 0.6, kMargin + 2, w - 1.2, h - 0.5).rx(10).fill("#000").opacity(0.34).filter(shade));
+  // The card's cut edge, its thickness showing along the sides away from the lamp.
+  card.draw(rect(kMargin + 0.5, kMargin + 0.9, w, h).rx(10).fill(mix(kPaper, palette::night, 0.6)));
   // The paper with its tooth and fibre, and the two bands printed over it, the fibre showing through.
   card.draw(rect(kMargin, kMargin, w, h).rx(10).fill(paper).filter(tooth));
   card.draw(rect(kMargin, kMargin, w, h).rx(10).fill(paper).filter(fibre).opacity(0.3));
@@ -279,11 +341,23 @@ art::Recipe sumCard(std::string path, bool results) {
   return art::picture(std::move(path), card);
 }
 
-// A ring of the card: gold, broken in four, so its turning shows.
+// A ring of the card: a band of brass, broken in four so its turning shows,
+// turned with a bright inner edge and a dark outer one, and lying on the card
+// with a faint shadow.
 art::Recipe cardRing() {
   const double s = 38;
+  const Point c{s / 2, s / 2};
   Picture ring(s, s);
-  ring.draw(circle({s / 2, s / 2}, 16.5).fill("none").stroke(palette::gold, 2.4).dash("20 5.9"));
+  const Ref breaks = ring.add(
+      "breaks",
+      Mask{.region = {0, 0, s, s}, .content = {circle(c, 16.5).fill("none").stroke("#fff", 5).dash("20 5.9")}});
+  const Ref shade = ring.add("shade", softBlur(0.8, 0.1));
+  ring.draw(group(circle({c.x + 0.4, c.y + 0.8}, 16.5).fill("none").stroke("#000", 2.6).opacity(0.35).filter(shade))
+                .mask(breaks));
+  ring.draw(group(circle(c, 16.5).fill("none").stroke(palette::gold, 2.4),
+                  circle(c, 17.45).fill("none").stroke(mix(palette::gold, {0, 0, 0}, 0.45), 0.5),
+                  circle(c, 15.55).fill("none").stroke(mix(palette::gold, {255, 240, 200}, 0.55), 0.5))
+                .mask(breaks));
   return art::picture("images/1_5/ring.png", ring);
 }
 
