@@ -1,8 +1,9 @@
 // The drawer's pictures: the four tabs of its column, each at rest and marked,
 // the house that leads back to the title, and the level list's ledger: the
 // walnut strip of a chapter's heading and the ruled paper of a level's line.
-// Tabs are the HUD's steel plates with mist glyphs of the bar's stroke weight;
-// the marked tab turns to the panel's dark and its glyph to accent red.
+// Tabs are enamel caps in the keyboard's walnut tray with mist glyphs of the
+// bar's stroke weight; the marked tab sinks to the panel's dark and its glyph
+// turns accent red.
 #include "hud_art.hpp"
 #include "pictures.hpp"
 
@@ -10,25 +11,13 @@ namespace {
 
 using namespace art::hud_art;
 
-// A tab at rest: the keys' steel plate, a dark seam on its left where the panel meets it.
-Element restPlate(const svg::Ref& plate) {
-  return group(rect(0, 0, kUnit, kUnit).fill(plate), band(0, 0, kUnit, 0.5, palette::mist, 0.16),
-               band(0, kUnit - 0.5, kUnit, 0.5, {0, 0, 0}, 0.55), band(0, 0, 0.8, kUnit, {0, 0, 0}, 0.6));
-}
-
-// A marked tab: the panel's dark, opened to the left, with a red edge on the right.
-Element markedPlate(const svg::Ref& plate) {
-  return group(rect(0, 0, kUnit, kUnit).fill(plate), band(kUnit - 1.6, 0, 1.6, kUnit, palette::accentRed, 0.95),
-               band(kUnit - 5, 0, 3.4, kUnit, palette::accentRed, 0.12));
-}
-
-// A tab face: its plate, then its glyph in the family's ink and glow.
-Picture tabSvg(const Element& glyph, bool marked) {
+// A tab face: a cell of the keyboard's walnut tray, its cap raised at rest
+// and sunk to the panel's dark when marked, with a red edge on its right;
+// then its glyph in the family's ink and glow.
+Picture tabSvg(const Element& glyph, bool marked, int seed) {
   Picture tab(kUnit, kUnit);
-  const svg::Ref plate = tab.add("plate", marked ? gradient(svg::mix(kPanelDark, palette::steel, 0.12), kPanelDark)
-                                                 : gradient(svg::mix(palette::night, palette::steel, 0.42),
-                                                            svg::mix(palette::night, palette::steel, 0.12)));
-  tab.draw(marked ? markedPlate(plate) : restPlate(plate));
+  capInTray(tab, kUnit, kUnit, marked ? Cap::Sunk : Cap::Raised, seed);
+  if (marked) tab.draw(band(kUnit - 1.4, 0, 1.4, kUnit, palette::accentRed, 0.9));
   tab.draw(inked(tab, marked ? Ink::Accent : Ink::Night, 1.0, glyph));
   return tab;
 }
@@ -139,10 +128,12 @@ std::vector<Recipe> drawerPictures() {
                       {"screenshot", screenshotGlyph()},
                       {"about", aboutGlyph()}};
   std::vector<Recipe> all;
+  int seed = 150;
   for (const Tab& t : tabs) {
     const std::string stem = svg::cat("images/", t.stem);
-    all.push_back(picture(stem + "_off.png", tabSvg(t.glyph, false)));
-    all.push_back(picture(stem + "_on.png", tabSvg(t.glyph, true)));
+    all.push_back(picture(stem + "_off.png", tabSvg(t.glyph, false, seed)));
+    all.push_back(picture(stem + "_on.png", tabSvg(t.glyph, true, seed)));
+    seed += 2;
   }
   all.push_back(picture("images/menu_house.png", houseSvg()));
   all.push_back(picture("images/ledger_heading.png", ledgerHeadingSvg()));
