@@ -8,6 +8,7 @@
 #include "drive/harness.hpp"
 #include "hud/keyboard.hpp"
 #include "hud/shell.hpp"
+#include "ink_contrast.hpp"
 
 namespace qv {
 namespace {
@@ -368,6 +369,14 @@ TEST_F(Finale, ARightFieldIsStoredAndLowersTheKeyboardAndAnEmptyOneGetsItsDotsBa
   EXPECT_EQ(shell->mode(), HudMode::Rest);
   EXPECT_EQ(shell->final.fields[2].text->text(), shell->final.fields[2].encodedText);
   EXPECT_FALSE(shell->text->visible);  // the finale shows no HUD member once closed
+}
+
+// A key's letter and the submit key's red word over the caps they stand on,
+// as the pictures are drawn, before a key's own alpha lets the level through.
+TEST(KeyboardInk, TheLettersAndTheSubmitWordReadAt4Point5To1OverTheirCaps) {
+  constexpr Band kLetter{.left = 0.3, .right = 0.7, .top = 0.3, .bottom = 0.7};
+  EXPECT_GE(lowestContrast("images/white_block.png", Color::rgb(200, 200, 200), kLetter), 4.5);
+  EXPECT_GE(lowestContrast("images/white_block_2.png", Color::rgb(255, 38, 9), kLetter), 4.5);
 }
 
 }  // namespace

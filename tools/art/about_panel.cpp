@@ -103,10 +103,16 @@ Picture sliderSheet(const Element& glyph) {
 
 // ---- the social block ---------------------------------------------------------
 
-// A social page's button: its name in the code face on a night outline; no one's mark.
-art::SourceSvg socialButton(std::string_view word) {
-  return art::sourceSvg("social_button", {{"label", std::string(word)}});
+// A social page's button: a neutral glyph and the page's name in the code
+// face, on the menus' enamel; no one's mark. The glyph is a path in the
+// button's own points: a speech bubble for the posts, a folded page for the page.
+art::SourceSvg socialButton(std::string_view word, std::string_view glyph) {
+  return art::sourceSvg("social_button", {{"label", std::string(word)}, {"glyph", std::string(glyph)}});
 }
+constexpr std::string_view kBubble =
+    "M8.8 9 h6.6 a1.6 1.6 0 0 1 1.6 1.6 v4.6 a1.6 1.6 0 0 1 -1.6 1.6 h-3.6 l-2.6 2.4 "
+    "v-2.4 h-0.4 a1.6 1.6 0 0 1 -1.6 -1.6 v-4.6 a1.6 1.6 0 0 1 1.6 -1.6 Z";
+constexpr std::string_view kPage = "M8.6 8.6 h5.4 l2.8 2.8 v8 h-8.2 Z M14 8.6 v2.8 h2.8 M10.4 14 h4.6 M10.4 16.6 h4.6";
 
 Picture hashtagSvg() {
   Picture tag(91, 17);
@@ -114,12 +120,16 @@ Picture hashtagSvg() {
   return tag;
 }
 
-// The seam between the two white cards: the left card's edge casting a soft shadow to the right.
+// Between the social buttons and the hint: not a gap between two cards but a
+// rule drawn on the one card, a faint stone line that fades out at both ends.
 Picture seamSvg() {
   Picture seam(8, 84);
-  const svg::Ref shade = seam.add("shade", svg::LinearGradient{.stops = {{0, "black", 0.16}, {1, "black", 0}}});
-  seam.draw(rect(0, 0, 8, 84).fill(shade));
-  seam.draw(band(0, 0, 0.7, 84, palette::stone, 0.55));
+  const svg::Ref fade = seam.add("fade", svg::LinearGradient{.to = {0, 1},
+                                                             .stops = {{0, palette::stone, 0},
+                                                                       {0.25, palette::stone, 0.45},
+                                                                       {0.75, palette::stone, 0.45},
+                                                                       {1, palette::stone, 0}}});
+  seam.draw(rect(3.6, 10, 0.8, 64).fill(fade));
   return seam;
 }
 
@@ -292,8 +302,8 @@ std::vector<Recipe> aboutPanelPictures() {
   auto add = [&](std::string path, const auto& drawing) { all.push_back(picture(std::move(path), drawing)); };
   add("images/about_slidersheet.png", sliderSheet(musicGlyph()));
   add("images/about_slidersheet2.png", sliderSheet(soundGlyph()));
-  add("images/button_twitter.png", socialButton("twitter"));
-  add("images/button_facebook.png", socialButton("facebook"));
+  add("images/button_twitter.png", socialButton("twitter", kBubble));
+  add("images/button_facebook.png", socialButton("facebook", kPage));
   add("images/hashtag.png", hashtagSvg());
   add("images/gradient_vertical.png", seamSvg());
   add("images/distress_black.png", distressSvg(palette::night));

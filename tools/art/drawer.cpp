@@ -1,8 +1,10 @@
 // The drawer's pictures: the four tabs of its column, each at rest and marked,
 // the house that leads back to the title, and the level list's ledger: the
-// walnut strip of a chapter's heading and the ruled paper of a level's line.
-// Tabs are the HUD's steel plates with mist glyphs of the bar's stroke weight;
-// the marked tab turns to the panel's dark and its glyph to accent red.
+// walnut strip of a chapter's heading and the ruled paper of a level's line,
+// plain or ticked.
+// Tabs are enamel caps in the keyboard's walnut tray with mist glyphs of the
+// bar's stroke weight; the marked tab sinks to the panel's dark and its glyph
+// turns accent red.
 #include "hud_art.hpp"
 #include "pictures.hpp"
 
@@ -10,25 +12,13 @@ namespace {
 
 using namespace art::hud_art;
 
-// A tab at rest: the keys' steel plate, a dark seam on its left where the panel meets it.
-Element restPlate(const svg::Ref& plate) {
-  return group(rect(0, 0, kUnit, kUnit).fill(plate), band(0, 0, kUnit, 0.5, palette::mist, 0.16),
-               band(0, kUnit - 0.5, kUnit, 0.5, {0, 0, 0}, 0.55), band(0, 0, 0.8, kUnit, {0, 0, 0}, 0.6));
-}
-
-// A marked tab: the panel's dark, opened to the left, with a red edge on the right.
-Element markedPlate(const svg::Ref& plate) {
-  return group(rect(0, 0, kUnit, kUnit).fill(plate), band(kUnit - 1.6, 0, 1.6, kUnit, palette::accentRed, 0.95),
-               band(kUnit - 5, 0, 3.4, kUnit, palette::accentRed, 0.12));
-}
-
-// A tab face: its plate, then its glyph in the family's ink and glow.
-Picture tabSvg(const Element& glyph, bool marked) {
+// A tab face: a cell of the keyboard's walnut tray, its cap raised at rest
+// and sunk to the panel's dark when marked, with a red edge on its right;
+// then its glyph in the family's ink and glow.
+Picture tabSvg(const Element& glyph, bool marked, int seed) {
   Picture tab(kUnit, kUnit);
-  const svg::Ref plate = tab.add("plate", marked ? gradient(svg::mix(kPanelDark, palette::steel, 0.12), kPanelDark)
-                                                 : gradient(svg::mix(palette::night, palette::steel, 0.42),
-                                                            svg::mix(palette::night, palette::steel, 0.12)));
-  tab.draw(marked ? markedPlate(plate) : restPlate(plate));
+  capInTray(tab, kUnit, kUnit, marked ? Cap::Sunk : Cap::Raised, seed);
+  if (marked) tab.draw(band(kUnit - 1.4, 0, 1.4, kUnit, palette::accentRed, 0.9));
   tab.draw(inked(tab, marked ? Ink::Accent : Ink::Night, 1.0, glyph));
   return tab;
 }
@@ -101,8 +91,9 @@ Picture ledgerHeadingSvg() {
 // faint rule of a column for remarks on the right, and a blue-grey rule along
 // the foot that the next line's paper meets. Three sheets of fibre take turns
 // down the list, so the mottle never repeats row after row; a chapter's first
-// line lies in the shadow of the walnut above it.
-Picture ledgerRowSvg(int seed, bool underHeading) {
+// line lies in the shadow of the walnut above it. A solved level's line
+// carries a tick in blue-black pen in the remarks column.
+Picture ledgerRowSvg(int seed, bool underHeading, bool ticked) {
   const double w = kListWidth, h = kUnit, margin = kUnit + 3, remarks = w - 36;
   Picture p(w, h);
   const svg::Ref fibre = p.add("fibre", svg::paperFilter(70 + seed));
@@ -117,6 +108,16 @@ Picture ledgerRowSvg(int seed, bool underHeading) {
                      band(remarks, 0, 0.6, h, {92, 122, 148}, 0.35), band(0, h - 1.1, w, 0.8, {92, 122, 148}, 0.6))
                    .filter(ink))
              .filter(grain));
+  if (ticked) {
+    const double cx = remarks + 18, cy = h / 2;
+    const svg::Ref pen = p.add("pen", svg::inkFilter(110 + seed));
+    p.draw(svg::path(svg::Path().move({cx - 6.5, cy + 0.5}).line({cx - 2.2, cy + 5}).line({cx + 7, cy - 6.5}))
+               .fill("none")
+               .stroke(svg::Rgb{30, 50, 78}, 1.6)
+               .opacity(0.85)
+               .cap("round")
+               .filter(pen));
+  }
   if (underHeading) {
     const svg::Ref shadow = p.add("shadow", svg::LinearGradient{.to = {0, 1},
                                                                 .stops = {{0, svg::Rgb{30, 18, 8}, 0.34},
@@ -139,14 +140,18 @@ std::vector<Recipe> drawerPictures() {
                       {"screenshot", screenshotGlyph()},
                       {"about", aboutGlyph()}};
   std::vector<Recipe> all;
+  int seed = 150;
   for (const Tab& t : tabs) {
     const std::string stem = svg::cat("images/", t.stem);
-    all.push_back(picture(stem + "_off.png", tabSvg(t.glyph, false)));
-    all.push_back(picture(stem + "_on.png", tabSvg(t.glyph, true)));
+    all.push_back(picture(stem + "_off.png", tabSvg(t.glyph, false, seed)));
+    all.push_back(picture(stem + "_on.png", tabSvg(t.glyph, true, seed)));
+    seed += 2;
   }
   all.push_back(picture("images/menu_house.png", houseSvg()));
   all.push_back(picture("images/ledger_heading.png", ledgerHeadingSvg()));
-  for (int i = 0; i <= 3; ++i)
-    all.push_back(picture(svg::cat("images/ledger_row_", i, ".png"), ledgerRowSvg(i, i == 0)));
+  for (int i = 0; i <= 3; ++i) {
+    all.push_back(picture(svg::cat("images/ledger_row_", i, ".png"), ledgerRowSvg(i, i == 0, false)));
+    all.push_back(picture(svg::cat("images/ledger_row_", i, "_ticked.png"), ledgerRowSvg(i, i == 0, true)));
+  }
   return all;
 }

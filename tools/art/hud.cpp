@@ -45,23 +45,21 @@ Picture titlePlateSvg() {
   return p;
 }
 
-// A key: a steel plate a little lighter than the bar, lit along its top.
+// A key: a raised enamel cap in its cell of the walnut tray. The same cell
+// is the drawer's toggle at the bar's end and, stretched, the tab column's
+// filler, so the column reads as the keyboard's wood.
 Picture keySvg() {
-  return plate(kUnit, kUnit, svg::mix(palette::night, palette::steel, 0.42),
-               svg::mix(palette::night, palette::steel, 0.12),
-               group(band(0, 0, kUnit, 0.5, palette::mist, 0.16), band(0, kUnit - 0.5, kUnit, 0.5, {0, 0, 0}, 0.55)));
+  Picture p(kUnit, kUnit);
+  capInTray(p, kUnit, kUnit, Cap::Raised, 140);
+  return p;
 }
 
-// The submit key: opaque night with a red line along its foot.
+// The submit key: a cap sunk into the tray, the panel's dark, with a red line
+// along its foot; its red word keeps 4.5:1 on the dark.
 Picture submitKeySvg() {
   Picture p(kUnit, kUnit);
-  const svg::Ref warm =
-      p.add("warm",
-            svg::LinearGradient{.to = {0, 1}, .stops = {{0.55, palette::accentRed, 0}, {1, palette::accentRed, 0.22}}});
-  p.draw(rect(0, 0, kUnit, kUnit).fill(svg::mix(palette::night, {0, 0, 0}, 0.25)));
-  p.draw(rect(0, 0, kUnit, kUnit).fill(warm));
-  p.draw(band(0, 0, kUnit, 0.5, palette::mist, 0.16));
-  p.draw(band(0, kUnit - 2, kUnit, 1.2, palette::accentRed, 0.95));
+  capInTray(p, kUnit, kUnit, Cap::Sunk, 142);
+  p.draw(band(4.6, kUnit - 4.4, kUnit - 9.2, 1, palette::accentRed, 0.9));
   return p;
 }
 

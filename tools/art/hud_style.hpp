@@ -1,7 +1,7 @@
 #pragma once
 // The look shared by the HUD's pictures (the bar, the keys, the drawer's tabs
-// and the tools panel): one unit, one stroke weight, and the steel their
-// plates are made of.
+// and the tools panel): one unit, one stroke weight, and the walnut tray and
+// enamel caps the keys and tabs are made of.
 #include "svg.hpp"
 
 namespace art::hud_style {
@@ -17,5 +17,13 @@ inline constexpr svg::Rgb kPanelDark = {10, 12, 14};
 svg::LinearGradient gradient(svg::Rgb top, svg::Rgb bottom);
 // A flat rectangle of colour.
 svg::Element band(double x, double y, double w, double h, svg::Rgb colour, double opacity);
+
+// The keyboard's and the tab column's one material: each key or tab is a cell
+// of a walnut tray with a cap set in it, so that cells side by side read as
+// one solid strip. A raised cap is the menus' night-blue enamel on a dark lip,
+// lit along its top by the lamp at the upper left; a sunk one is the panel's
+// dark pressed below the tray, for the submit key and a marked tab.
+enum class Cap { Raised, Sunk };
+void capInTray(svg::Picture& p, double w, double h, Cap cap, int seed);
 
 }  // namespace art::hud_style

@@ -1,4 +1,4 @@
-// The screenshot panel's pictures: the camera over the tinted level, the
+// The screenshot panel's pictures: the viewfinder over the tinted level, the
 // album page the gallery's prints lie on, and the viewer's round buttons.
 // The buttons float over any picture, so each is a dark steel disc with a
 // faint rim and a shadow under it; its glyph is the HUD's mist, and a pressed
@@ -55,15 +55,20 @@ Element swapGlyph() {
                polyline({{kMid - 6.4, kMid + 8.8}, {kMid - 5.8, kMid + 5}, {kMid - 2, kMid + 5.6}}, kGlyph + 0.2));
 }
 
-// The camera over the tinted level: a body with its finder hump, the lens in
-// two rings, the shutter button and a small window for the flash.
+// The mark over the tinted level: a camera's viewfinder rather than a
+// camera, four fine corners framing the level with a small focus ring and
+// the shutter's dot, in the HUD's mist and glow, so it reads on the red
+// without calling louder than the wash.
 Picture cameraSvg() {
-  return documentSvg(60, 53, Ink::Night, 1.4,
-                     group(svg::path("M8 17.5 H19 L23 11 H37 L41 17.5 H52 a3 3 0 0 1 3 3 V42 a3 3 0 0 1 -3 3 H8 "
-                                     "a3 3 0 0 1 -3 -3 V20.5 a3 3 0 0 1 3 -3 Z")
-                               .strokeWidth(kGlyph + 0.4),
-                           circle({30, 31}, 9.4, kGlyph + 0.4), circle({30, 31}, 5.2, 1.1), dot({27.6, 28.6}, 1.2),
-                           rect(44, 21.5, 6, 3.4).rx(0.8).strokeWidth(1.1), line({11, 14.5}, {16, 14.5}, 2.2)));
+  const double l = 6, r = 54, t = 6, b = 47, arm = 9, cx = 30, cy = 26.5;
+  return documentSvg(
+      60, 53, Ink::Night, 0.95,
+      group(polyline({{l, t + arm}, {l, t}, {l + arm, t}}, kGlyph),
+            polyline({{r - arm, t}, {r, t}, {r, t + arm}}, kGlyph),
+            polyline({{r, b - arm}, {r, b}, {r - arm, b}}, kGlyph),
+            polyline({{l + arm, b}, {l, b}, {l, b - arm}}, kGlyph), circle({cx, cy}, 6.5, 1.0),
+            line({cx - 11, cy}, {cx - 8, cy}, 1.0), line({cx + 8, cy}, {cx + 11, cy}, 1.0),
+            line({cx, cy - 11}, {cx, cy - 8}, 1.0), line({cx, cy + 8}, {cx, cy + 11}, 1.0), dot({cx, cy}, 1.3)));
 }
 
 }  // namespace

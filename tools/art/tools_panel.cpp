@@ -176,10 +176,11 @@ Element lockGlyph() {
 }
 
 // The plate the tool screen is, drawn at the width of the panel on a phone
-// and stretched a little on a tablet: the enamel of the gate, rippled and
-// glossed by the lamp, in a brass frame, over a shadow on what lies below.
+// and stretched a little on a tablet: the enamel of the gate, barely rippled
+// and glossed, set in the case's walnut with one fine brass inlay, so that
+// the frame stays quiet beside the instruments and the keys.
 Picture plateSvg() {
-  const double w = 320 - kUnit, h = 2 * kUnit;
+  const double w = 320 - kUnit, h = 2 * kUnit, edge = 2.2;
   Picture plate(w, h);
   const svg::Ref base =
       plate.add("base", svg::LinearGradient{.to = {0.3, 1}, .stops = {{0, kEnamelTop}, {1, kEnamelBottom}}});
@@ -187,13 +188,17 @@ Picture plateSvg() {
   const svg::Ref gloss = plate.add(
       "gloss", svg::RadialGradient{.centre = {0.12, 0.05},
                                    .radius = 0.8,
-                                   .stops = {{0, svg::Rgb{255, 236, 220}, 0.16}, {1, svg::Rgb{255, 236, 220}, 0}}});
-  const svg::Ref rim = plate.add("rim", brass());
+                                   .stops = {{0, svg::Rgb{255, 236, 220}, 0.07}, {1, svg::Rgb{255, 236, 220}, 0}}});
+  const svg::Ref wood = plate.add("wood", svg::woodFilter({16, 10, 7}, {52, 33, 22}, 53));
   const svg::Ref grain = plate.add("grain", svg::grainFilter(0.05, 52));
-  plate.draw(group(rect(0, 0, w, h).fill(rim), rect(1.6, 1.6, w - 3.2, h - 3.2).fill(svg::Rgb{70, 14, 4}),
-                   rect(2.2, 2.2, w - 4.4, h - 4.4).fill(base),
-                   rect(2.2, 2.2, w - 4.4, h - 4.4).filter(ripple).fill("#000").opacity(0.16),
-                   rect(2.2, 2.2, w - 4.4, h - 4.4).fill(gloss), band(0, 0, w, 0.6, kBrassLight, 0.6))
+  plate.draw(group(rect(0, 0, w, h).filter(wood).fill("#000"), rect(edge, edge, w - 2 * edge, h - 2 * edge).fill(base),
+                   rect(edge, edge, w - 2 * edge, h - 2 * edge).filter(ripple).fill("#000").opacity(0.08),
+                   rect(edge, edge, w - 2 * edge, h - 2 * edge).fill(gloss),
+                   rect(edge - 0.3, edge - 0.3, w - 2 * edge + 0.6, h - 2 * edge + 0.6)
+                       .fill("none")
+                       .stroke(svg::Rgb{176, 142, 84}, 0.6)
+                       .opacity(0.55),
+                   band(0, 0, w, 0.5, {255, 220, 170}, 0.2), band(0, h - 0.6, w, 0.6, {0, 0, 0}, 0.6))
                  .filter(grain));
   return plate;
 }
