@@ -51,11 +51,9 @@ class LevelList {
       return;
     }
     // The line's paper lies under the row's own ground, which stays clear but
-    // for the wash of a press. Line 0 is a chapter's first, in the heading's
-    // shadow; a solved level's line is ticked.
+    // for the wash of a press. Line 0 is a chapter's first, in the heading's shadow.
     const size_t line = at.level == 1 ? 0 : index % 3 + 1;
-    const std::string tick = solved(at) ? "_ticked" : "";
-    auto paper = row.image("images/ledger_row_" + std::to_string(line) + tick + ".png", w, h, w / 2, h / 2);
+    auto paper = row.image("images/ledger_row_" + std::to_string(line) + ".png", w, h, w / 2, h / 2);
     paper->toBack();
     row.text(std::to_string(at.level), labelX_, h / 2, style, labelColour(at));
   }
@@ -92,10 +90,6 @@ class LevelList {
     if (!inBuild(at)) return false;
     if (game_.config.build.unlockAllLevels) return true;
     return game_.progress.reached({at.chapter, at.level});
-  }
-  // A level is solved once the level after it in its chapter has been reached.
-  bool solved(const RowAt& at) const {
-    return at.level < kLevels && game_.progress.reached({at.chapter, at.level + 1});
   }
   Color labelColour(const RowAt& at) const {
     // Inked on the ledger's paper: the current level's number in a deep shade

@@ -123,10 +123,9 @@ TEST(LevelListColours, EveryNumberReadsAt4Point5To1OverTheDarkestFibreOfTheLedge
   // Where the numbers stand on a phone and on a tablet, as parts of the line's picture.
   constexpr Band kNumbers{.left = 0.45, .right = 0.7, .top = 0.3, .bottom = 0.7};
   for (int line = 0; line <= 3; ++line)
-    for (const char* tick : {"", "_ticked"})
-      for (const Color& ink : {kCurrent, kOpen, kLocked})
-        EXPECT_GE(lowestContrast("images/ledger_row_" + std::to_string(line) + tick + ".png", ink, kNumbers), 4.5)
-            << "line " << line << tick << ", ink " << ink.r << " " << ink.g << " " << ink.b;
+    for (const Color& ink : {kCurrent, kOpen, kLocked})
+      EXPECT_GE(lowestContrast("images/ledger_row_" + std::to_string(line) + ".png", ink, kNumbers), 4.5)
+          << "line " << line << ", ink " << ink.r << " " << ink.g << " " << ink.b;
 }
 
 TEST_F(LevelList, RowsInkTheCurrentLevelRedWhatIsOpenDarkAndTheRestGrey) {
@@ -144,19 +143,6 @@ TEST_F(LevelList, RowsInkTheCurrentLevelRedWhatIsOpenDarkAndTheRestGrey) {
   shell().showTools();
   run("wait 600");
   EXPECT_EQ(colourOf(1, 7), kOpen);
-}
-
-TEST_F(LevelList, ALevelsLineIsTickedOnceTheLevelAfterItIsReached) {
-  launch();
-  unlock("1_5");
-  openAt(1, 6);
-  auto ticked = [&](int level) {
-    return partOf<ImageNode>(row(indexOf(1, level))).path.find("_ticked") != std::string::npos;
-  };
-  EXPECT_TRUE(ticked(4));   // 1_5 is reached
-  EXPECT_TRUE(ticked(5));   // and 1_6, the level on show
-  EXPECT_FALSE(ticked(6));  // 1_7 is not
-  EXPECT_FALSE(ticked(7));
 }
 
 TEST_F(LevelList, TheListOpensWithTheCurrentLevelSectionRowsBelowTheTop) {

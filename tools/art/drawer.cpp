@@ -1,7 +1,6 @@
 // The drawer's pictures: the four tabs of its column, each at rest and marked,
 // the house that leads back to the title, and the level list's ledger: the
-// walnut strip of a chapter's heading and the ruled paper of a level's line,
-// plain or ticked.
+// walnut strip of a chapter's heading and the ruled paper of a level's line.
 // Tabs are enamel caps in the keyboard's walnut tray with mist glyphs of the
 // bar's stroke weight; the marked tab sinks to the panel's dark and its glyph
 // turns accent red.
@@ -91,9 +90,8 @@ Picture ledgerHeadingSvg() {
 // faint rule of a column for remarks on the right, and a blue-grey rule along
 // the foot that the next line's paper meets. Three sheets of fibre take turns
 // down the list, so the mottle never repeats row after row; a chapter's first
-// line lies in the shadow of the walnut above it. A solved level's line
-// carries a tick in blue-black pen in the remarks column.
-Picture ledgerRowSvg(int seed, bool underHeading, bool ticked) {
+// line lies in the shadow of the walnut above it.
+Picture ledgerRowSvg(int seed, bool underHeading) {
   const double w = kListWidth, h = kUnit, margin = kUnit + 3, remarks = w - 36;
   Picture p(w, h);
   const svg::Ref fibre = p.add("fibre", svg::paperFilter(70 + seed));
@@ -108,16 +106,6 @@ Picture ledgerRowSvg(int seed, bool underHeading, bool ticked) {
                      band(remarks, 0, 0.6, h, {92, 122, 148}, 0.35), band(0, h - 1.1, w, 0.8, {92, 122, 148}, 0.6))
                    .filter(ink))
              .filter(grain));
-  if (ticked) {
-    const double cx = remarks + 18, cy = h / 2;
-    const svg::Ref pen = p.add("pen", svg::inkFilter(110 + seed));
-    p.draw(svg::path(svg::Path().move({cx - 6.5, cy + 0.5}).line({cx - 2.2, cy + 5}).line({cx + 7, cy - 6.5}))
-               .fill("none")
-               .stroke(svg::Rgb{30, 50, 78}, 1.6)
-               .opacity(0.85)
-               .cap("round")
-               .filter(pen));
-  }
   if (underHeading) {
     const svg::Ref shadow = p.add("shadow", svg::LinearGradient{.to = {0, 1},
                                                                 .stops = {{0, svg::Rgb{30, 18, 8}, 0.34},
@@ -149,9 +137,7 @@ std::vector<Recipe> drawerPictures() {
   }
   all.push_back(picture("images/menu_house.png", houseSvg()));
   all.push_back(picture("images/ledger_heading.png", ledgerHeadingSvg()));
-  for (int i = 0; i <= 3; ++i) {
-    all.push_back(picture(svg::cat("images/ledger_row_", i, ".png"), ledgerRowSvg(i, i == 0, false)));
-    all.push_back(picture(svg::cat("images/ledger_row_", i, "_ticked.png"), ledgerRowSvg(i, i == 0, true)));
-  }
+  for (int i = 0; i <= 3; ++i)
+    all.push_back(picture(svg::cat("images/ledger_row_", i, ".png"), ledgerRowSvg(i, i == 0)));
   return all;
 }
