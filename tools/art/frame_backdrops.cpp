@@ -1,8 +1,9 @@
 // The grounds of the frame's own screens, in the materials of the desk: the
-// walnut desk under the chapter menu and the promotion, the red enamel sign of
-// the chapter gate and the rate prompt, the paper sheet of the settings with
-// its wooden rail, and the enamel plate each chapter button is set in. All of
-// them take their light from the lamp at the upper left.
+// walnut desk under the promotion, the same desk with a leather runner under
+// the chapter menu, the red enamel sign of the chapter gate and the rate
+// prompt, the paper sheet of the settings with its wooden rail, and the enamel
+// plate each chapter button is set in, sealed in wax while its chapter is
+// closed. All of them take their light from the lamp at the upper left.
 //
 // The grounds are 384 x 700 points, drawn centred on the canvas: enough to
 // reach every edge of a screen from 3:4 to 19.5:9 without being stretched.
@@ -36,6 +37,75 @@ Recipe desk() {
                rect(0, 0, kWidth, kHeight).fill(edge))
              .filter(grain));
   return picture("images/frame_desk.jpg", p, Format::Jpeg);
+}
+
+// The chapter menu's desk: the same walnut with a runner of dark leather let
+// into it down the middle, under the column of plates. Gilt tooling runs along
+// the runner's edges; the vane is tooled at its head, where the tall screens
+// show it above the first plate, and a compass rose at its foot, under the back
+// button. The lamp's pool is drawn over the runner so the plates stand in it.
+Recipe chapterDesk() {
+  // Picture units are canvas points shifted by the picture's margin round the canvas.
+  constexpr double dx = (kWidth - 320) / 2, dy = (kHeight - 480) / 2;
+  constexpr double cx = 160 + dx, half = 56, left = cx - half, right = cx + half;
+  Picture p(kWidth, kHeight);
+  const Ref wood = p.add("wood", woodFilter({18, 11, 8}, {58, 36, 24}, 41));
+  const Ref hide = p.add("hide", twoTone({40, 16, 12}, {70, 30, 22}, "0.35 0.25", 3, 51));
+  const Ref crease = p.add("crease", twoTone({30, 10, 8}, {80, 36, 26}, "0.02 0.008", 2, 52));
+  const Ref lamp = p.add("lamp", lampPool(0.16));
+  const Ref column =
+      p.add("column", RadialGradient{.centre = {0.5, 0.32},
+                                     .radius = 0.55,
+                                     .stops = {{0, Rgb{255, 196, 120}, 0.1}, {1, Rgb{255, 170, 90}, 0}}});
+  const Ref edge = p.add("edge", vignette({3, 2, 1}, 0.9));
+  const Ref inset = p.add("inset", LinearGradient{.stops = {{0, Rgb{0, 0, 0}, 0.6}, {1, Rgb{0, 0, 0}, 0}}});
+  const Ref grain = p.add("grain", grainFilter(0.08, 42));
+  const Rgb gilt{196, 160, 96};
+  constexpr double top = 0, bottom = kHeight;  // the runner runs off both ends
+
+  // The tooled vane: a shaft, its pointer and its fin, with a dot on the pivot.
+  auto vane = [&](double y, Rgb ink) {
+    return group(
+        line({cx - 26, y}, {cx + 22, y}).stroke(ink, 0.9),
+        polygon({{cx + 18, y - 4}, {cx + 28, y}, {cx + 18, y + 4}}).fill(ink),
+        polygon({{cx - 30, y - 5}, {cx - 22, y - 5}, {cx - 18, y}, {cx - 22, y + 5}, {cx - 30, y + 5}, {cx - 26, y}})
+            .fill(ink),
+        circle({cx, y}, 2.2).fill("none").stroke(ink, 0.8), line({cx - 44, y}, {cx - 36, y}).stroke(ink, 0.6),
+        line({cx + 34, y}, {cx + 44, y}).stroke(ink, 0.6));
+  };
+  // The tooled rose: four long points and four short ones in a fine ring.
+  auto rose = [&](Point at, Rgb ink) {
+    Element r = group(circle(at, 15).fill("none").stroke(ink, 0.6), circle(at, 12.6).fill("none").stroke(ink, 0.4));
+    for (int i = 0; i < 8; ++i) {
+      const double reach = i % 2 ? 8 : 13, waist = i % 2 ? 1.6 : 2.4;
+      const double a = i * 45;
+      r.add(polygon({polar(at, reach, a), polar(at, waist, a + 45), at, polar(at, waist, a - 45)})
+                .fill(ink)
+                .opacity(i % 2 ? 0.7 : 1));
+    }
+    return r;
+  };
+  auto tooling = [&](Rgb ink) {
+    return group(line({left + 5, top}, {left + 5, bottom}).stroke(ink, 0.8),
+                 line({right - 5, top}, {right - 5, bottom}).stroke(ink, 0.8),
+                 line({left + 8, top}, {left + 8, bottom}).stroke(ink, 0.4),
+                 line({right - 8, top}, {right - 8, bottom}).stroke(ink, 0.4), vane(dy - 26, ink),
+                 rose({cx, dy + 436}, ink));
+  };
+  // Pressed into the leather: a dark groove under the gilt, offset down and right.
+  const Element tooled =
+      group(tooling({0, 0, 0}).transform(translate(0.5, 0.7)).opacity(0.5), tooling(gilt)).opacity(0.85);
+  p.draw(group(rect(0, 0, kWidth, kHeight).filter(wood).fill("#000"),
+               // The runner's bed: a shadow where the wood's lip stands over it.
+               rect(left, top, 2 * half, bottom - top).fill(Rgb{8, 4, 2}),
+               rect(left + 1.2, top, 2 * half - 2.4, bottom - top).filter(hide).fill("#000"),
+               rect(left + 1.2, top, 2 * half - 2.4, bottom - top).filter(crease).fill("#000").opacity(0.35),
+               rect(left, top, 7, bottom - top).fill(inset),
+               rect(right - 2.4, top, 2.4, bottom - top).fill(Rgb{255, 220, 170}).opacity(0.12), tooled,
+               rect(0, 0, kWidth, kHeight).fill(lamp), rect(0, 0, kWidth, kHeight).fill(column),
+               rect(0, 0, kWidth, kHeight).fill(edge))
+             .filter(grain));
+  return picture("images/frame_chapters.jpg", p, Format::Jpeg);
 }
 
 // The fired glaze's own surface: a fine orange peel that catches the lamp in
@@ -149,9 +219,49 @@ Recipe paperBand() {
   return picture("images/frame_paper_band.png", p);
 }
 
+// A seal of red wax pressed over the lower right of a plate's bezel, the
+// mark of a chapter not yet open: a round blob with a soft lip, a padlock
+// stamped into it and the lamp caught on its upper left.
+Element waxSeal(Picture& p, Point at) {
+  constexpr double r = 9.6;
+  const Ref wax =
+      p.add("wax", RadialGradient{.centre = {0.36, 0.3},
+                                  .radius = 0.75,
+                                  .stops = {{0, Rgb{196, 44, 30}}, {0.55, Rgb{140, 22, 14}}, {1, Rgb{86, 10, 6}}}});
+  const Ref soft = p.add("sealShadow", softBlur(1.2, 0.4));
+  Path blob;
+  for (int i = 0; i < 14; ++i) {
+    const double lobe = r * (i % 2 ? 0.94 : 1.04);
+    const Point q = polar(at, lobe, i * 360.0 / 14 + 8);
+    i == 0 ? blob.move(q) : blob.line(q);
+  }
+  blob.close();
+  const Rgb deep{48, 4, 2}, lit{236, 120, 96};
+  constexpr double k = r / 7.2;  // the padlock is drawn for a seal of 7.2 and scaled with it
+  Element lock = group(
+      // The shackle, then the body, stamped: shade on their upper edges, light on their lower ones.
+      path(Path()
+               .move({at.x - 2.2, at.y - 0.4})
+               .v(at.y - 2.4)
+               .arc(2.2, 2.2, 0, false, true, {at.x + 2.2, at.y - 2.4})
+               .v(at.y - 0.4))
+          .fill("none")
+          .stroke(deep, 1.1)
+          .cap("round"),
+      rect(at.x - 3.2, at.y - 0.6, 6.4, 4.8).rx(0.8).fill(deep),
+      line({at.x - 3, at.y + 4.5}, {at.x + 3, at.y + 4.5}).stroke(lit, 0.5).opacity(0.6),
+      circle({at.x, at.y + 1.5}, 0.8).fill(lit).opacity(0.8));
+  lock.transform(matrix(k, 0, 0, k, at.x * (1 - k), at.y * (1 - k)));
+  return group(path(blob).fill(Rgb{0, 0, 0}).opacity(0.55).transform(translate(0.8, 1.4)).filter(soft),
+               path(blob).fill(wax), circle(at, r * 0.66).fill("none").stroke(Rgb{70, 8, 4}, 0.7).opacity(0.7),
+               circle({at.x - 0.3, at.y - 0.3}, r * 0.66).fill("none").stroke(lit, 0.4).opacity(0.35), lock,
+               ellipse({at.x - 2.6, at.y - 3.4}, 2.6, 1.3).fill(Rgb{255, 230, 210}).opacity(0.35));
+}
+
 // The enamel plate a chapter button is set in: a night-blue disc with a brass
-// bezel, glossed at the top left, on a soft shadow.
-Recipe plate() {
+// bezel, glossed at the top left, on a soft shadow; a chapter not yet open
+// has its plate sealed in wax.
+Recipe plate(bool sealed) {
   constexpr double size = 84;
   constexpr Point c{size / 2, size / 2 - 1};
   Picture p(size, size);
@@ -166,7 +276,8 @@ Recipe plate() {
   p.draw(circle(c, 34.6).fill(Rgb{60, 44, 22}));
   p.draw(circle(c, 34).fill(face));
   p.draw(ellipse({c.x - 6, c.y - 14}, 22, 14).fill(gloss));
-  return picture("images/chapter_plate.png", p);
+  if (sealed) p.draw(waxSeal(p, polar(c, 32, 135)));
+  return picture(sealed ? "images/chapter_plate_sealed.png" : "images/chapter_plate.png", p);
 }
 
 }  // namespace
@@ -174,5 +285,5 @@ Recipe plate() {
 
 std::vector<art::Recipe> frameBackdropPictures() {
   using namespace art::frame;
-  return {desk(), enamel(), paper(), rail(), paperBand(), plate()};
+  return {desk(), chapterDesk(), enamel(), paper(), rail(), paperBand(), plate(false), plate(true)};
 }
