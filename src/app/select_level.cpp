@@ -322,7 +322,7 @@ class SelectLevel : public Scene {
     auto veil = prompt->rect(g.middleX, g.middleY, g.width, g.height * 3, Color::rgb(255, 255, 255));
     veil->touchOnly = true;
     veil->onTouch = swallow;
-    auto red = prompt->image("images/frame_enamel.jpg", 384, 700, g.middleX, g.middleY);
+    auto red = prompt->image("images/frame_gate.jpg", 384, 700, g.middleX, g.middleY);
     red->onTouch = swallow;
     prompt->image("images/continue.png", 70, 70, kCenterX, kGateMarkY);
     prompt->image("images/continue_text.png", 300, 140, kCenterX, kGateTextY);

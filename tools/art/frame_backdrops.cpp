@@ -142,11 +142,18 @@ Filter specks(Rgb colour, int seed) {
 // into it, the lamp's broad gloss at the top left and the sign's edges darker.
 // The red stays dark enough that white lettering keeps 4.5:1 on its lightest
 // points, the peel's highlights among them.
-Recipe enamel() {
+//
+// The gate's sign is fired a shade deeper, towards oxblood, with a cream line
+// fired round its notice as on a station sign, a fleuron at the middle of each
+// long side and a screw at each corner that holds it to the wall.
+Recipe enamel(bool gate) {
+  constexpr double dx = (kWidth - 320) / 2, dy = (kHeight - 480) / 2;
   Picture p(kWidth, kHeight);
   const Ref base = p.add(
-      "base",
-      LinearGradient{.to = {0.6, 1}, .stops = {{0, Rgb{184, 32, 12}}, {0.5, Rgb{170, 27, 10}}, {1, Rgb{134, 20, 7}}}});
+      "base", gate ? LinearGradient{.to = {0.6, 1},
+                                    .stops = {{0, Rgb{160, 26, 14}}, {0.5, Rgb{142, 21, 11}}, {1, Rgb{104, 14, 7}}}}
+                   : LinearGradient{.to = {0.6, 1},
+                                    .stops = {{0, Rgb{184, 32, 12}}, {0.5, Rgb{170, 27, 10}}, {1, Rgb{134, 20, 7}}}});
   const Ref ripple = p.add("ripple", twoTone({140, 20, 7}, {220, 50, 20}, "0.012 0.03", 3, 43));
   const Ref peel = p.add("peel", orangePeel(49));
   const Ref fleck = p.add("fleck", specks({70, 10, 4}, 50));
@@ -156,13 +163,32 @@ Recipe enamel() {
                                     .stops = {{0, Rgb{255, 236, 220}, 0.08}, {1, Rgb{255, 236, 220}, 0}}});
   const Ref edge = p.add("edge", vignette({60, 6, 2}, 0.7));
   const Ref grain = p.add("grain", grainFilter(0.035, 44));
-  p.draw(group(rect(0, 0, kWidth, kHeight).fill(base),
-               rect(0, 0, kWidth, kHeight).filter(ripple).fill("#000").opacity(0.22),
-               rect(0, 0, kWidth, kHeight).filter(fleck).fill("#000").opacity(0.7),
-               rect(0, 0, kWidth, kHeight).filter(peel).fill("#000").opacity(0.14),
-               rect(0, 0, kWidth, kHeight).fill(gloss), rect(0, 0, kWidth, kHeight).fill(edge))
-             .filter(grain));
-  return picture("images/frame_enamel.jpg", p, Format::Jpeg);
+  Element sign = group(rect(0, 0, kWidth, kHeight).fill(base),
+                       rect(0, 0, kWidth, kHeight).filter(ripple).fill("#000").opacity(0.22),
+                       rect(0, 0, kWidth, kHeight).filter(fleck).fill("#000").opacity(0.7));
+  if (gate) {
+    // The fired line: cream, a little sunk into the glaze, round the notice.
+    const Rgb cream{236, 214, 190};
+    constexpr double l = dx + 14, r = dx + 306, t = dy + 34, b = dy + 414;
+    const double mid = dx + 160;
+    Element lines = group(rect(l, t, r - l, b - t).rx(10).fill("none").stroke(cream, 1.4),
+                          rect(l + 4, t + 4, r - l - 8, b - t - 8).rx(7).fill("none").stroke(cream, 0.5));
+    for (double y : {t, b})
+      lines.add(polygon({{mid - 9, y}, {mid, y - 3.2}, {mid + 9, y}, {mid, y + 3.2}}).fill(cream));
+    sign.add(group(lines).opacity(0.75));
+    for (Point at : {Point{l + 12, t + 12}, Point{r - 12, t + 12}, Point{l + 12, b - 12}, Point{r - 12, b - 12}}) {
+      // A domed steel screw in a chip of bare metal where the enamel cracked round it.
+      sign.add(circle({at.x + 0.6, at.y + 0.9}, 4.2).fill(Rgb{40, 4, 2}).opacity(0.6));
+      sign.add(circle(at, 4).fill(Rgb{150, 146, 140}));
+      sign.add(circle({at.x - 1, at.y - 1}, 2.4).fill(Rgb{214, 210, 204}).opacity(0.7));
+      sign.add(line(polar(at, 2.8, 60), polar(at, 2.8, 240)).stroke(Rgb{60, 58, 56}, 0.8));
+    }
+  }
+  sign.add(rect(0, 0, kWidth, kHeight).filter(peel).fill("#000").opacity(0.14));
+  sign.add(rect(0, 0, kWidth, kHeight).fill(gloss));
+  sign.add(rect(0, 0, kWidth, kHeight).fill(edge));
+  p.draw(sign.filter(grain));
+  return picture(gate ? "images/frame_gate.jpg" : "images/frame_enamel.jpg", p, Format::Jpeg);
 }
 
 // A sheet of good paper under the lamp: mist with fibre, warmer and lighter
@@ -285,5 +311,5 @@ Recipe plate(bool sealed) {
 
 std::vector<art::Recipe> frameBackdropPictures() {
   using namespace art::frame;
-  return {desk(), chapterDesk(), enamel(), paper(), rail(), paperBand(), plate(false), plate(true)};
+  return {desk(), chapterDesk(), enamel(false), enamel(true), paper(), rail(), paperBand(), plate(false), plate(true)};
 }
