@@ -1,9 +1,10 @@
 // The grounds of the frame's own screens, in the materials of the desk: the
 // walnut desk under the promotion, the same desk with a leather runner under
-// the chapter menu, the red enamel sign of the chapter gate and the rate
-// prompt, the paper sheet of the settings with its wooden rail, and the enamel
-// plate each chapter button is set in, sealed in wax while its chapter is
-// closed. All of them take their light from the lamp at the upper left.
+// the chapter menu, the red enamel sign of the rate prompt and its deeper
+// twin with a fired border for the chapter gate, the settings card printed on
+// a sheet of paper with its wooden rail, and the enamel plate each chapter
+// button is set in, sealed in wax while its chapter is closed. All of them
+// take their light from the lamp at the upper left.
 //
 // The grounds are 384 x 700 points, drawn centred on the canvas: enough to
 // reach every edge of a screen from 3:4 to 19.5:9 without being stretched.
@@ -192,8 +193,13 @@ Recipe enamel(bool gate) {
 }
 
 // A sheet of good paper under the lamp: mist with fibre, warmer and lighter
-// where the light falls, shaded away from it.
+// where the light falls, shaded away from it. The station printed its
+// settings card on it in steel ink: a ruled frame, a faint grid of the log's
+// squares, the vane at the head between double rules, a mark beside each
+// volume (a note for the music, a speaker for the sounds) and the station's
+// round stamp at the foot, pressed in faded red.
 Recipe paper() {
+  constexpr double dx = (kWidth - 320) / 2, dy = (kHeight - 480) / 2;  // canvas point to picture unit
   Picture p(kWidth, kHeight);
   const Ref fibre = p.add("fibre", paperFilter(45));
   const Ref lamp = p.add("lamp", lampPool(0.1));
@@ -201,10 +207,79 @@ Recipe paper() {
       "shade", LinearGradient{
                    .to = {1, 1},
                    .stops = {{0, Rgb{255, 255, 255}, 0.12}, {0.5, Rgb{255, 255, 255}, 0}, {1, Rgb{40, 30, 20}, 0.12}}});
+  const Ref ink = p.add("ink", inkFilter(55));
   const Ref grain = p.add("grain", grainFilter(0.04, 46));
+  const Rgb steel = palette::steel;
+  constexpr double left = dx + 8, right = dx + 312, top = dy + 8, bottom = dy + 472;
+
+  Element print = group();
+  // The log's squares, 12 points, inside the frame.
+  for (double x = left + 12; x < right - 1; x += 12)
+    print.add(line({x, top}, {x, bottom}).stroke(steel, 0.3).opacity(0.16));
+  for (double y = top + 12; y < bottom - 1; y += 12)
+    print.add(line({left, y}, {right, y}).stroke(steel, 0.3).opacity(0.16));
+  print.add(rect(left, top, right - left, bottom - top).fill("none").stroke(steel, 1.1));
+  print.add(rect(left + 3, top + 3, right - left - 6, bottom - top - 6).fill("none").stroke(steel, 0.4));
+  // The head: double rules either side of the vane.
+  const double head = dy + 22, mid = dx + 160;
+  for (double side : {-1.0, 1.0}) {
+    print.add(line({mid + side * 36, head - 1.6}, {mid + side * 134, head - 1.6}).stroke(steel, 0.8));
+    print.add(line({mid + side * 36, head + 1.6}, {mid + side * 134, head + 1.6}).stroke(steel, 0.4));
+  }
+  print.add(group(line({mid - 20, head}, {mid + 16, head}).stroke(steel, 1),
+                  polygon({{mid + 13, head - 3.6}, {mid + 22, head}, {mid + 13, head + 3.6}}).fill(steel),
+                  polygon({{mid - 24, head - 4.4},
+                           {mid - 17, head - 4.4},
+                           {mid - 13.5, head},
+                           {mid - 17, head + 4.4},
+                           {mid - 24, head + 4.4},
+                           {mid - 20.5, head}})
+                      .fill(steel),
+                  circle({mid, head}, 2).fill(Rgb{240, 238, 232}).stroke(steel, 0.9)));
+  // Beside the music's slider a note, beside the sounds' a speaker, each in a printed box.
+  const double markX = dx + 30, musicY = dy + 58, soundY = dy + 106;
+  for (double y : {musicY, soundY}) print.add(rect(markX - 11, y - 11, 22, 22).rx(2).fill("none").stroke(steel, 0.8));
+  print.add(
+      group(ellipse({markX - 3, musicY + 4.5}, 3.2, 2.4).fill(steel).transform(rotate(-20, {markX - 3, musicY + 4.5})),
+            line({markX - 0.2, musicY + 4}, {markX - 0.2, musicY - 6}).stroke(steel, 1.2),
+            path(Path().move({markX - 0.2, musicY - 6}).quad({markX + 3, musicY - 4}, {markX + 4.6, musicY - 1}))
+                .fill("none")
+                .stroke(steel, 1.2)
+                .cap("round")));
+  print.add(group(polygon({{markX - 6, soundY - 2.6},
+                           {markX - 3, soundY - 2.6},
+                           {markX + 1, soundY - 6},
+                           {markX + 1, soundY + 6},
+                           {markX - 3, soundY + 2.6},
+                           {markX - 6, soundY + 2.6}})
+                      .fill(steel),
+                  path(Path().move({markX + 3.4, soundY - 3}).quad({markX + 5.4, soundY}, {markX + 3.4, soundY + 3}))
+                      .fill("none")
+                      .stroke(steel, 1)
+                      .cap("round"),
+                  path(Path().move({markX + 5.6, soundY - 5.4}).quad({markX + 9, soundY}, {markX + 5.6, soundY + 5.4}))
+                      .fill("none")
+                      .stroke(steel, 1)
+                      .cap("round")));
+  // The foot: a rule across under the back button's row, and the stamp.
+  print.add(line({left + 14, dy + 400}, {right - 14, dy + 400}).stroke(steel, 0.5).opacity(0.7));
+  const Point stamp{dx + 262, dy + 432};
+  const Rgb red{176, 52, 40};
+  Element seal =
+      group(circle(stamp, 22).fill("none").stroke(red, 1.6), circle(stamp, 18.5).fill("none").stroke(red, 0.6));
+  for (int i = 0; i < 24; ++i) seal.add(line(polar(stamp, 19.6, i * 15), polar(stamp, 21, i * 15)).stroke(red, 0.6));
+  for (int i = 0; i < 8; ++i) {
+    const double reach = i % 2 ? 6.5 : 13, waist = i % 2 ? 1.4 : 2.2;
+    seal.add(polygon({polar(stamp, reach, i * 45), polar(stamp, waist, i * 45 + 45), stamp,
+                      polar(stamp, waist, i * 45 - 45)})
+                 .fill(red));
+  }
+  print.add(group(seal).opacity(0.55).transform(rotate(-12, stamp)));
+
   p.draw(group(rect(0, 0, kWidth, kHeight).fill(Rgb{240, 238, 232}),
                rect(0, 0, kWidth, kHeight).fill(Rgb{244, 242, 236}).filter(fibre).opacity(0.45),
-               rect(0, 0, kWidth, kHeight).fill(lamp), rect(0, 0, kWidth, kHeight).fill(shade))
+               group(print).opacity(0.8).filter(ink), rect(0, 0, kWidth, kHeight).fill(lamp),
+               rect(0, 0, kWidth, kHeight).fill(shade))
              .filter(grain));
   return picture("images/frame_paper.jpg", p, Format::Jpeg);
 }
