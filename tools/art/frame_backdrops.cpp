@@ -8,6 +8,9 @@
 //
 // The grounds are 384 x 700 points, drawn centred on the canvas: enough to
 // reach every edge of a screen from 3:4 to 19.5:9 without being stretched.
+#include <iterator>
+#include <vector>
+
 #include "pictures.hpp"
 #include "svg.hpp"
 
@@ -320,22 +323,28 @@ Recipe paperBand() {
   return picture("images/frame_paper_band.png", p);
 }
 
-// A seal of red wax pressed over the lower right of a plate's bezel, the
+// A seal of red wax pressed over the lower right of a plate's rim, the
 // mark of a chapter not yet open: a round blob with a soft lip, a padlock
 // stamped into it and the lamp caught on its upper left.
 Element waxSeal(Picture& p, Point at) {
-  constexpr double r = 9.6;
+  constexpr double r = 9;
   const Ref wax =
       p.add("wax", RadialGradient{.centre = {0.36, 0.3},
                                   .radius = 0.75,
                                   .stops = {{0, Rgb{196, 44, 30}}, {0.55, Rgb{140, 22, 14}}, {1, Rgb{86, 10, 6}}}});
   const Ref soft = p.add("sealShadow", softBlur(1.2, 0.4));
+  // The blob: a ring of uneven lobes joined by smooth curves through their midpoints.
+  constexpr double lobes[] = {1.04, 0.95, 1.0, 1.07, 0.97, 0.93, 1.03, 0.98, 1.06, 0.94, 1.01};
+  constexpr int n = std::size(lobes);
+  std::vector<Point> rim;
+  for (int i = 0; i < n; ++i) rim.push_back(polar(at, r * lobes[i], i * 360.0 / n + 8));
+  auto midpoint = [&](int i) {
+    const Point a = rim[i % n], b = rim[(i + 1) % n];
+    return Point{(a.x + b.x) / 2, (a.y + b.y) / 2};
+  };
   Path blob;
-  for (int i = 0; i < 14; ++i) {
-    const double lobe = r * (i % 2 ? 0.94 : 1.04);
-    const Point q = polar(at, lobe, i * 360.0 / 14 + 8);
-    i == 0 ? blob.move(q) : blob.line(q);
-  }
+  blob.move(midpoint(0));
+  for (int i = 1; i <= n; ++i) blob.quad(rim[i % n], midpoint(i));
   blob.close();
   const Rgb deep{48, 4, 2}, lit{236, 120, 96};
   constexpr double k = r / 7.2;  // the padlock is drawn for a seal of 7.2 and scaled with it
@@ -356,7 +365,10 @@ Element waxSeal(Picture& p, Point at) {
   return group(path(blob).fill(Rgb{0, 0, 0}).opacity(0.55).transform(translate(0.8, 1.4)).filter(soft),
                path(blob).fill(wax), circle(at, r * 0.66).fill("none").stroke(Rgb{70, 8, 4}, 0.7).opacity(0.7),
                circle({at.x - 0.3, at.y - 0.3}, r * 0.66).fill("none").stroke(lit, 0.4).opacity(0.35), lock,
-               ellipse({at.x - 2.6, at.y - 3.4}, 2.6, 1.3).fill(Rgb{255, 230, 210}).opacity(0.35));
+               ellipse({at.x - r * 0.42, at.y - r * 0.56}, 2.4, 1.2)
+                   .fill(Rgb{255, 230, 210})
+                   .opacity(0.35)
+                   .transform(rotate(-35, {at.x - r * 0.42, at.y - r * 0.56})));
 }
 
 // The enamel plate a chapter button is set in: a night-blue disc with a brass
@@ -377,7 +389,7 @@ Recipe plate(bool sealed) {
   p.draw(circle(c, 34.6).fill(Rgb{60, 44, 22}));
   p.draw(circle(c, 34).fill(face));
   p.draw(ellipse({c.x - 6, c.y - 14}, 22, 14).fill(gloss));
-  if (sealed) p.draw(waxSeal(p, polar(c, 32, 135)));
+  if (sealed) p.draw(waxSeal(p, polar(c, 42, 135)));  // on the bezel's rim, clear of the button's ring
   return picture(sealed ? "images/chapter_plate_sealed.png" : "images/chapter_plate.png", p);
 }
 
