@@ -246,10 +246,10 @@ class SelectLevel : public Scene {
 
   void chapterMenu() {
     titleFadeOut();
-    // The walnut desk and its leather runner come up as the title goes, each
+    // The walnut desk and its leather blotter come up as the title goes, each
     // chapter in its enamel plate.
     const auto& g = game_.geometry;
-    desk_ = view().image("images/frame_chapters.jpg", 384, 700, g.middleX, g.middleY);
+    desk_ = view().image("images/frame_desk.jpg", 384, 700, g.middleX, g.middleY);
     desk_->alpha = 0;
     desk_->tween({.alpha = 1, .time = 500});
     back_ = backButton(view(), kCenterX, kSettingsY, [this] { closeMenu(); });

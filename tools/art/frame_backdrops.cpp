@@ -1,6 +1,6 @@
 // The grounds of the frame's own screens, in the materials of the desk: the
-// walnut desk under the promotion, the same desk with a leather runner under
-// the chapter menu, the red enamel sign of the rate prompt and its deeper
+// walnut desk with its leather blotter under the chapter menu and the
+// promotion, the red enamel sign of the rate prompt and its deeper
 // twin with a fired border for the chapter gate, the settings card printed on
 // a sheet of paper with its wooden rail, and the enamel plate each chapter
 // button is set in, sealed in wax while its chapter is closed. All of them
@@ -8,6 +8,7 @@
 //
 // The grounds are 384 x 700 points, drawn centred on the canvas: enough to
 // reach every edge of a screen from 3:4 to 19.5:9 without being stretched.
+#include <cmath>
 #include <iterator>
 #include <vector>
 
@@ -29,32 +30,21 @@ RadialGradient lampPool(double strength) {
               {0, Rgb{255, 200, 130}, strength}, {0.6, Rgb{255, 170, 90}, strength * 0.2}, {1, Rgb{255, 170, 90}, 0}}};
 }
 
-// Dark walnut: deep enough that the mist of the menus' lines reads on it at
-// every point, warm where the lamp falls.
+// The walnut desk under the chapter menu and the promotion: dark enough that
+// the mist of the menus' lines reads on it at every point, warm where the
+// lamp falls, with a blotter of dark leather let into it down the middle,
+// under the column of plates and the promotion's print. Gilt tooling runs
+// along the blotter's edges; the vane is tooled at its head, where the tall
+// screens show it above the first plate, and a compass rose at its foot,
+// under the back button. The lamp's pool is drawn over the leather so what
+// lies on it stands in the light.
 Recipe desk() {
-  Picture p(kWidth, kHeight);
-  const Ref wood = p.add("wood", woodFilter({18, 11, 8}, {58, 36, 24}, 41));
-  const Ref lamp = p.add("lamp", lampPool(0.16));
-  const Ref edge = p.add("edge", vignette({3, 2, 1}, 0.9));
-  const Ref grain = p.add("grain", grainFilter(0.08, 42));
-  p.draw(group(rect(0, 0, kWidth, kHeight).filter(wood).fill("#000"), rect(0, 0, kWidth, kHeight).fill(lamp),
-               rect(0, 0, kWidth, kHeight).fill(edge))
-             .filter(grain));
-  return picture("images/frame_desk.jpg", p, Format::Jpeg);
-}
-
-// The chapter menu's desk: the same walnut with a runner of dark leather let
-// into it down the middle, under the column of plates. Gilt tooling runs along
-// the runner's edges; the vane is tooled at its head, where the tall screens
-// show it above the first plate, and a compass rose at its foot, under the back
-// button. The lamp's pool is drawn over the runner so the plates stand in it.
-Recipe chapterDesk() {
   // Picture units are canvas points shifted by the picture's margin round the canvas.
   constexpr double dx = (kWidth - 320) / 2, dy = (kHeight - 480) / 2;
-  constexpr double cx = 160 + dx, half = 56, left = cx - half, right = cx + half;
+  constexpr double cx = 160 + dx, half = 128, left = cx - half, right = cx + half;
   Picture p(kWidth, kHeight);
   const Ref wood = p.add("wood", woodFilter({18, 11, 8}, {58, 36, 24}, 41));
-  const Ref hide = p.add("hide", twoTone({40, 16, 12}, {70, 30, 22}, "0.35 0.25", 3, 51));
+  const Ref hide = p.add("hide", twoTone({40, 16, 12}, {70, 30, 22}, "0.18 0.12", 2, 51));
   const Ref crease = p.add("crease", twoTone({30, 10, 8}, {80, 36, 26}, "0.02 0.008", 2, 52));
   const Ref lamp = p.add("lamp", lampPool(0.16));
   const Ref column =
@@ -109,7 +99,7 @@ Recipe chapterDesk() {
                rect(0, 0, kWidth, kHeight).fill(lamp), rect(0, 0, kWidth, kHeight).fill(column),
                rect(0, 0, kWidth, kHeight).fill(edge))
              .filter(grain));
-  return picture("images/frame_chapters.jpg", p, Format::Jpeg);
+  return picture("images/frame_desk.jpg", p, Format::Jpeg);
 }
 
 // The fired glaze's own surface: a fine orange peel that catches the lamp in
@@ -168,8 +158,8 @@ Recipe enamel(bool gate) {
   const Ref edge = p.add("edge", vignette({60, 6, 2}, 0.7));
   const Ref grain = p.add("grain", grainFilter(0.035, 44));
   Element sign = group(rect(0, 0, kWidth, kHeight).fill(base),
-                       rect(0, 0, kWidth, kHeight).filter(ripple).fill("#000").opacity(0.22),
-                       rect(0, 0, kWidth, kHeight).filter(fleck).fill("#000").opacity(0.7));
+                       rect(0, 0, kWidth, kHeight).filter(ripple).fill("#000").opacity(0.22));
+  if (!gate) sign.add(rect(0, 0, kWidth, kHeight).filter(fleck).fill("#000").opacity(0.7));
   if (gate) {
     // The fired line: cream, a little sunk into the glaze, round the notice.
     const Rgb cream{236, 214, 190};
@@ -188,19 +178,20 @@ Recipe enamel(bool gate) {
       sign.add(line(polar(at, 2.8, 60), polar(at, 2.8, 240)).stroke(Rgb{60, 58, 56}, 0.8));
     }
   }
-  sign.add(rect(0, 0, kWidth, kHeight).filter(peel).fill("#000").opacity(0.14));
+  if (!gate) sign.add(rect(0, 0, kWidth, kHeight).filter(peel).fill("#000").opacity(0.14));
   sign.add(rect(0, 0, kWidth, kHeight).fill(gloss));
   sign.add(rect(0, 0, kWidth, kHeight).fill(edge));
-  p.draw(sign.filter(grain));
+  // The gate's sign is fired smooth, its glaze clear of peel, specks and
+  // grain, which keeps the extra sign light in the asset tree.
+  p.draw(gate ? sign : sign.filter(grain));
   return picture(gate ? "images/frame_gate.jpg" : "images/frame_enamel.jpg", p, Format::Jpeg);
 }
 
 // A sheet of good paper under the lamp: mist with fibre, warmer and lighter
 // where the light falls, shaded away from it. The station printed its
-// settings card on it in steel ink: a ruled frame, a faint grid of the log's
-// squares, the vane at the head between double rules, a mark beside each
-// volume (a note for the music, a speaker for the sounds) and the station's
-// round stamp at the foot, pressed in faded red.
+// settings card on it in steel ink: a ruled frame ticked every 12 points,
+// the vane at the head between double rules, a mark beside each volume (a note for the music, a speaker for the sounds)
+// and the station's round stamp at the foot, pressed in faded red.
 Recipe paper() {
   constexpr double dx = (kWidth - 320) / 2, dy = (kHeight - 480) / 2;  // canvas point to picture unit
   Picture p(kWidth, kHeight);
@@ -216,11 +207,17 @@ Recipe paper() {
   constexpr double left = dx + 8, right = dx + 312, top = dy + 8, bottom = dy + 472;
 
   Element print = group();
-  // The log's squares, 12 points, inside the frame.
-  for (double x = left + 12; x < right - 1; x += 12)
-    print.add(line({x, top}, {x, bottom}).stroke(steel, 0.3).opacity(0.16));
-  for (double y = top + 12; y < bottom - 1; y += 12)
-    print.add(line({left, y}, {right, y}).stroke(steel, 0.3).opacity(0.16));
+  // A scale of 12 points ticked along the inner rule, longer every fifth.
+  for (double x = left + 12; x < right - 1; x += 12) {
+    const double tick = std::fmod(x - left, 60) < 1 ? 4 : 2;
+    print.add(line({x, top + 3}, {x, top + 3 + tick}).stroke(steel, 0.4));
+    print.add(line({x, bottom - 3}, {x, bottom - 3 - tick}).stroke(steel, 0.4));
+  }
+  for (double y = top + 12; y < bottom - 1; y += 12) {
+    const double tick = std::fmod(y - top, 60) < 1 ? 4 : 2;
+    print.add(line({left + 3, y}, {left + 3 + tick, y}).stroke(steel, 0.4));
+    print.add(line({right - 3, y}, {right - 3 - tick, y}).stroke(steel, 0.4));
+  }
   print.add(rect(left, top, right - left, bottom - top).fill("none").stroke(steel, 1.1));
   print.add(rect(left + 3, top + 3, right - left - 6, bottom - top - 6).fill("none").stroke(steel, 0.4));
   // The head: double rules either side of the vane.
@@ -398,5 +395,5 @@ Recipe plate(bool sealed) {
 
 std::vector<art::Recipe> frameBackdropPictures() {
   using namespace art::frame;
-  return {desk(), chapterDesk(), enamel(false), enamel(true), paper(), rail(), paperBand(), plate(false), plate(true)};
+  return {desk(), enamel(false), enamel(true), paper(), rail(), paperBand(), plate(false), plate(true)};
 }
