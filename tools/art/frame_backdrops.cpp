@@ -44,13 +44,13 @@ Recipe desk() {
   constexpr double cx = 160 + dx, half = 128, left = cx - half, right = cx + half;
   Picture p(kWidth, kHeight);
   const Ref wood = p.add("wood", woodFilter({18, 11, 8}, {58, 36, 24}, 41));
-  const Ref hide = p.add("hide", twoTone({40, 16, 12}, {70, 30, 22}, "0.18 0.12", 2, 51));
-  const Ref crease = p.add("crease", twoTone({30, 10, 8}, {80, 36, 26}, "0.02 0.008", 2, 52));
+  const Ref hide = p.add("hide", twoTone({28, 11, 8}, {50, 22, 16}, "0.18 0.12", 2, 51));
+  const Ref crease = p.add("crease", twoTone({20, 7, 5}, {58, 26, 19}, "0.02 0.008", 2, 52));
   const Ref lamp = p.add("lamp", lampPool(0.16));
   const Ref column =
       p.add("column", RadialGradient{.centre = {0.5, 0.32},
                                      .radius = 0.55,
-                                     .stops = {{0, Rgb{255, 196, 120}, 0.1}, {1, Rgb{255, 170, 90}, 0}}});
+                                     .stops = {{0, Rgb{255, 196, 120}, 0.07}, {1, Rgb{255, 170, 90}, 0}}});
   const Ref edge = p.add("edge", vignette({3, 2, 1}, 0.9));
   const Ref inset = p.add("inset", LinearGradient{.stops = {{0, Rgb{0, 0, 0}, 0.6}, {1, Rgb{0, 0, 0}, 0}}});
   const Ref grain = p.add("grain", grainFilter(0.08, 42));
