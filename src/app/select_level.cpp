@@ -246,7 +246,8 @@ class SelectLevel : public Scene {
 
   void chapterMenu() {
     titleFadeOut();
-    // The walnut desk comes up as the title goes, each chapter in its enamel plate.
+    // The walnut desk and its leather blotter come up as the title goes, each
+    // chapter in its enamel plate.
     const auto& g = game_.geometry;
     desk_ = view().image("images/frame_desk.jpg", 384, 700, g.middleX, g.middleY);
     desk_->alpha = 0;
@@ -263,7 +264,10 @@ class SelectLevel : public Scene {
                                    .y = kChapterY[s - 1],
                                    .onRelease = [this, s] { chapterPressed(s); }});
       b->name = "chapter" + std::to_string(s);
-      auto plate = view().image("images/chapter_plate.png", 76, 76, kCenterX, kChapterY[s - 1] + 1);
+      // A chapter behind its gate has its plate sealed in wax.
+      const bool sealed = s > 1 && game_.progress.gateStands(s);
+      auto plate = view().image(sealed ? "images/chapter_plate_sealed.png" : "images/chapter_plate.png", 76, 76,
+                                kCenterX, kChapterY[s - 1] + 1);
       plate->alpha = 0;
       plate->tween({.alpha = 1, .time = 500, .delay = 400.f + 100.f * s});
       b->toFront();
@@ -318,7 +322,7 @@ class SelectLevel : public Scene {
     auto veil = prompt->rect(g.middleX, g.middleY, g.width, g.height * 3, Color::rgb(255, 255, 255));
     veil->touchOnly = true;
     veil->onTouch = swallow;
-    auto red = prompt->image("images/frame_enamel.jpg", 384, 700, g.middleX, g.middleY);
+    auto red = prompt->image("images/frame_gate.jpg", 384, 700, g.middleX, g.middleY);
     red->onTouch = swallow;
     prompt->image("images/continue.png", 70, 70, kCenterX, kGateMarkY);
     prompt->image("images/continue_text.png", 300, 140, kCenterX, kGateTextY);

@@ -120,6 +120,34 @@ TEST_F(Frame, TheGateGuardsAChapterNotReachedUntilThePlayerGoesOnAnyway) {
   EXPECT_EQ(made.back(), "section3_1:1");
 }
 
+// Each chapter's plate is sealed while its gate stands, whichever key opens it.
+TEST_F(Frame, TheMenuSealsThePlateOfEveryChapterBehindItsGate) {
+  struct Step {
+    const char* key;  // stored before the launch, on top of the steps before
+    std::vector<bool> sealed;
+  };
+  for (const Step& step : {Step{nullptr, {false, true, true, true}}, Step{"unlocked_1_26", {false, false, true, true}},
+                           Step{"skip_to_4", {false, false, true, false}}}) {
+    SCOPED_TRACE(step.key ? step.key : "a new player");
+    if (step.key) store(step.key, "true");
+    launch();
+    run("wait 1500");
+    run("tap 160 250");
+    run("wait 2200");
+    std::vector<std::pair<double, bool>> plates;  // from the top
+    json all = run("objects")["objects"];
+    for (const json& o : all) {
+      const std::string image = o.value("image", "");
+      if (image.starts_with("images/chapter_plate"))
+        plates.emplace_back(o["y"].get<double>(), image == "images/chapter_plate_sealed.png");
+    }
+    std::ranges::sort(plates);
+    std::vector<bool> sealed;
+    for (const auto& plate : plates) sealed.push_back(plate.second);
+    EXPECT_EQ(sealed, step.sealed);
+  }
+}
+
 TEST_F(Frame, AFinishedChapterOpensTheNextWithoutTheGate) {
   store("unlocked_1_26", "true");
   store("lastSection", "2");

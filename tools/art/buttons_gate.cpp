@@ -32,7 +32,7 @@ Element noticeBody() {
 // words in the menus' mist.
 Picture passPlate() {
   constexpr double width = 130, height = 29;
-  constexpr double x = 2, y = 1.2, w = width - 4, h = height - 4.4;
+  constexpr double x = 1.2, y = 0.8, w = width - 2.4, h = height - 3.2;  // the plate fills its button
   Picture p(width, height);
   const svg::Ref shadow = p.add("shadow", svg::softBlur(1.3, 0.2));
   const svg::Ref bezel = p.add(
@@ -56,7 +56,8 @@ Picture passPlate() {
                     svg::rect(x + 2.2, y + 2.2, w - 4.4, h - 4.4).rx(3.2).fill(face),
                     svg::rect(x + 2.2, y + 2.2, w - 4.4, h - 4.4).rx(3.2).fill(gloss))
              .filter(grain));
-  p.draw(inked(p, Ink::Night, 0.6, words("continue anyway", {width / 2, y + h / 2 + 4}, svg::faces::mono, 11.5, 0.4)));
+  p.draw(
+      inked(p, Ink::Night, 0.6, words("continue anyway", {width / 2, y + h / 2 + 4.4}, svg::faces::mono, 12.5, 0.5)));
   return p;
 }
 

@@ -3,6 +3,7 @@
 // The picture is 440 x 658 points, centred on the 320 x 480 canvas, so the
 // canvas point (x, y) lies at (x + 60, y + 89) here. Where the lettering and
 // the buttons stand the sky is kept calm: no bright star, no mast.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -231,18 +232,27 @@ struct Ridge {
   double y;
   int spans;
   double relief, roughness;
+  double pass = 0;  // how much of its relief the pass in the middle takes away, 0 to 1
 };
-// The far range has peaks; each nearer one is lower and rounder.
-constexpr Ridge kFar{11, kHorizon + 4, 5, 30, 0.62};
-constexpr Ridge kFarther{17, kHorizon + 20, 4, 20, 0.6};
-constexpr Ridge kMiddle{29, kHorizon + 36, 3, 14, 0.56};
+// The far range has peaks; each nearer one is lower and rounder. A pass opens
+// in the middle, where the settings button stands, so the button stands in
+// the sky and the ranges' peaks rise either side of it.
+constexpr Ridge kFar{11, kHorizon + 4, 5, 30, 0.62, 0.8};
+constexpr Ridge kFarther{17, kHorizon + 20, 4, 20, 0.6, 0.7};
+constexpr Ridge kMiddle{29, kHorizon + 36, 3, 14, 0.56, 0.5};
 constexpr Ridge kNear{5, kHorizon + 52, 3, 9, 0.52};
 constexpr Ridge kGround{3, kHorizon + 66, 2, 6, 0.5};
 constexpr double kMastX = 322;  // canvas x 262
+constexpr double kPassX = 220;  // canvas x 160
 
 std::vector<Point> line(const Ridge& r) {
   std::mt19937 rng(r.seed);
-  return ridge(rng, -20, kWidth + 20, r.y, r.spans, r.relief, r.roughness, 8);
+  std::vector<Point> points = ridge(rng, -20, kWidth + 20, r.y, r.spans, r.relief, r.roughness, 8);
+  // The pass: the line's relief flattens towards its foot about the middle,
+  // keeping its roughness in small.
+  for (Point& p : points)
+    if (p.y < r.y) p.y += (r.y - p.y) * r.pass * std::exp(-std::pow((p.x - kPassX) / 62, 2));
+  return points;
 }
 
 // The ground swells into the low rise the mast stands on.
@@ -348,6 +358,54 @@ Element mast(const Hour& hour, double x, double base, Picture& picture) {
                   circle({x + 3.4, kTop - 0.8}, 0.4).fill("#ffd2c4"));
 }
 
+// The ground in front: the near slope caught by the sky's light along its
+// crest and sinking into the dark below, tussocks of grass along the crest
+// and the track from the hut, worn pale, winding down and widening towards us.
+Element foreground(const Hour& hour, const std::vector<Point>& crest, Picture& picture) {
+  const Rgb rim = mix(hour.ground, hour.near, 0.7), deep = mix(hour.ground, Rgb{0, 0, 0}, 0.45);
+  const Ref slope = picture.add("slope", LinearGradient{.from = {0, kGround.y - 12},
+                                                        .to = {0, kHeight},
+                                                        .stops = {{0, rim}, {0.3, hour.ground}, {1, deep}},
+                                                        .userSpace = true});
+  // Frost-bitten turf: a slow mottle across the slope, longer than it is tall.
+  const Ref turf = picture.add(
+      "turf", twoTone(mix(hour.ground, Rgb{0, 0, 0}, 0.3), mix(hour.ground, hour.near, 0.8), "0.012 0.05", 3, 78));
+  const Path land = areaBelow(crest, kHeight + 2);
+  Element body = group(path(land).fill(slope), path(land).filter(turf).fill("#000").opacity(0.45));
+  // The hut's window throws a little warm light on the ground before it.
+  const Ref spill =
+      picture.add("spill", RadialGradient{.stops = {{0, Rgb{255, 180, 100}, 0.22}, {1, Rgb{255, 160, 80}, 0}}});
+  // The track: from the hut's door down the slope to the lower left, as a
+  // band between two curves that part as it comes nearer.
+  const double door = kMastX - 24, top = heightAt(crest, door) + 1.5;
+  auto edge = [&](double side, double t) {
+    const double y = top + (kHeight + 4 - top) * t;
+    const double x = door - 150 * t * t + 26 * std::sin(t * 3.4) + side * (0.8 + 26 * t * t);
+    return Point{x, y};
+  };
+  std::vector<Point> track;
+  for (int i = 0; i <= 24; ++i) track.push_back(edge(-1, i / 24.0));
+  for (int i = 24; i >= 0; --i) track.push_back(edge(1, i / 24.0));
+  const Ref worn = picture.add("worn", LinearGradient{.from = {0, top},
+                                                      .to = {0, kHeight},
+                                                      .stops = {{0, mix(hour.near, hour.horizon, 0.25), 0.9},
+                                                                {1, mix(hour.ground, hour.near, 0.6), 0.8}},
+                                                      .userSpace = true});
+  body.add(polygon(track).fill(worn));
+  body.add(ellipse({kMastX - 26, top + 5}, 26, 7).fill(spill));
+  // Tussocks along the crest: short blades, lit at their tips.
+  std::mt19937 rng(77);
+  std::uniform_real_distribution<double> unit(0, 1);
+  Element grass = group();
+  for (int i = 0; i < 90; ++i) {
+    const double x = unit(rng) * kWidth, y = heightAt(crest, x) + 1 + unit(rng) * 10;
+    const double h = 1.4 + unit(rng) * 2.6, lean = (unit(rng) - 0.5) * 2;
+    grass.add(svg::line({x, y}, {x + lean, y - h}).stroke(rim, 0.5).opacity(0.5 + 0.4 * unit(rng)));
+  }
+  body.add(group(grass).set("stroke-linecap", "round"));
+  return body;
+}
+
 Picture night(const Hour& hour) {
   Picture picture(kWidth, kHeight);
   Element scene = group(sky(hour, picture), haze(hour, picture), band(hour, picture), stars(hour, picture));
@@ -362,7 +420,7 @@ Picture night(const Hour& hour) {
   }
   std::vector<Point> ground = groundLine();
   scene.add(mast(hour, kMastX, heightAt(ground, kMastX) + 3, picture));
-  scene.add(area(ground, hour.ground));
+  scene.add(foreground(hour, ground, picture));
 
   picture.draw(scene.filter(picture.add("grain", grainFilter(0.025, 5))));
   picture.draw(rect(0, 0, kWidth, kHeight).fill(picture.add("vignette", vignette({0, 3, 8}, 0.5))));

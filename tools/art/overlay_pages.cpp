@@ -49,11 +49,33 @@ Element creditsHeading() {
                    .colour(palette::stone));
 }
 
+// The foot of the thanks list's window: the lines sink into the black along
+// an eased curve, so no step shows where the fade begins, and the window ends
+// on a sill, a hairline of the menus' brass that parts in the middle, a
+// diamond at each of its inner ends.
 Picture gradientSvg() {
-  Picture fade(320, 50);
-  const Ref down =
-      fade.add("down", LinearGradient{.to = {0, 1}, .stops = {{0, "#000", 0}, {0.55, "#000", 0.7}, {1, "#000", 1}}});
-  fade.draw(rect(0, 0, 320, 50).fill(down));
+  constexpr double w = 320, h = 50, sill = 47.5;
+  constexpr double gap = 46;  // the sill parts where the back button stands on the tallest screens
+  Picture fade(w, h);
+  std::vector<Stop> stops;
+  for (int i = 0; i <= 10; ++i) {
+    const double t = i / 10.0, eased = t * t * (3 - 2 * t);
+    stops.push_back({t * sill / h, "#000", eased});
+  }
+  stops.push_back({1, "#000", 1});
+  const Ref down = fade.add("down", LinearGradient{.to = {0, 1}, .stops = stops});
+  fade.draw(rect(0, 0, w, h).fill(down));
+  for (double side : {-1.0, 1.0}) {
+    // Each half brightens from the screen's edge towards its diamond.
+    const Ref brass = fade.add(
+        "brass", LinearGradient{.from = {side < 0 ? 0.0 : 1.0, 0},
+                                .to = {side < 0 ? 1.0 : 0.0, 0},
+                                .stops = {{0, palette::gold, 0}, {0.5, palette::gold, 0.8}, {1, palette::gold, 0.9}}});
+    const double inner = w / 2 + side * gap;
+    fade.draw(rect(side < 0 ? 0 : inner, sill - 0.35, w / 2 - gap, 0.7).fill(brass));
+    fade.draw(
+        polygon({{inner - 4, sill}, {inner, sill - 1.8}, {inner + 4, sill}, {inner, sill + 1.8}}).fill(palette::gold));
+  }
   return fade;
 }
 

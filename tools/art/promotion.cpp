@@ -176,6 +176,7 @@ Recipe keyArt() {
   const Ref printClip = art.add("print", ClipPath{.shapes = {rect(ix, iy, iw, ih)}});
   const Ref grain = art.add("grain", grainFilter(0.035, 61));
   const Ref shade = art.add("shade", vignette(Rgb{0, 0, 0}, 0.55));
+  const Ref titleGlow = art.add("titleGlow", softBlur(2.2, 0.3));
 
   // The shadow, then the frame with a bevel: light on its upper left edge.
   art.draw(rect(fx + 1.5, fy + 3, fw, fh).rx(2).fill(Rgb{0, 0, 0}).opacity(0.55).filter(shadow));
@@ -248,6 +249,12 @@ Recipe keyArt() {
   print.add(circle(lamp, 16).fill(halo).opacity(0.85));
   print.add(circle(lamp, 1.5).fill(kHot));
 
+  // The print is the game's poster: its name leads, set in its lamplit
+  // capitals across the sky left of the tower, over a hairline and a glow.
+  const Point titleAt{ix + iw * 0.37, iy + 26};
+  print.add(text(kName, titleAt, faces::garamond, 19, "middle", 4.2).fill(kHalo).opacity(0.55).filter(titleGlow));
+  print.add(text(kName, titleAt, faces::garamond, 19, "middle", 4.2).fill(kAmber));
+  print.add(line({titleAt.x - 30, titleAt.y + 7}, {titleAt.x + 30, titleAt.y + 7}).stroke(kAmber, 0.5).opacity(0.7));
   art.draw(group(print, rect(ix, iy, iw, ih).fill(shade)).clip(printClip).filter(grain));
   // The glass over the print: a faint sheen from the upper left.
   art.draw(polygon({{ix, iy}, {ix + iw * 0.42, iy}, {ix, iy + ih * 0.55}}).fill(Rgb{255, 255, 255}).opacity(0.05));
