@@ -53,7 +53,7 @@ Recipe desk() {
                                      .stops = {{0, Rgb{255, 196, 120}, 0.07}, {1, Rgb{255, 170, 90}, 0}}});
   const Ref edge = p.add("edge", vignette({3, 2, 1}, 0.9));
   const Ref inset = p.add("inset", LinearGradient{.stops = {{0, Rgb{0, 0, 0}, 0.6}, {1, Rgb{0, 0, 0}, 0}}});
-  const Ref grain = p.add("grain", grainFilter(0.08, 42));
+  const Ref grain = p.add("grain", grainFilter(0.06, 42));
   const Rgb gilt{196, 160, 96};
   constexpr double top = 0, bottom = kHeight;  // the runner runs off both ends
 
