@@ -98,6 +98,7 @@ std::vector<std::array<float, 4>> inkParts(int width, int height, const uint8_t*
     }
     if (boxes.size() > most && gap < std::max(width, height)) continue;
     std::vector<std::array<float, 4>> parts;
+    parts.reserve(boxes.size());
     for (auto [x0, y0, x1, y1] : boxes)
       parts.push_back({float(std::max(x0 - kInkSpare, 0)) / float(width),
                        float(std::max(y0 - kInkSpare, 0)) / float(height),
