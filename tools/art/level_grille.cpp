@@ -217,7 +217,7 @@ art::Recipe reportPage() {
 
   // Her pencil marks at the four corners of the place where the card belongs.
   Element marks = group();
-  const double gap = 2.5, arm = 9;
+  const double gap = 0, arm = 9;  // on the corners themselves: the card, set in place, hides them
   for (int cx : {0, 1})
     for (int cy : {0, 1}) {
       double x = kCardCorner.x + cx * kCardWidth + (cx ? gap : -gap);

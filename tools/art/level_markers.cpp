@@ -212,6 +212,15 @@ Element key() {
     out.add(text(entries[i].words, {left + 15, y(i)}, faces::garamond, 12, "start")
                 .set("font-style", "italic")
                 .strokeWidth(0.45));
+  // She underlined what she read the night by: what points and what travels.
+  Element strokes = group();
+  for (int i : {1, 2}) {
+    const double base = y(i) + 3;
+    strokes.add(path(Path()
+                         .move({left + 14, base + 0.4})
+                         .curve({left + 45, base - 0.6}, {left + 75, base + 0.5}, {left + 104, base - 0.5})));
+  }
+  out.add(strokes.fill("none").strokeWidth(0.9));
   return out.fill(kChalk).stroke(kChalk).round();
 }
 
