@@ -109,6 +109,18 @@ Filter grain(const Glass& glass) {
           .srgb = true};
 }
 
+// The phosphor's specks over the whole glass: finest where the glass is lit,
+// dying out toward the rim.
+void drawGrain(Picture& screen, const Glass& glass) {
+  const Ref fade =
+      screen.add("grainFade", RadialGradient{.centre = {0.5, 0.47},
+                                             .radius = 0.6,
+                                             .stops = {{0, Rgb{255, 255, 255}}, {1, Rgb{255, 255, 255}, 0.35}}});
+  const Ref mask = screen.add(
+      "grainMask", Mask{.region = {0, 0, kWidth, kHeight}, .content = {rect(0, 0, kWidth, kHeight).fill(fade)}});
+  screen.draw(group(rect(0, 0, kWidth, kHeight).filter(screen.add("grain", grain(glass)))).mask(mask));
+}
+
 // The station's tube. Its face bulges toward the viewer: the phosphor's glow
 // is brightest in the middle and falls away in an ellipse, the beam's lines
 // bow with the glass toward its top and bottom, and the housing's lip throws
@@ -136,13 +148,7 @@ Picture tubeGlass(const Glass& glass) {
                                                                     {0.6, mix(glass.deep, glass.glow, 0.5)},
                                                                     {0.85, mix(glass.deep, glass.glow, 0.15)},
                                                                     {1, glass.deep}}})));
-  const Ref fade =
-      screen.add("grainFade", RadialGradient{.centre = {0.5, 0.47},
-                                             .radius = 0.6,
-                                             .stops = {{0, Rgb{255, 255, 255}}, {1, Rgb{255, 255, 255}, 0.35}}});
-  const Ref mask = screen.add(
-      "grainMask", Mask{.region = {0, 0, kWidth, kHeight}, .content = {rect(0, 0, kWidth, kHeight).fill(fade)}});
-  screen.draw(group(rect(0, 0, kWidth, kHeight).filter(screen.add("grain", grain(glass)))).mask(mask));
+  drawGrain(screen, glass);
 
   // The ghost of the desk's form: a frame, the rule under its heading, two
   // columns of entry fields and a row of keys, burnt in as a faint lift of
@@ -230,15 +236,8 @@ Picture glassSvg(const Glass& glass) {
       "glow", RadialGradient{.centre = {0.5, 0.47},
                              .radius = 0.62,
                              .stops = {{0, glass.glow}, {0.55, mix(glass.deep, glass.glow, 0.4)}, {1, glass.deep}}});
-  // The grain is finest where the glass is lit, and dies out toward the rim.
-  const Ref fade =
-      screen.add("grainFade", RadialGradient{.centre = {0.5, 0.47},
-                                             .radius = 0.6,
-                                             .stops = {{0, Rgb{255, 255, 255}}, {1, Rgb{255, 255, 255}, 0.35}}});
-  const Ref mask = screen.add(
-      "grainMask", Mask{.region = {0, 0, kWidth, kHeight}, .content = {rect(0, 0, kWidth, kHeight).fill(fade)}});
   screen.draw(rect(0, 0, kWidth, kHeight).fill(glow));
-  screen.draw(group(rect(0, 0, kWidth, kHeight).filter(screen.add("grain", grain(glass)))).mask(mask));
+  drawGrain(screen, glass);
   screen.draw(rect(0, 0, kWidth, kHeight).fill(screen.add("corners", vignette({0, 0, 0}, 0.85))));
   // The room's light caught on the curve of the glass: a broad soft sheen high
   // on the left, and a faint band where the glass turns away at the right.
