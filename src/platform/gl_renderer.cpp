@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "gl_blur.hpp"
 #include "gl_culling.hpp"
@@ -294,6 +296,28 @@ std::vector<Rect> GlRenderer::uncovered(const Viewport& viewport, std::span<cons
   return out;
 }
 
+namespace {
+
+// A shape filled with a clear colour and stroked with none (a row's ground
+// that only takes touches, say) leaves every pixel as it was.
+bool paintsNothing(const DrawItem& item) {
+  if (item.shape == Shape::Image || item.shape == Shape::Text) return false;
+  if (item.blend != BlendMode::Normal && item.blend != BlendMode::Add) return false;
+  if (item.alpha <= 0) return true;
+  const bool clearFill = std::visit(
+      [](const auto& fill) {
+        using F = std::decay_t<decltype(fill)>;
+        if constexpr (std::is_same_v<F, SolidFill>) return fill.color.a <= 0;
+        if constexpr (std::is_same_v<F, GradientFill>) return fill.from.a <= 0 && fill.to.a <= 0;
+        return false;
+      },
+      item.fill);
+  const bool clearStroke = !item.stroke || item.stroke->a <= 0 || item.strokeWidth <= 0;
+  return clearFill && clearStroke;
+}
+
+}  // namespace
+
 std::vector<DrawItem> GlRenderer::visibleOf(const Viewport& viewport, const std::vector<DrawItem>& items) {
   std::vector<std::optional<Rect>> bounds, covers;
   bounds.reserve(items.size());
@@ -307,7 +331,7 @@ std::vector<DrawItem> GlRenderer::visibleOf(const Viewport& viewport, const std:
   std::vector<DrawItem> visible;
   visible.reserve(items.size());
   for (size_t i = 0; i < items.size(); ++i)
-    if (!parts[i] || !parts[i]->empty()) visible.push_back(items[i]);
+    if ((!parts[i] || !parts[i]->empty()) && !paintsNothing(items[i])) visible.push_back(items[i]);
   return visible;
 }
 

@@ -199,6 +199,22 @@ TEST_F(RendererTest, ShapesHaveSmoothEdgesAndInnerStrokes) {
   EXPECT_GT(partial, 100);
 }
 
+TEST_F(RendererTest, AClearShapeDrawsOnlyItsStroke) {
+  DrawItem back = rect(0, 0, kSide, kSide, SolidFill{Color{1, 0, 0, 1}});
+  DrawItem ring = rect(8, 8, 48, 48, SolidFill{Color{0, 0, 1, 0}});
+  ring.shape = Shape::RoundedRect;
+  ring.cornerRadius = 4;
+  ring.stroke = Color{1, 1, 1, 1};
+  ring.strokeWidth = 4;
+  auto stroked = draw({back, ring});
+  EXPECT_TRUE(pixelIs(stroked, 10, 32, {255, 255, 255}));
+  EXPECT_TRUE(pixelIs(stroked, 32, 32, {255, 0, 0}));
+  ring.stroke.reset();
+  auto bare = draw({back, ring});
+  EXPECT_TRUE(pixelIs(bare, 10, 32, {255, 0, 0}));
+  EXPECT_TRUE(pixelIs(bare, 32, 32, {255, 0, 0}));
+}
+
 TEST_F(RendererTest, GradientRunsFromEndToEnd) {
   auto down = draw({rect(0, 0, kSide, kSide, GradientFill{Color{1, 0, 0, 1}, Color{0, 0, 1, 1}})});
   EXPECT_TRUE(pixelIs(down, 30, 0, {253, 0, 2}, 3));
