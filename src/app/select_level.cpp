@@ -304,6 +304,9 @@ class SelectLevel : public Scene {
       if (last.chapter != s) return elsewhere;
       return game_.levelExists(s, last.level) ? last.level : 1;
     };
+    // A chapter whose levels this build does not have opens nothing: no gate
+    // that would lead nowhere, no HUD over the title.
+    if (!game_.levelExists(s, game_.levels.chapterStart(s))) return;
     if (s > 1 && game_.progress.gateStands(s)) {
       continuePrompt(s);
       return;

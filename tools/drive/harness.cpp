@@ -547,7 +547,7 @@ struct Harness::Impl {
     if (c == "back") return {{"consumed", engine->handle(BackKeyInput{})}};
     if (c == "goto" || c == "enter") {
       const int chapter = static_cast<int>(number(w, 1)), level = static_cast<int>(number(w, 2));
-      game->loadHud();
+      if (game->levelExists(chapter, level)) game->loadHud();
       const std::string from = engine->scenes().current();
       game->gotoLevel(chapter, level, true);
       // As a win leads on: the next scene cross-fades in over the one on show.
