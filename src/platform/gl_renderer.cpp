@@ -192,28 +192,12 @@ void GlRenderer::showFrame(GLuint window, const Areas& areas) {
 // A scene that fades without changing costs one full-screen blend a frame.
 void GlRenderer::drawFading(const Viewport& viewport, const std::vector<DrawItem>& items, GLuint window) {
   const int width = viewport.pixelWidth, height = viewport.pixelHeight;
-  // What lies still under the fading layers (the scene that is left, as a
-  // rule) is copied from the backdrop, as under an animation.
-  size_t lead = 0;
-  while (lead < items.size() && items[lead].fade.layer == 0) ++lead;
-  std::vector<DrawItem> under = visibleOf(viewport, {items.begin(), items.begin() + std::ptrdiff_t(lead)});
-  size_t steady = 0;
-  if (sameScreen(shownViewport_, viewport))
-    while (steady < under.size() && steady < visible_.size() && under[steady] == visible_[steady]) ++steady;
-  updateBackdrop(viewport, under, steady, true);
-  size_t from = 0;
-  if (backdrop_) {
-    from = backdrop_->items.size();
-    copyAreas(backdrop_->image, *frame_, {{0, 0, float(width), float(height)}});
-    bind(screen_);
-  } else {
-    bind(screen_);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-  }
-  drawItems(viewport, std::span(under).subspan(from));
+  backdrop_.reset();
+  bind(screen_);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
   std::map<uint32_t, Layer> kept;
-  for (size_t i = lead; i < items.size();) {
+  for (size_t i = 0; i < items.size();) {
     const uint32_t layer = items[i].fade.layer;
     size_t end = i + 1;
     while (end < items.size() && items[end].fade.layer == layer) ++end;
@@ -249,7 +233,7 @@ void GlRenderer::drawFading(const Viewport& viewport, const std::vector<DrawItem
   }
   layers_ = std::move(kept);  // a layer that no longer fades is let go at once
   shown_ = items;
-  visible_ = std::move(under);
+  visible_.clear();
   shownViewport_ = viewport;
   showFrame(window, std::nullopt);
 }
@@ -354,17 +338,15 @@ std::vector<DrawItem> GlRenderer::visibleOf(const Viewport& viewport, const std:
 // Keeps the backdrop while the frame starts with its items and more follow;
 // makes one of the first `steady` items, those that stood still since the
 // last frame, when something after them moved.
-void GlRenderer::updateBackdrop(const Viewport& viewport, const std::vector<DrawItem>& items, size_t steady,
-                                bool followed) {
-  const size_t room = items.size() + (followed ? 1 : 0);  // the backdrop is less than all that is drawn
+void GlRenderer::updateBackdrop(const Viewport& viewport, const std::vector<DrawItem>& items, size_t steady) {
   if (backdrop_) {
     const std::vector<DrawItem>& under = backdrop_->items;
-    if (sameScreen(backdrop_->viewport, viewport) && under.size() < room &&
+    if (sameScreen(backdrop_->viewport, viewport) && under.size() < items.size() &&
         std::equal(under.begin(), under.end(), items.begin()))
       return;
     backdrop_.reset();
   }
-  if (steady == 0 || steady >= room) return;
+  if (steady == 0 || steady >= items.size()) return;
   const int width = viewport.pixelWidth, height = viewport.pixelHeight;
   Backdrop made{RenderTarget(width, height), {items.begin(), items.begin() + std::ptrdiff_t(steady)}, viewport};
   Binding outer = current_;

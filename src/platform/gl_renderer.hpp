@@ -86,10 +86,7 @@ class GlRenderer : public Renderer {
   std::vector<DrawItem> visibleOf(const Viewport& viewport, const std::vector<DrawItem>& items);
   // The parts of `areas` that the opaque pictures and shapes among `over` leave showing.
   std::vector<Rect> uncovered(const Viewport& viewport, std::span<const DrawItem> over, const std::vector<Rect>& areas);
-  // `followed`: more is drawn over all of `items` (fading layers), so that
-  // all of them may stand in the backdrop.
-  void updateBackdrop(const Viewport& viewport, const std::vector<DrawItem>& items, size_t steady,
-                      bool followed = false);
+  void updateBackdrop(const Viewport& viewport, const std::vector<DrawItem>& items, size_t steady);
   // The pixels in which `after` draws otherwise than `before`; nullopt when
   // that cannot be told (a text of no size).
   Areas changedAreas(const Viewport& viewport, const std::vector<DrawItem>& before, const std::vector<DrawItem>& after);

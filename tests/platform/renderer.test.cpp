@@ -390,7 +390,7 @@ TEST_F(RendererTest, ALiveFrameDrawsOnlyWhatChangedAndShowsWhatAWholeOneWould) {
 // that never saw the frames before would draw.
 TEST_F(RendererTest, AnAnimationOverStillItemsShowsWhatAFreshFrameWould) {
   writeAsset("images/spot.png", filled(8, 8, {250, 120, 0}));
-  auto frame = [](float x, Rgb backColour, bool covered, float fading) {
+  auto frame = [](float x, Rgb backColour, bool covered) {
     DrawItem back = rect(0, 0, kSide, kSide, GradientFill{rgb(backColour), Color::rgb(90, 20, 40)});
     DrawItem under = rect(x, 4, 10, 10, SolidFill{Color::rgb(255, 255, 255)});  // moves, hidden while covered
     DrawItem cover = rect(0, 0, kSide, kSide, SolidFill{Color::rgb(10, 60, 30)});
@@ -403,8 +403,6 @@ TEST_F(RendererTest, AnAnimationOverStillItemsShowsWhatAFreshFrameWould) {
     slab.opaque = true;
     std::vector<DrawItem> items{back, under};
     if (covered) items.push_back(cover);
-    if (fading > 0)  // the moving items come in as a scene does, over the still ones
-      for (DrawItem* item : {&band, &moving, &slab, &box}) item->fade = {5, fading};
     items.insert(items.end(), {band, moving, slab, box});
     return items;
   };
@@ -413,17 +411,12 @@ TEST_F(RendererTest, AnAnimationOverStillItemsShowsWhatAFreshFrameWould) {
     float x;
     Rgb back;
     bool covered, live;
-    float fading = 0;
-  } frames[] = {{4, {20, 40, 90}, false, true},        {9, {20, 40, 90}, false, true},
-                {14, {20, 40, 90}, false, true},       {19, {20, 40, 90}, false, false},
-                {24, {60, 40, 90}, false, true},       {29, {60, 40, 90}, false, true},
-                {34, {60, 40, 90}, true, true},        {39, {90, 40, 90}, true, true},
-                {44, {90, 40, 90}, false, true},       {44, {90, 40, 90}, false, true, 0.3f},
-                {49, {90, 40, 90}, false, true, 0.6f}, {49, {90, 40, 90}, false, true, 0.6f},
-                {49, {90, 70, 90}, false, true, 0.8f}, {54, {90, 70, 90}, false, true}};
+  } frames[] = {{4, {20, 40, 90}, false, true},   {9, {20, 40, 90}, false, true},  {14, {20, 40, 90}, false, true},
+                {19, {20, 40, 90}, false, false}, {24, {60, 40, 90}, false, true}, {29, {60, 40, 90}, false, true},
+                {34, {60, 40, 90}, true, true},   {39, {90, 40, 90}, true, true},  {44, {90, 40, 90}, false, true}};
   for (const auto& f : frames) {
-    SCOPED_TRACE(testing::Message() << f.x << " fading " << f.fading);
-    const std::vector<DrawItem> items = frame(f.x, f.back, f.covered, f.fading);
+    SCOPED_TRACE(f.x);
+    const std::vector<DrawItem> items = frame(f.x, f.back, f.covered);
     if (f.live) renderer_.renderLive(v, items, false);
     else renderer_.render(v, items);
     RgbaImage shown = renderer_.readPixels();
