@@ -418,10 +418,11 @@ art::Recipe cutting() {
   const Ref clip = page.add("cut", ClipPath{.shapes = {path(outline)}});
 
   Element type = group();
+  const std::string dateFront = "No. 4,112  \u00B7  Saturday, 9 October ", dateBack = "  \u00B7  Price 30p";
   type.add(text("The Veyle Courier", {w / 2, 34}, faces::garamond, 26).set("font-weight", "600"),
            rect(12, 42, w - 24, 1.2), rect(12, 44.5, w - 24, 0.4),
-           text(cat("No. 4,112  \u00B7  Saturday, 9 October ", issue, "  \u00B7  Price 30p"), {w / 2, 50.5},
-                faces::courier, 5.4),  // the dateline in the press's plain figures, so the year reads plainly
+           text(cat(dateFront, issue, dateBack), {w / 2, 50.5}, faces::courier,
+                5.4),  // the dateline in the press's plain figures, so the year reads plainly
            rect(12, 53, w - 24, 0.4),
            text("THE VANE THAT TURNS FOR NO WIND", {w / 2, 70}, faces::garamond, 13.5, "middle", 0.3),
            text("Station keeper's last season on the mast; the log is closed", {w / 2, 82}, faces::garamond, 6.6)
@@ -495,8 +496,30 @@ art::Recipe cutting() {
     }
   type.add(photo, text("The station and its mast from the upper farms.", {px, py + ph + 7}, faces::garamond, 5, "start")
                       .set("font-style", "italic"));
+  // The keeper's pencil: the paper's year ringed in the dateline, the years since
+  // the vane went up underlined, and under the notices what she wondered.
+  constexpr Rgb pencil{84, 84, 92};
+  constexpr double figure = 0.6 * 5.4;  // the dateline's letters, all one width
+  auto glyphs = [](const std::string& s) {
+    return static_cast<double>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+  };
+  const double dateStart = w / 2 - figure * (glyphs(dateFront) + 4 + glyphs(dateBack)) / 2;
+  const double yearMid = dateStart + figure * (glyphs(dateFront) + 2);
+  Element marks =
+      group(path(Path()
+                     .move({yearMid - 10, 48})
+                     .curve({yearMid - 11, 43.2}, {yearMid + 10, 42.6}, {yearMid + 11.2, 47.4})
+                     .curve({yearMid + 12.4, 52.8}, {yearMid - 9, 54.2}, {yearMid - 11.6, 49.6})
+                     .quadBy({-0.7, -1.6}, {1.8, -3.2}))
+                .fill("none")
+                .stroke(pencil, 0.6)
+                .round(),
+            path(Path().move({14.5, 105.9}).quad({33, 106.6}, {51, 105.5})).fill("none").stroke(pencil, 0.6).round(),
+            text("\u2026 and the year it went up?", {22, h - 40}, faces::script, 11.5, "start")
+                .fill(pencil)
+                .transform(rotate(-3, {22, h - 40})));
   page.draw(group(path(outline).fill("rgb(222,216,198)").filter(paper), group(type).fill(print).filter(ink).clip(clip),
-                  path(outline).fill("none").stroke("rgb(150,144,128)", 0.6)));
+                  group(marks).opacity(0.92).clip(clip), path(outline).fill("none").stroke("rgb(150,144,128)", 0.6)));
   return art::picture("images/2_25/newspaper.png", page);
 }
 
