@@ -390,9 +390,16 @@ art::Recipe scopeBackground() {
   body.add(
       text("RECEIVER  ·  SCOPE", {kGridLeft + kColumns * kCell / 2, kScreenTop - 26}, faces::garamond, 12, "middle", 3)
           .fill(kBrassLight));
-  for (int r = 0; r <= kRows; ++r)
-    body.add(text(std::to_string(r), {kScreenLeft - 8, kBaseline - r * kCell + 4}, faces::garamond, 11, "middle")
-                 .fill(kBrassDark));
+  // Cut deep and filled dark, with the brass's light catching the lower lip of each figure.
+  for (int r = 0; r <= kRows; ++r) {
+    const Point at{kScreenLeft - 8.5, kBaseline - r * kCell + 5};
+    body.add(
+        text(std::to_string(r), {at.x + 0.5, at.y + 0.8}, faces::garamond, 14, "middle")
+            .set("font-weight", "600")
+            .fill(Rgb{236, 206, 140})
+            .opacity(0.55),
+        text(std::to_string(r), at, faces::garamond, 14, "middle").set("font-weight", "600").fill(Rgb{38, 26, 12}));
+  }
   body.add(rect(kGridLeft + 25, 466, 200, 30).rx(3).filter(brass),
            rect(kGridLeft + 25, 466, 200, 30).rx(3).fill("none").stroke(kBrassDark, 1),
            text("VEYLE RIDGE  ·  RECEIVER 2", {kGridLeft + 125, 485}, faces::garamond, 10, "middle", 1)
