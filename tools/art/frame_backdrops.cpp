@@ -3,13 +3,15 @@
 // promotion, the red enamel sign of the rate prompt and its deeper
 // twin with a fired border for the chapter gate, the settings card printed on
 // a sheet of paper with its wooden rail, and the enamel plate each chapter
-// button is set in, sealed in wax while its chapter is closed. All of them
+// button is set in, sealed in wax while its chapter is closed, and the
+// operator's pocket watch left on the blotter under the menu. All of them
 // take their light from the lamp at the upper left.
 //
 // The grounds are 384 x 700 points, drawn centred on the canvas: enough to
 // reach every edge of a screen from 3:4 to 19.5:9 without being stretched.
 #include <cmath>
 #include <iterator>
+#include <numbers>
 #include <vector>
 
 #include "pictures.hpp"
@@ -390,10 +392,80 @@ Recipe plate(bool sealed) {
   return picture(sealed ? "images/chapter_plate_sealed.png" : "images/chapter_plate.png", p);
 }
 
+// The night operator's pocket watch, left open on the blotter at the foot of
+// the chapter menu: a brass case with its bow and crown, a mist enamel dial
+// with steel hours and hands, the lamp caught on the case at the upper left,
+// and its chain run out in a loose curve beside it.
+Recipe pocketWatch() {
+  constexpr double size = 96, r = 30;
+  constexpr Point c{size / 2 - 4, size / 2 + 6};
+  Picture p(size, size);
+  const Ref soft = p.add("soft", softBlur(2.6, 0.25));
+  const Ref brass = p.add(
+      "brass", LinearGradient{.from = {0, 0},
+                              .to = {1, 1},
+                              .stops = {{0, Rgb{236, 208, 146}}, {0.4, Rgb{176, 140, 82}}, {1, Rgb{82, 58, 28}}}});
+  const Ref dial = p.add(
+      "dial", RadialGradient{
+                  .centre = {0.4, 0.36}, .radius = 0.8, .stops = {{0, Rgb{242, 236, 222}}, {1, Rgb{198, 188, 168}}}});
+  const Ref gloss = p.add(
+      "gloss", LinearGradient{.to = {0.4, 1}, .stops = {{0, Rgb{255, 255, 255}, 0.35}, {1, Rgb{255, 255, 255}, 0}}});
+  const Ref grain = p.add("grain", grainFilter(0.03, 57));
+  const Rgb steel = palette::steel, deep{52, 36, 16}, lit{255, 238, 196};
+  const Point bow = polar(c, r + 6, 20);
+
+  // The chain: links along a curve from the bow down to the right, in shadow first.
+  Element chain = group();
+  Element chainShadow = group();
+  auto along = [&](double t) {
+    return Point{bow.x + 5 + 24 * t + 6 * std::sin(t * 3.1), bow.y + 3 + 44 * t * t + 10 * t};
+  };
+  constexpr int links = 24;
+  for (int i = 0; i < links; ++i) {
+    const double t = i / (links - 1.0);
+    const Point at = along(t), next = along(t + 0.01);
+    const double turn = std::atan2(next.y - at.y, next.x - at.x) * 180 / std::numbers::pi;
+    // Links alternate: one lies flat and shows its ring, the next stands on edge.
+    const double across = i % 2 ? 0.5 : 1.3;
+    chainShadow.add(ellipse({at.x + 1.2, at.y + 2}, 1.9, across)
+                        .fill(Rgb{0, 0, 0})
+                        .transform(rotate(turn, {at.x + 1.2, at.y + 2})));
+    chain.add(ellipse(at, 1.9, across)
+                  .fill("none")
+                  .stroke(i % 2 ? Rgb{150, 118, 66} : Rgb{204, 170, 108}, 0.8)
+                  .transform(rotate(turn, at)));
+  }
+  p.draw(group(chainShadow).opacity(0.5).filter(soft));
+  p.draw(circle({c.x + 2, c.y + 3.5}, r + 1).fill(Rgb{0, 0, 0}).opacity(0.6).filter(soft));
+  p.draw(chain);
+
+  Element watch = group(
+      // The bow and the crown above the case.
+      circle(bow, 5.2).fill("none").stroke(deep, 2.6), circle(bow, 5.2).fill("none").stroke(Rgb{200, 166, 104}, 1.6),
+      rect(polar(c, r + 1, 20).x - 3, polar(c, r + 1, 20).y - 3.5, 6, 5)
+          .rx(1)
+          .fill(brass)
+          .transform(rotate(20, polar(c, r + 1, 20))),
+      circle(c, r).fill(brass), circle(c, r - 0.5).fill("none").stroke(lit, 0.7).opacity(0.5),
+      circle(c, r - 3.6).fill(deep), circle(c, r - 4.2).fill(dial),
+      circle(c, r - 7).fill("none").stroke(steel, 0.4).opacity(0.7));
+  for (int i = 0; i < 60; ++i) {
+    const bool hour = i % 5 == 0;
+    watch.add(line(polar(c, r - 7, i * 6), polar(c, r - (hour ? 10.5 : 8.4), i * 6)).stroke(steel, hour ? 1.1 : 0.4));
+  }
+  // Ten past ten, the hands' own rest.
+  watch.add(line(polar(c, 3, 125), polar(c, 13, 305)).stroke(steel, 1.6).cap("round"),
+            line(polar(c, 3, 240), polar(c, 19, 60)).stroke(steel, 1).cap("round"), circle(c, 1.6).fill(steel),
+            circle(c, 0.6).fill(lit));
+  watch.add(ellipse({c.x - 8, c.y - 12}, 14, 8).fill(gloss).transform(rotate(-30, {c.x - 8, c.y - 12})));
+  p.draw(watch.filter(grain));
+  return picture("images/frame_watch.png", p);
+}
+
 }  // namespace
 }  // namespace art::frame
 
 std::vector<art::Recipe> frameBackdropPictures() {
   using namespace art::frame;
-  return {desk(), enamel(false), enamel(true), paper(), rail(), paperBand(), plate(false), plate(true)};
+  return {desk(), enamel(false), enamel(true), paper(), rail(), paperBand(), plate(false), plate(true), pocketWatch()};
 }
