@@ -23,6 +23,8 @@ namespace {
 using namespace svg;
 
 constexpr double kWidth = 384, kHeight = 700;
+// The settings card's print: taller than the tallest screen by its margins.
+constexpr double kCardPrintHeight = 700;
 
 // The lamp's warm pool, high on the left.
 RadialGradient lampPool(double strength) {
@@ -191,9 +193,10 @@ Recipe enamel(bool gate) {
 
 // A sheet of good paper under the lamp: mist with fibre, warmer and lighter
 // where the light falls, shaded away from it. The station printed its
-// settings card on it in steel ink: a ruled frame ticked every 12 points,
-// the vane at the head between double rules, a mark beside each volume (a note for the music, a speaker for the sounds)
-// and the station's round stamp at the foot, pressed in faded red.
+// settings card on it in steel ink: a mark beside each volume (a note for the
+// music, a speaker for the sounds), each in a printed box. The card's ruled
+// frame, its head and its stamp are printed over it apart (`cardPrint`), so
+// that they meet the screen's edges on every shape.
 Recipe paper() {
   constexpr double dx = (kWidth - 320) / 2, dy = (kHeight - 480) / 2;  // canvas point to picture unit
   Picture p(kWidth, kHeight);
@@ -206,38 +209,8 @@ Recipe paper() {
   const Ref ink = p.add("ink", inkFilter(55));
   const Ref grain = p.add("grain", grainFilter(0.04, 46));
   const Rgb steel = palette::steel;
-  constexpr double left = dx + 8, right = dx + 312, top = dy + 8, bottom = dy + 472;
 
   Element print = group();
-  // A scale of 12 points ticked along the inner rule, longer every fifth.
-  for (double x = left + 12; x < right - 1; x += 12) {
-    const double tick = std::fmod(x - left, 60) < 1 ? 4 : 2;
-    print.add(line({x, top + 3}, {x, top + 3 + tick}).stroke(steel, 0.4));
-    print.add(line({x, bottom - 3}, {x, bottom - 3 - tick}).stroke(steel, 0.4));
-  }
-  for (double y = top + 12; y < bottom - 1; y += 12) {
-    const double tick = std::fmod(y - top, 60) < 1 ? 4 : 2;
-    print.add(line({left + 3, y}, {left + 3 + tick, y}).stroke(steel, 0.4));
-    print.add(line({right - 3, y}, {right - 3 - tick, y}).stroke(steel, 0.4));
-  }
-  print.add(rect(left, top, right - left, bottom - top).fill("none").stroke(steel, 1.1));
-  print.add(rect(left + 3, top + 3, right - left - 6, bottom - top - 6).fill("none").stroke(steel, 0.4));
-  // The head: double rules either side of the vane.
-  const double head = dy + 22, mid = dx + 160;
-  for (double side : {-1.0, 1.0}) {
-    print.add(line({mid + side * 36, head - 1.6}, {mid + side * 134, head - 1.6}).stroke(steel, 0.8));
-    print.add(line({mid + side * 36, head + 1.6}, {mid + side * 134, head + 1.6}).stroke(steel, 0.4));
-  }
-  print.add(group(line({mid - 20, head}, {mid + 16, head}).stroke(steel, 1),
-                  polygon({{mid + 13, head - 3.6}, {mid + 22, head}, {mid + 13, head + 3.6}}).fill(steel),
-                  polygon({{mid - 24, head - 4.4},
-                           {mid - 17, head - 4.4},
-                           {mid - 13.5, head},
-                           {mid - 17, head + 4.4},
-                           {mid - 24, head + 4.4},
-                           {mid - 20.5, head}})
-                      .fill(steel),
-                  circle({mid, head}, 2).fill(Rgb{240, 238, 232}).stroke(steel, 0.9)));
   // Beside the music's slider a note, beside the sounds' a speaker, each in a printed box.
   const double markX = dx + 30, musicY = dy + 58, soundY = dy + 106;
   for (double y : {musicY, soundY}) print.add(rect(markX - 11, y - 11, 22, 22).rx(2).fill("none").stroke(steel, 0.8));
@@ -263,9 +236,63 @@ Recipe paper() {
                       .fill("none")
                       .stroke(steel, 1)
                       .cap("round")));
+
+  p.draw(group(rect(0, 0, kWidth, kHeight).fill(Rgb{240, 238, 232}),
+               rect(0, 0, kWidth, kHeight).fill(Rgb{244, 242, 236}).filter(fibre).opacity(0.45),
+               group(print).opacity(0.8).filter(ink), rect(0, 0, kWidth, kHeight).fill(lamp),
+               rect(0, 0, kWidth, kHeight).fill(shade))
+             .filter(grain));
+  return picture("images/frame_paper.jpg", p, Format::Jpeg);
+}
+
+// The settings card's print, on clear ground: a ruled frame ticked every 12
+// points, the vane at the head between double rules, and at the foot a rule
+// and the station's round stamp in faded red. It is taller than any screen;
+// the game shows its upper part from the screen's top edge and its lower part
+// up from the bottom edge, and the walnut rail hides where the two meet.
+Recipe cardPrint() {
+  constexpr double w = 320, h = kCardPrintHeight;
+  Picture p(w, h);
+  const Ref ink = p.add("ink", inkFilter(55));
+  const Rgb steel = palette::steel;
+  constexpr double left = 8, right = 312, top = 8, bottom = h - 8;
+
+  Element print = group();
+  // A scale of 12 points ticked along the inner rule, longer every fifth,
+  // counted from the top along the sides and from each corner along the ends.
+  for (double x = left + 12; x < right - 1; x += 12) {
+    const double tick = std::fmod(x - left, 60) < 1 ? 4 : 2;
+    print.add(line({x, top + 3}, {x, top + 3 + tick}).stroke(steel, 0.4));
+    print.add(line({x, bottom - 3}, {x, bottom - 3 - tick}).stroke(steel, 0.4));
+  }
+  for (double d = 12; d < h / 2; d += 12) {
+    const double tick = std::fmod(d, 60) < 1 ? 4 : 2;
+    for (double y : {top + d, bottom - d}) {
+      print.add(line({left + 3, y}, {left + 3 + tick, y}).stroke(steel, 0.4));
+      print.add(line({right - 3, y}, {right - 3 - tick, y}).stroke(steel, 0.4));
+    }
+  }
+  print.add(rect(left, top, right - left, bottom - top).fill("none").stroke(steel, 1.1));
+  print.add(rect(left + 3, top + 3, right - left - 6, bottom - top - 6).fill("none").stroke(steel, 0.4));
+  // The head: double rules either side of the vane.
+  const double head = 22, mid = 160;
+  for (double side : {-1.0, 1.0}) {
+    print.add(line({mid + side * 36, head - 1.6}, {mid + side * 134, head - 1.6}).stroke(steel, 0.8));
+    print.add(line({mid + side * 36, head + 1.6}, {mid + side * 134, head + 1.6}).stroke(steel, 0.4));
+  }
+  print.add(group(line({mid - 20, head}, {mid + 16, head}).stroke(steel, 1),
+                  polygon({{mid + 13, head - 3.6}, {mid + 22, head}, {mid + 13, head + 3.6}}).fill(steel),
+                  polygon({{mid - 24, head - 4.4},
+                           {mid - 17, head - 4.4},
+                           {mid - 13.5, head},
+                           {mid - 17, head + 4.4},
+                           {mid - 24, head + 4.4},
+                           {mid - 20.5, head}})
+                      .fill(steel),
+                  circle({mid, head}, 2).fill(Rgb{240, 238, 232}).stroke(steel, 0.9)));
   // The foot: a rule across under the back button's row, and the stamp.
-  print.add(line({left + 14, dy + 400}, {right - 14, dy + 400}).stroke(steel, 0.5).opacity(0.7));
-  const Point stamp{dx + 262, dy + 432};
+  print.add(line({left + 14, h - 80}, {right - 14, h - 80}).stroke(steel, 0.5).opacity(0.7));
+  const Point stamp{262, h - 48};
   const Rgb red{176, 52, 40};
   Element seal =
       group(circle(stamp, 22).fill("none").stroke(red, 1.6), circle(stamp, 18.5).fill("none").stroke(red, 0.6));
@@ -277,13 +304,8 @@ Recipe paper() {
                  .fill(red));
   }
   print.add(group(seal).opacity(0.55).transform(rotate(-12, stamp)));
-
-  p.draw(group(rect(0, 0, kWidth, kHeight).fill(Rgb{240, 238, 232}),
-               rect(0, 0, kWidth, kHeight).fill(Rgb{244, 242, 236}).filter(fibre).opacity(0.45),
-               group(print).opacity(0.8).filter(ink), rect(0, 0, kWidth, kHeight).fill(lamp),
-               rect(0, 0, kWidth, kHeight).fill(shade))
-             .filter(grain));
-  return picture("images/frame_paper.jpg", p, Format::Jpeg);
+  p.draw(group(print).opacity(0.8).filter(ink));
+  return picture("images/frame_card.png", p);
 }
 
 // The rail the settings' page buttons stand on: a strip of the same walnut,
@@ -467,5 +489,6 @@ Recipe pocketWatch() {
 
 std::vector<art::Recipe> frameBackdropPictures() {
   using namespace art::frame;
-  return {desk(), enamel(false), enamel(true), paper(), rail(), paperBand(), plate(false), plate(true), pocketWatch()};
+  return {desk(), enamel(false), enamel(true), paper(),     cardPrint(),
+          rail(), paperBand(),   plate(false), plate(true), pocketWatch()};
 }
