@@ -113,7 +113,7 @@ void TitleOverlays::settingsOverlay() {
     b->name = what;
   }
   overlay->text("Stuck? Maybe your friends can help?", kCenterX, kCaptionY,
-                TextStyle{.font = game_.fonts.Range, .size = 9}, kBlack);
+                TextStyle{.font = game_.fonts.Range, .size = 8}, kBlack);
 
   const std::pair<const char*, void (TitleOverlays::*)()> doors[3] = {{"credits", &TitleOverlays::creditsOverlay},
                                                                       {"rate", &TitleOverlays::rateOverlay},
