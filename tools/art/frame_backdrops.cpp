@@ -417,7 +417,9 @@ Recipe plate(bool sealed) {
 // The night operator's pocket watch, left open on the blotter at the foot of
 // the chapter menu: a brass case with its bow and crown, a mist enamel dial
 // with steel hours and hands, the lamp caught on the case at the upper left,
-// and its chain run out in a loose curve beside it.
+// and its chain run out in a loose curve beside it. It is drawn without
+// grain, which on so small a thing shows only as speckle and costs the
+// shared pictures bytes.
 Recipe pocketWatch() {
   constexpr double size = 96, r = 30;
   constexpr Point c{size / 2 - 4, size / 2 + 6};
@@ -432,7 +434,6 @@ Recipe pocketWatch() {
                   .centre = {0.4, 0.36}, .radius = 0.8, .stops = {{0, Rgb{242, 236, 222}}, {1, Rgb{198, 188, 168}}}});
   const Ref gloss = p.add(
       "gloss", LinearGradient{.to = {0.4, 1}, .stops = {{0, Rgb{255, 255, 255}, 0.35}, {1, Rgb{255, 255, 255}, 0}}});
-  const Ref grain = p.add("grain", grainFilter(0.03, 57));
   const Rgb steel = palette::steel, deep{52, 36, 16}, lit{255, 238, 196};
   const Point bow = polar(c, r + 6, 20);
 
@@ -480,7 +481,7 @@ Recipe pocketWatch() {
             line(polar(c, 3, 240), polar(c, 19, 60)).stroke(steel, 1).cap("round"), circle(c, 1.6).fill(steel),
             circle(c, 0.6).fill(lit));
   watch.add(ellipse({c.x - 8, c.y - 12}, 14, 8).fill(gloss).transform(rotate(-30, {c.x - 8, c.y - 12})));
-  p.draw(watch.filter(grain));
+  p.draw(watch);
   return picture("images/frame_watch.png", p);
 }
 
