@@ -9,7 +9,9 @@ inline constexpr float kStartY = 250;
 inline constexpr float kSettingsY = 355;  // every back button stands here too
 inline constexpr float kPromoY = 410;
 inline constexpr float kLoadingY = 455;
-inline constexpr float kChapterY[4] = {45, 120, 195, 270};
+// The chapter column stands clear of the top edge on the squarest screens and
+// clear of the back button under it.
+inline constexpr float kChapterY[4] = {56, 128, 200, 272};
 inline constexpr float kGateMarkY = 90, kGateTextY = 200, kGateAnywayY = 300;
 
 }  // namespace qv::app::layout

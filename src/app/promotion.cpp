@@ -14,7 +14,7 @@ namespace {
 using layout::kCenterX;
 
 constexpr float kLoadingY = 12, kArtY = 76, kTheY = 136, kWordY = 158, kTitleY = 208, kCopyY = 246, kDownloadY = 296;
-constexpr float kLensSide = 100, kLensMargin = 8;
+constexpr float kLensSide = 76, kLensFromMiddle = 82, kLensMargin = 4;
 
 class Promotion : public Scene {
  public:
@@ -30,10 +30,10 @@ class Promotion : public Scene {
     static const std::vector<std::string> titleFrames = flipBookFrames("images/sprites/vorlasse", 38, 3);
     auto loading = p.flipBook(loadingFrames, 20, 20, kCenterX, kLoadingY);
     loading->play(FlipBook::Mode::Forever);
-    // A lens of the other game's lighthouses lies whole on the desk in the
-    // screen's lower right corner, right of the back button.
-    const float lensMiddle = kLensSide / 2 + kLensMargin;
-    auto lens = p.image("images/vorlasse_lens.png", kLensSide, kLensSide, g.right - lensMiddle, g.bottom - lensMiddle);
+    // A lens of the other game's lighthouses lies whole on the blotter at the
+    // foot of the screen, right of the back button and clear of its tooled edge.
+    auto lens = p.image("images/vorlasse_lens.png", kLensSide, kLensSide, kCenterX + kLensFromMiddle,
+                        g.bottom - kLensSide / 2 - kLensMargin);
     lens->alpha = 0;
     lens->tween({.alpha = 1, .time = 900, .easing = Easing::OutQuad});
     auto art = p.image("images/vorlasse_art.png", 177, 104, kCenterX, kArtY);

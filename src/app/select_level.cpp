@@ -26,6 +26,10 @@ constexpr float kTurnMs = 20000, kStartRadius = 40;
 constexpr float kPulseMs = 2000, kPulseFrom = 0.6f, kPulseDelayMs = 1000;
 constexpr float kFastestTickMs = 1000.f / 60, kSlowestTickMs = 100;
 
+// The watch on the chapter menu's desk: its side, and its place from the
+// middle and from the screen's foot.
+constexpr float kWatchSide = 80, kWatchFromMiddle = 82, kWatchMargin = 4;
+
 // Whether the system offers its own store-review prompt: iOS 10.3 and later.
 bool hasReviewPrompt(const DeviceInfo& d) {
   if (d.platformName != "ios") return false;
@@ -252,6 +256,12 @@ class SelectLevel : public Scene {
     desk_ = view().image("images/frame_desk.jpg", 384, 700, g.middleX, g.middleY);
     desk_->alpha = 0;
     desk_->tween({.alpha = 1, .time = 500});
+    // The operator's watch lies open on the blotter at the foot of the screen,
+    // left of the back button, wherever the screen ends.
+    watch_ = view().image("images/frame_watch.png", kWatchSide, kWatchSide, kCenterX - kWatchFromMiddle,
+                          g.bottom - kWatchSide / 2 - kWatchMargin);
+    watch_->alpha = 0;
+    watch_->tween({.alpha = 1, .time = 500, .delay = 300});
     back_ = backButton(view(), kCenterX, kSettingsY, [this] { closeMenu(); });
     back_->setScale(0.01f);
     back_->tween(TweenSpec{.time = 500, .delay = 500, .easing = Easing::OutBack}.scale(1));
@@ -286,6 +296,7 @@ class SelectLevel : public Scene {
       if (c) c->removeSelf();
     for (auto& plate : plates_)
       if (plate) plate->removeSelf();
+    if (watch_) watch_->removeSelf();
     if (desk_) {
       desk_->tween({.alpha = 0, .time = 500});
       timers_.after(500, desk_.owner(), [desk = desk_] {
@@ -410,7 +421,7 @@ class SelectLevel : public Scene {
   Ref<PushButton> settings_, promoOuter_, back_;
   std::array<Ref<PushButton>, 4> chapters_;
   std::array<Ref<ImageNode>, 4> plates_;
-  Ref<ImageNode> desk_;
+  Ref<ImageNode> desk_, watch_;
   TweenHandle theFade_;
   std::unique_ptr<TitleOverlays> overlays_;
 };

@@ -20,7 +20,8 @@ using namespace layout;
 constexpr float kMusicY = 58, kSoundY = 106, kDividerY = 146, kShareY = 188, kCaptionY = 227;
 constexpr float kBandY = 280, kBandHeight = 80;
 constexpr float kSliderWidth = 220;
-constexpr float kTextTopMargin = 24;  // the least room above the text of the rate and more pages
+constexpr float kCardPrintHeight = 700;  // the settings card's print, taller than any screen
+constexpr float kTextTopMargin = 24;     // the least room above the text of the rate and more pages
 
 constexpr Color kMist = Color::rgb(236, 236, 236);
 constexpr Color kBlack = Color::rgb(0, 0, 0);
@@ -83,6 +84,15 @@ void TitleOverlays::settingsOverlay() {
   // A sheet of paper under the lamp, the page buttons on a walnut rail across it.
   auto sheet = overlay->image("images/frame_paper.jpg", 384, 700, g.middleX, g.middleY);
   swallowTouches(*sheet);
+  // The card's print meets the screen's edges: its upper part hangs from the
+  // top edge, its lower part stands on the bottom one, and the rail covers
+  // where they meet.
+  auto upper = overlay->group();
+  upper->clip = Rect{g.left, g.top, g.width, kBandY - g.top};
+  upper->image("images/frame_card.png", 320, kCardPrintHeight, kCenterX, g.top + kCardPrintHeight / 2);
+  auto lower = overlay->group();
+  lower->clip = Rect{g.left, kBandY, g.width, g.bottom - kBandY};
+  lower->image("images/frame_card.png", 320, kCardPrintHeight, kCenterX, g.bottom - kCardPrintHeight / 2);
   overlay->image("images/frame_rail.png", 384, 92, g.middleX, kBandY + 2);
   volumeSlider(*overlay, "images/slidersheet.png", "vol_music", kMusicY, true);
   volumeSlider(*overlay, "images/slidersheet2.png", "vol_sound", kSoundY, false);
@@ -103,7 +113,7 @@ void TitleOverlays::settingsOverlay() {
     b->name = what;
   }
   overlay->text("Stuck? Maybe your friends can help?", kCenterX, kCaptionY,
-                TextStyle{.font = game_.fonts.Range, .size = 9}, kBlack);
+                TextStyle{.font = game_.fonts.Range, .size = 8}, kBlack);
 
   const std::pair<const char*, void (TitleOverlays::*)()> doors[3] = {{"credits", &TitleOverlays::creditsOverlay},
                                                                       {"rate", &TitleOverlays::rateOverlay},

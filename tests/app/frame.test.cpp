@@ -37,7 +37,7 @@ struct Frame : DrivenGame {
   void chapter(int s) {
     run("tap 160 250");
     run("wait 2200");
-    run("tap 160 " + std::to_string(45 + 75 * (s - 1)));
+    run("tap 160 " + std::to_string(56 + 72 * (s - 1)));
     run("wait 1200");
   }
   std::string scene() { return run("state")["scene"]; }
@@ -105,7 +105,7 @@ TEST_F(Frame, TheGateGuardsAChapterNotReachedUntilThePlayerGoesOnAnyway) {
   run("tap 160 355");                 // its back button
   run("wait 600");
   EXPECT_EQ(scene(), "selectLevel");
-  run("tap 160 195");  // the menu stayed: chapter 3 again
+  run("tap 160 200");  // the menu stayed: chapter 3 again
   run("wait 400");
   run("tap 160 300");  // continue anyway
   run("wait 600");

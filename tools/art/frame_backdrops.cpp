@@ -3,13 +3,15 @@
 // promotion, the red enamel sign of the rate prompt and its deeper
 // twin with a fired border for the chapter gate, the settings card printed on
 // a sheet of paper with its wooden rail, and the enamel plate each chapter
-// button is set in, sealed in wax while its chapter is closed. All of them
+// button is set in, sealed in wax while its chapter is closed, and the
+// operator's pocket watch left on the blotter under the menu. All of them
 // take their light from the lamp at the upper left.
 //
 // The grounds are 384 x 700 points, drawn centred on the canvas: enough to
 // reach every edge of a screen from 3:4 to 19.5:9 without being stretched.
 #include <cmath>
 #include <iterator>
+#include <numbers>
 #include <vector>
 
 #include "pictures.hpp"
@@ -21,6 +23,8 @@ namespace {
 using namespace svg;
 
 constexpr double kWidth = 384, kHeight = 700;
+// The settings card's print: taller than the tallest screen by its margins.
+constexpr double kCardPrintHeight = 700;
 
 // The lamp's warm pool, high on the left.
 RadialGradient lampPool(double strength) {
@@ -189,9 +193,10 @@ Recipe enamel(bool gate) {
 
 // A sheet of good paper under the lamp: mist with fibre, warmer and lighter
 // where the light falls, shaded away from it. The station printed its
-// settings card on it in steel ink: a ruled frame ticked every 12 points,
-// the vane at the head between double rules, a mark beside each volume (a note for the music, a speaker for the sounds)
-// and the station's round stamp at the foot, pressed in faded red.
+// settings card on it in steel ink: a mark beside each volume (a note for the
+// music, a speaker for the sounds), each in a printed box. The card's ruled
+// frame, its head and its stamp are printed over it apart (`cardPrint`), so
+// that they meet the screen's edges on every shape.
 Recipe paper() {
   constexpr double dx = (kWidth - 320) / 2, dy = (kHeight - 480) / 2;  // canvas point to picture unit
   Picture p(kWidth, kHeight);
@@ -204,38 +209,8 @@ Recipe paper() {
   const Ref ink = p.add("ink", inkFilter(55));
   const Ref grain = p.add("grain", grainFilter(0.04, 46));
   const Rgb steel = palette::steel;
-  constexpr double left = dx + 8, right = dx + 312, top = dy + 8, bottom = dy + 472;
 
   Element print = group();
-  // A scale of 12 points ticked along the inner rule, longer every fifth.
-  for (double x = left + 12; x < right - 1; x += 12) {
-    const double tick = std::fmod(x - left, 60) < 1 ? 4 : 2;
-    print.add(line({x, top + 3}, {x, top + 3 + tick}).stroke(steel, 0.4));
-    print.add(line({x, bottom - 3}, {x, bottom - 3 - tick}).stroke(steel, 0.4));
-  }
-  for (double y = top + 12; y < bottom - 1; y += 12) {
-    const double tick = std::fmod(y - top, 60) < 1 ? 4 : 2;
-    print.add(line({left + 3, y}, {left + 3 + tick, y}).stroke(steel, 0.4));
-    print.add(line({right - 3, y}, {right - 3 - tick, y}).stroke(steel, 0.4));
-  }
-  print.add(rect(left, top, right - left, bottom - top).fill("none").stroke(steel, 1.1));
-  print.add(rect(left + 3, top + 3, right - left - 6, bottom - top - 6).fill("none").stroke(steel, 0.4));
-  // The head: double rules either side of the vane.
-  const double head = dy + 22, mid = dx + 160;
-  for (double side : {-1.0, 1.0}) {
-    print.add(line({mid + side * 36, head - 1.6}, {mid + side * 134, head - 1.6}).stroke(steel, 0.8));
-    print.add(line({mid + side * 36, head + 1.6}, {mid + side * 134, head + 1.6}).stroke(steel, 0.4));
-  }
-  print.add(group(line({mid - 20, head}, {mid + 16, head}).stroke(steel, 1),
-                  polygon({{mid + 13, head - 3.6}, {mid + 22, head}, {mid + 13, head + 3.6}}).fill(steel),
-                  polygon({{mid - 24, head - 4.4},
-                           {mid - 17, head - 4.4},
-                           {mid - 13.5, head},
-                           {mid - 17, head + 4.4},
-                           {mid - 24, head + 4.4},
-                           {mid - 20.5, head}})
-                      .fill(steel),
-                  circle({mid, head}, 2).fill(Rgb{240, 238, 232}).stroke(steel, 0.9)));
   // Beside the music's slider a note, beside the sounds' a speaker, each in a printed box.
   const double markX = dx + 30, musicY = dy + 58, soundY = dy + 106;
   for (double y : {musicY, soundY}) print.add(rect(markX - 11, y - 11, 22, 22).rx(2).fill("none").stroke(steel, 0.8));
@@ -261,9 +236,63 @@ Recipe paper() {
                       .fill("none")
                       .stroke(steel, 1)
                       .cap("round")));
+
+  p.draw(group(rect(0, 0, kWidth, kHeight).fill(Rgb{240, 238, 232}),
+               rect(0, 0, kWidth, kHeight).fill(Rgb{244, 242, 236}).filter(fibre).opacity(0.45),
+               group(print).opacity(0.8).filter(ink), rect(0, 0, kWidth, kHeight).fill(lamp),
+               rect(0, 0, kWidth, kHeight).fill(shade))
+             .filter(grain));
+  return picture("images/frame_paper.jpg", p, Format::Jpeg);
+}
+
+// The settings card's print, on clear ground: a ruled frame ticked every 12
+// points, the vane at the head between double rules, and at the foot a rule
+// and the station's round stamp in faded red. It is taller than any screen;
+// the game shows its upper part from the screen's top edge and its lower part
+// up from the bottom edge, and the walnut rail hides where the two meet.
+Recipe cardPrint() {
+  constexpr double w = 320, h = kCardPrintHeight;
+  Picture p(w, h);
+  const Ref ink = p.add("ink", inkFilter(55));
+  const Rgb steel = palette::steel;
+  constexpr double left = 8, right = 312, top = 8, bottom = h - 8;
+
+  Element print = group();
+  // A scale of 12 points ticked along the inner rule, longer every fifth,
+  // counted from the top along the sides and from each corner along the ends.
+  for (double x = left + 12; x < right - 1; x += 12) {
+    const double tick = std::fmod(x - left, 60) < 1 ? 4 : 2;
+    print.add(line({x, top + 3}, {x, top + 3 + tick}).stroke(steel, 0.4));
+    print.add(line({x, bottom - 3}, {x, bottom - 3 - tick}).stroke(steel, 0.4));
+  }
+  for (double d = 12; d < h / 2; d += 12) {
+    const double tick = std::fmod(d, 60) < 1 ? 4 : 2;
+    for (double y : {top + d, bottom - d}) {
+      print.add(line({left + 3, y}, {left + 3 + tick, y}).stroke(steel, 0.4));
+      print.add(line({right - 3, y}, {right - 3 - tick, y}).stroke(steel, 0.4));
+    }
+  }
+  print.add(rect(left, top, right - left, bottom - top).fill("none").stroke(steel, 1.1));
+  print.add(rect(left + 3, top + 3, right - left - 6, bottom - top - 6).fill("none").stroke(steel, 0.4));
+  // The head: double rules either side of the vane.
+  const double head = 22, mid = 160;
+  for (double side : {-1.0, 1.0}) {
+    print.add(line({mid + side * 36, head - 1.6}, {mid + side * 134, head - 1.6}).stroke(steel, 0.8));
+    print.add(line({mid + side * 36, head + 1.6}, {mid + side * 134, head + 1.6}).stroke(steel, 0.4));
+  }
+  print.add(group(line({mid - 20, head}, {mid + 16, head}).stroke(steel, 1),
+                  polygon({{mid + 13, head - 3.6}, {mid + 22, head}, {mid + 13, head + 3.6}}).fill(steel),
+                  polygon({{mid - 24, head - 4.4},
+                           {mid - 17, head - 4.4},
+                           {mid - 13.5, head},
+                           {mid - 17, head + 4.4},
+                           {mid - 24, head + 4.4},
+                           {mid - 20.5, head}})
+                      .fill(steel),
+                  circle({mid, head}, 2).fill(Rgb{240, 238, 232}).stroke(steel, 0.9)));
   // The foot: a rule across under the back button's row, and the stamp.
-  print.add(line({left + 14, dy + 400}, {right - 14, dy + 400}).stroke(steel, 0.5).opacity(0.7));
-  const Point stamp{dx + 262, dy + 432};
+  print.add(line({left + 14, h - 80}, {right - 14, h - 80}).stroke(steel, 0.5).opacity(0.7));
+  const Point stamp{262, h - 48};
   const Rgb red{176, 52, 40};
   Element seal =
       group(circle(stamp, 22).fill("none").stroke(red, 1.6), circle(stamp, 18.5).fill("none").stroke(red, 0.6));
@@ -275,13 +304,8 @@ Recipe paper() {
                  .fill(red));
   }
   print.add(group(seal).opacity(0.55).transform(rotate(-12, stamp)));
-
-  p.draw(group(rect(0, 0, kWidth, kHeight).fill(Rgb{240, 238, 232}),
-               rect(0, 0, kWidth, kHeight).fill(Rgb{244, 242, 236}).filter(fibre).opacity(0.45),
-               group(print).opacity(0.8).filter(ink), rect(0, 0, kWidth, kHeight).fill(lamp),
-               rect(0, 0, kWidth, kHeight).fill(shade))
-             .filter(grain));
-  return picture("images/frame_paper.jpg", p, Format::Jpeg);
+  p.draw(group(print).opacity(0.8).filter(ink));
+  return picture("images/frame_card.png", p);
 }
 
 // The rail the settings' page buttons stand on: a strip of the same walnut,
@@ -390,10 +414,82 @@ Recipe plate(bool sealed) {
   return picture(sealed ? "images/chapter_plate_sealed.png" : "images/chapter_plate.png", p);
 }
 
+// The night operator's pocket watch, left open on the blotter at the foot of
+// the chapter menu: a brass case with its bow and crown, a mist enamel dial
+// with steel hours and hands, the lamp caught on the case at the upper left,
+// and its chain run out in a loose curve beside it. It is drawn without
+// grain, which on so small a thing shows only as speckle and costs the
+// shared pictures bytes.
+Recipe pocketWatch() {
+  constexpr double size = 96, r = 30;
+  constexpr Point c{size / 2 - 4, size / 2 + 6};
+  Picture p(size, size);
+  const Ref soft = p.add("soft", softBlur(2.6, 0.25));
+  const Ref brass = p.add(
+      "brass", LinearGradient{.from = {0, 0},
+                              .to = {1, 1},
+                              .stops = {{0, Rgb{236, 208, 146}}, {0.4, Rgb{176, 140, 82}}, {1, Rgb{82, 58, 28}}}});
+  const Ref dial = p.add(
+      "dial", RadialGradient{
+                  .centre = {0.4, 0.36}, .radius = 0.8, .stops = {{0, Rgb{242, 236, 222}}, {1, Rgb{198, 188, 168}}}});
+  const Ref gloss = p.add(
+      "gloss", LinearGradient{.to = {0.4, 1}, .stops = {{0, Rgb{255, 255, 255}, 0.35}, {1, Rgb{255, 255, 255}, 0}}});
+  const Rgb steel = palette::steel, deep{52, 36, 16}, lit{255, 238, 196};
+  const Point bow = polar(c, r + 6, 20);
+
+  // The chain: links along a curve from the bow down to the right, in shadow first.
+  Element chain = group();
+  Element chainShadow = group();
+  auto along = [&](double t) {
+    return Point{bow.x + 5 + 24 * t + 6 * std::sin(t * 3.1), bow.y + 3 + 44 * t * t + 10 * t};
+  };
+  constexpr int links = 24;
+  for (int i = 0; i < links; ++i) {
+    const double t = i / (links - 1.0);
+    const Point at = along(t), next = along(t + 0.01);
+    const double turn = std::atan2(next.y - at.y, next.x - at.x) * 180 / std::numbers::pi;
+    // Links alternate: one lies flat and shows its ring, the next stands on edge.
+    const double across = i % 2 ? 0.5 : 1.3;
+    chainShadow.add(ellipse({at.x + 1.2, at.y + 2}, 1.9, across)
+                        .fill(Rgb{0, 0, 0})
+                        .transform(rotate(turn, {at.x + 1.2, at.y + 2})));
+    chain.add(ellipse(at, 1.9, across)
+                  .fill("none")
+                  .stroke(i % 2 ? Rgb{150, 118, 66} : Rgb{204, 170, 108}, 0.8)
+                  .transform(rotate(turn, at)));
+  }
+  p.draw(group(chainShadow).opacity(0.5).filter(soft));
+  p.draw(circle({c.x + 2, c.y + 3.5}, r + 1).fill(Rgb{0, 0, 0}).opacity(0.6).filter(soft));
+  p.draw(chain);
+
+  Element watch = group(
+      // The bow and the crown above the case.
+      circle(bow, 5.2).fill("none").stroke(deep, 2.6), circle(bow, 5.2).fill("none").stroke(Rgb{200, 166, 104}, 1.6),
+      rect(polar(c, r + 1, 20).x - 3, polar(c, r + 1, 20).y - 3.5, 6, 5)
+          .rx(1)
+          .fill(brass)
+          .transform(rotate(20, polar(c, r + 1, 20))),
+      circle(c, r).fill(brass), circle(c, r - 0.5).fill("none").stroke(lit, 0.7).opacity(0.5),
+      circle(c, r - 3.6).fill(deep), circle(c, r - 4.2).fill(dial),
+      circle(c, r - 7).fill("none").stroke(steel, 0.4).opacity(0.7));
+  for (int i = 0; i < 60; ++i) {
+    const bool hour = i % 5 == 0;
+    watch.add(line(polar(c, r - 7, i * 6), polar(c, r - (hour ? 10.5 : 8.4), i * 6)).stroke(steel, hour ? 1.1 : 0.4));
+  }
+  // Ten past ten, the hands' own rest.
+  watch.add(line(polar(c, 3, 125), polar(c, 13, 305)).stroke(steel, 1.6).cap("round"),
+            line(polar(c, 3, 240), polar(c, 19, 60)).stroke(steel, 1).cap("round"), circle(c, 1.6).fill(steel),
+            circle(c, 0.6).fill(lit));
+  watch.add(ellipse({c.x - 8, c.y - 12}, 14, 8).fill(gloss).transform(rotate(-30, {c.x - 8, c.y - 12})));
+  p.draw(watch);
+  return picture("images/frame_watch.png", p);
+}
+
 }  // namespace
 }  // namespace art::frame
 
 std::vector<art::Recipe> frameBackdropPictures() {
   using namespace art::frame;
-  return {desk(), enamel(false), enamel(true), paper(), rail(), paperBand(), plate(false), plate(true)};
+  return {desk(), enamel(false), enamel(true), paper(),     cardPrint(),
+          rail(), paperBand(),   plate(false), plate(true), pocketWatch()};
 }
