@@ -91,7 +91,7 @@ struct Glass {
   Rgb phosphor;  // the colour of the grain
   int seed;
   // The station's own tube (tubeGlass): its curved face, the beam's lines, the
-  // housing's shadow, the burnt-in form and the room on it. The red level's
+  // housing's shadow, the wear of the years and the room on it. The red level's
   // glass keeps its plainer face.
   bool tube;
 };
@@ -124,11 +124,10 @@ void drawGrain(Picture& screen, const Glass& glass) {
 // The station's tube. Its face bulges toward the viewer: the phosphor's glow
 // is brightest in the middle and falls away in an ellipse, the beam's lines
 // bow with the glass toward its top and bottom, and the housing's lip throws
-// a soft shadow in along its sides and top. Faint in the glass lies the ghost
-// of the form the desk kept on screen night after night, burnt into the
-// phosphor, and over all of it the room: a glare high on the left, the glint
-// of the glass's curve along its top and a faint band where it turns away at
-// the right. Everything stays dark enough that text of
+// a soft shadow in along its sides and top. The phosphor has worn unevenly
+// over the years, and over all of it lies the room: a glare high on the left,
+// the glint of the glass's curve along its top, a faint band where it turns
+// away at the right and the desk lamp's warm glow low in the glass. Everything stays dark enough that text of
 // size 8 in full phosphor keeps more than 7:1 over the brightest of it.
 //
 // On a phone the screen shows the picture's middle 320 points across and its
@@ -150,26 +149,21 @@ Picture tubeGlass(const Glass& glass) {
                                                                     {1, glass.deep}}})));
   drawGrain(screen, glass);
 
-  // The ghost of the desk's form: a frame, the rule under its heading, two
-  // columns of entry fields and a row of keys, burnt in as a faint lift of
-  // the phosphor. No letters survive in it, only the shapes that stood still.
+  // Years of the beam have worn the phosphor unevenly: broad, formless
+  // clouds where it glows a little more or a little less, and a faint tan
+  // where the glass itself has aged. Nothing in it keeps a line or an edge.
   {
-    const Ref soft = screen.add("ghostSoft", softBlur(0.45, 0.05));
-    Element ghost = group();
-    const double left = 58, right = kWidth - 58, top = 150, bottom = 468;
-    ghost.add(rect(left, top, right - left, bottom - top).rx(3).fill("none").stroke(p, 1.4));
-    ghost.add(line({left, top + 26}, {right, top + 26}).stroke(p, 1));
-    for (int row = 0; row < 7; ++row) {
-      const double y = top + 46 + row * 30;
-      ghost.add(rect(left + 14, y, 92, 15).fill("none").stroke(p, 0.9));
-      ghost.add(rect(kMidX + 6, y, right - kMidX - 20, 15).fill("none").stroke(p, 0.9));
-    }
-    for (int key = 0; key < 4; ++key)
-      ghost.add(rect(left + 14 + key * ((right - left - 28) / 4), bottom - 34, (right - left - 28) / 4 - 8, 18)
-                    .rx(2)
-                    .fill(p)
-                    .opacity(0.5));
-    screen.draw(ghost.opacity(0.085).filter(soft));
+    const Rgb tan{120, 96, 52};
+    Filter wear{.steps = {noise("0.006 0.0085", 3, glass.seed + 5),
+                          colourMatrix(cat("0 0 0 0 ", p.r / 255, "  0 0 0 0 ", p.g / 255, "  0 0 0 0 ", p.b / 255,
+                                           "  0.55 0 0 0 -0.22"))},
+                .region = Region{0, 0, 1, 1},
+                .srgb = true};
+    screen.draw(rect(0, 0, kWidth, kHeight).filter(screen.add("wear", wear)).opacity(0.22));
+    screen.draw(
+        rect(0, 0, kWidth, kHeight)
+            .fill(screen.add(
+                "aged", RadialGradient{.centre = {0.5, 0.5}, .radius = 0.55, .stops = {{0, tan, 0.05}, {1, tan, 0}}})));
   }
 
   // The beam's lines, one every two points, bowed with the face: flat at the
@@ -226,6 +220,18 @@ Picture tubeGlass(const Glass& glass) {
                   .stroke("#fff", 6)
                   .opacity(0.04)
                   .filter(paneBlur));
+  // The desk lamp below the screen, turned toward the papers, warms the lower
+  // glass: a wide soft pool of its light, and its bright shade caught small
+  // in the curve near the corner.
+  const Rgb lamp{255, 176, 96};
+  screen.draw(ellipse({kWidth * 0.64, kHeight * 0.8}, 150, 70)
+                  .transform(rotate(-10, {kWidth * 0.64, kHeight * 0.8}))
+                  .fill(screen.add("lampPool", RadialGradient{.stops = {{0, lamp, 0.08}, {1, lamp, 0}}})));
+  screen.draw(ellipse({kWidth - 74, kHeight - 205}, 16, 7)
+                  .transform(rotate(-18, {kWidth - 74, kHeight - 205}))
+                  .fill(lamp)
+                  .opacity(0.12)
+                  .filter(screen.add("lampBlur", softBlur(3, 0.6))));
   return screen;
 }
 
