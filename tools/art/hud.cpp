@@ -57,16 +57,31 @@ Picture barSvg() {
   return p;
 }
 
-// The title button's plate: the bar's glass, with a shadow on its right edge
-// so it reads as lying over the bar text it slides across.
+// The title button's plate: a pane of the bar's glass in the same walnut
+// tray, a shade lighter, with a shadow on its right edge so that it reads as
+// lying over the bar text it slides across.
 Picture titlePlateSvg() {
+  constexpr double inset = 3.2, radius = 3.6, side = kUnit - 2 * inset;
   Picture p(kUnit, kUnit);
+  const svg::Ref wood = p.add("tray", svg::woodFilter({16, 10, 7}, {52, 33, 22}, 152));
+  const svg::Ref grain = p.add("grain", svg::grainFilter(0.05, 153));
+  p.draw(group(rect(0, 0, kUnit, kUnit).filter(wood).fill("#000"), band(0, 0, kUnit, 0.5, {255, 220, 170}, 0.18),
+               band(0, kUnit - 0.5, kUnit, 0.5, {0, 0, 0}, 0.5))
+             .filter(grain));
   const svg::Ref face =
       p.add("face", gradient(svg::mix(palette::night, palette::steel, 0.3), svg::mix(palette::night, {0, 0, 0}, 0.3)));
-  const svg::Ref shade = p.add("shade", svg::LinearGradient{.stops = {{0.78, "black", 0}, {1, "black", 0.55}}});
-  p.draw(rect(0, 0, kUnit, kUnit).fill(face));
+  const svg::Ref well = p.add("well", svg::LinearGradient{.to = {0, 1},
+                                                          .stops = {{0, svg::Rgb{0, 0, 0}, 0.5},
+                                                                    {0.22, svg::Rgb{0, 0, 0}, 0.1},
+                                                                    {0.5, svg::Rgb{0, 0, 0}, 0},
+                                                                    {1, svg::Rgb{0, 0, 0}, 0}}});
+  const svg::Ref shade = p.add("shade", svg::LinearGradient{.stops = {{0.7, "black", 0}, {1, "black", 0.55}}});
+  p.draw(rect(inset, inset, side, side).rx(radius).fill(face));
+  p.draw(rect(inset, inset, side, side).rx(radius).fill(well));
+  p.draw(rect(inset, inset, side, side).rx(radius).fill("none").stroke(svg::Rgb{0, 0, 0}, 0.8).opacity(0.7));
+  p.draw(band(inset + radius, inset + 1.6, side - 2 * radius, 0.5, palette::cyan, 0.32));
+  p.draw(band(inset + radius, kUnit - inset - 0.5, side - 2 * radius, 0.5, {255, 220, 170}, 0.16));
   p.draw(rect(0, 0, kUnit, kUnit).fill(shade));
-  p.draw(band(0, 0, kUnit, 0.5, palette::cyan, 0.45));
   p.draw(rect(41.2, 0, 0.8, kUnit).fill("black").fillOpacity(0.5));
   return p;
 }
