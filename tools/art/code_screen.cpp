@@ -206,7 +206,10 @@ Picture tubeGlass(const Glass& glass) {
   const Ref paneBlur = screen.add("paneBlur", softBlur(6, 0.3));
   screen.draw(ellipse({118, 168}, 92, 58)
                   .transform(rotate(-28, {118, 168}))
-                  .fill(screen.add("glare", RadialGradient{.stops = {{0, "#fff", 0.05}, {1, "#fff", 0}}})));
+                  .fill(screen.add(
+                      "glare",
+                      RadialGradient{
+                          .stops = {{0, "#fff", 0.05}, {0.45, "#fff", 0.03}, {0.75, "#fff", 0.009}, {1, "#fff", 0}}})));
   // The glint along the top of the face, where it curves toward the light.
   screen.draw(path(Path().move({60, 150}).quad({kMidX, 96}, {kWidth - 60, 150}))
                   .fill("none")
@@ -221,17 +224,14 @@ Picture tubeGlass(const Glass& glass) {
                   .opacity(0.04)
                   .filter(paneBlur));
   // The desk lamp below the screen, turned toward the papers, warms the lower
-  // glass: a wide soft pool of its light, and its bright shade caught small
-  // in the curve near the corner.
+  // glass with a wide soft pool of its light.
   const Rgb lamp{255, 176, 96};
-  screen.draw(ellipse({kWidth * 0.64, kHeight * 0.8}, 150, 70)
-                  .transform(rotate(-10, {kWidth * 0.64, kHeight * 0.8}))
-                  .fill(screen.add("lampPool", RadialGradient{.stops = {{0, lamp, 0.08}, {1, lamp, 0}}})));
-  screen.draw(ellipse({kWidth - 74, kHeight - 205}, 16, 7)
-                  .transform(rotate(-18, {kWidth - 74, kHeight - 205}))
-                  .fill(lamp)
-                  .opacity(0.12)
-                  .filter(screen.add("lampBlur", softBlur(3, 0.6))));
+  screen.draw(
+      ellipse({kWidth * 0.64, kHeight * 0.72}, 150, 70)
+          .transform(rotate(-10, {kWidth * 0.64, kHeight * 0.72}))
+          .fill(screen.add(
+              "lampPool",
+              RadialGradient{.stops = {{0, lamp, 0.07}, {0.45, lamp, 0.042}, {0.75, lamp, 0.012}, {1, lamp, 0}}})));
   return screen;
 }
 
