@@ -17,9 +17,11 @@ constexpr float kTug = 14, kTugOutMs = 260, kTugBackMs = 560;
 // The lit rows' picture: a row 20 high with room for its bloom above and below.
 constexpr float kRowPicture = 28;
 const char* const kLitRow = "images/code_screen/lit_row.png";
-// The housing round the glass: its lip, and the corner piece with the glass's rounded corner.
-constexpr float kLip = 5, kCorner = 22;
-const Color kHousing = Color::rgb(30, 31, 28);
+// The housing round the glass: its lip, broad at the sides and narrow above and
+// below, and the corner pieces with the glass's rounded corner.
+constexpr float kSide = 10, kLip = 5, kCorner = 24;
+// The strips' pictures carry the lip's shadow on the glass beside it.
+constexpr float kShadow = 6;
 
 // An alpha that swings to `to` and back, once every `ms`, for as long as the object lives.
 void swing(const Ref<Node>& n, float to, float ms) {
@@ -166,9 +168,10 @@ void CodeInterface::build(Group& group, const Ref<Node>& target, const std::stri
 }
 
 // The housing frames the glass at the screen's edges, over all the screen
-// shows; below the glass it carries the answer bar. It is the cabinet, not
-// the display: it is there at once and is not one of the screen's objects. Its pieces are drawn for
-// the top left and turned for the other corners and sides.
+// shows; below the glass its chin carries the answer bar. It is the cabinet,
+// not the display: it is there at once and is not one of the screen's
+// objects. Its pieces are drawn for the top left and the top right and turned
+// over for the bottom.
 void CodeInterface::buildHousing(Group& group) {
   const auto& g = game_.geometry;
   const float top = g.top, bottom = g.bottom - kHudUnit, left = g.left, right = g.right;
@@ -177,19 +180,22 @@ void CodeInterface::buildHousing(Group& group) {
     n->rotation = turn;
   };
   const char* corner = "images/code_screen/housing_corner.png";
+  const char* cornerRight = "images/code_screen/housing_corner_right.png";
+  const char* side = "images/code_screen/housing_side.png";
   const char* lip = "images/code_screen/housing_lip.png";
   const float c = kCorner / 2;
   piece(corner, kCorner, kCorner, left + c, top + c, 0);
-  piece(corner, kCorner, kCorner, right - c, top + c, 90);
+  piece(cornerRight, kCorner, kCorner, right - c, top + c, 0);
   piece(corner, kCorner, kCorner, right - c, bottom - c, 180);
-  piece(corner, kCorner, kCorner, left + c, bottom - c, 270);
+  piece(cornerRight, kCorner, kCorner, left + c, bottom - c, 180);
   const float across = right - left - 2 * kCorner, down = bottom - top - 2 * kCorner;
   const float midY = (top + bottom) / 2;
-  piece(lip, kLip, down, left + kLip / 2, midY, 0);
-  piece(lip, kLip, across, g.middleX, top + kLip / 2, 90);
-  piece(lip, kLip, down, right - kLip / 2, midY, 180);
-  piece(lip, kLip, across, g.middleX, bottom - kLip / 2, 270);
-  group.rect(g.middleX, (bottom + g.bottom) / 2, g.width, g.bottom - bottom, kHousing);
+  const float sideW = kSide + kShadow, lipW = kLip + kShadow;
+  piece(side, sideW, down, left + sideW / 2, midY, 0);
+  piece(lip, lipW, across, g.middleX, top + lipW / 2, 90);
+  piece(side, sideW, down, right - sideW / 2, midY, 180);
+  piece(lip, lipW, across, g.middleX, bottom - lipW / 2, 270);
+  group.image("images/code_screen/housing_chin.png", g.width, g.bottom - bottom, g.middleX, (bottom + g.bottom) / 2);
 }
 
 void CodeInterface::startMotions(int sharedDelay, bool restart) {

@@ -91,7 +91,7 @@ struct Glass {
   Rgb phosphor;  // the colour of the grain
   int seed;
   // The station's own tube (tubeGlass): its curved face, the beam's lines, the
-  // housing's shadow, the burnt-in form and the room on it. The red level's
+  // housing's shadow, the wear of the years and the room on it. The red level's
   // glass keeps its plainer face.
   bool tube;
 };
@@ -124,11 +124,10 @@ void drawGrain(Picture& screen, const Glass& glass) {
 // The station's tube. Its face bulges toward the viewer: the phosphor's glow
 // is brightest in the middle and falls away in an ellipse, the beam's lines
 // bow with the glass toward its top and bottom, and the housing's lip throws
-// a soft shadow in along its sides and top. Faint in the glass lies the ghost
-// of the form the desk kept on screen night after night, burnt into the
-// phosphor, and over all of it the room: a glare high on the left, the glint
-// of the glass's curve along its top and a faint band where it turns away at
-// the right. Everything stays dark enough that text of
+// a soft shadow in along its sides and top. The phosphor has worn unevenly
+// over the years, and over all of it lies the room: a glare high on the left,
+// the glint of the glass's curve along its top, a faint band where it turns
+// away at the right and the desk lamp's warm glow low in the glass. Everything stays dark enough that text of
 // size 8 in full phosphor keeps more than 7:1 over the brightest of it.
 //
 // On a phone the screen shows the picture's middle 320 points across and its
@@ -150,26 +149,21 @@ Picture tubeGlass(const Glass& glass) {
                                                                     {1, glass.deep}}})));
   drawGrain(screen, glass);
 
-  // The ghost of the desk's form: a frame, the rule under its heading, two
-  // columns of entry fields and a row of keys, burnt in as a faint lift of
-  // the phosphor. No letters survive in it, only the shapes that stood still.
+  // Years of the beam have worn the phosphor unevenly: broad, formless
+  // clouds where it glows a little more or a little less, and a faint tan
+  // where the glass itself has aged. Nothing in it keeps a line or an edge.
   {
-    const Ref soft = screen.add("ghostSoft", softBlur(0.45, 0.05));
-    Element ghost = group();
-    const double left = 58, right = kWidth - 58, top = 150, bottom = 468;
-    ghost.add(rect(left, top, right - left, bottom - top).rx(3).fill("none").stroke(p, 1.4));
-    ghost.add(line({left, top + 26}, {right, top + 26}).stroke(p, 1));
-    for (int row = 0; row < 7; ++row) {
-      const double y = top + 46 + row * 30;
-      ghost.add(rect(left + 14, y, 92, 15).fill("none").stroke(p, 0.9));
-      ghost.add(rect(kMidX + 6, y, right - kMidX - 20, 15).fill("none").stroke(p, 0.9));
-    }
-    for (int key = 0; key < 4; ++key)
-      ghost.add(rect(left + 14 + key * ((right - left - 28) / 4), bottom - 34, (right - left - 28) / 4 - 8, 18)
-                    .rx(2)
-                    .fill(p)
-                    .opacity(0.5));
-    screen.draw(ghost.opacity(0.085).filter(soft));
+    const Rgb tan{120, 96, 52};
+    Filter wear{.steps = {noise("0.006 0.0085", 3, glass.seed + 5),
+                          colourMatrix(cat("0 0 0 0 ", p.r / 255, "  0 0 0 0 ", p.g / 255, "  0 0 0 0 ", p.b / 255,
+                                           "  0.55 0 0 0 -0.22"))},
+                .region = Region{0, 0, 1, 1},
+                .srgb = true};
+    screen.draw(rect(0, 0, kWidth, kHeight).filter(screen.add("wear", wear)).opacity(0.22));
+    screen.draw(
+        rect(0, 0, kWidth, kHeight)
+            .fill(screen.add(
+                "aged", RadialGradient{.centre = {0.5, 0.5}, .radius = 0.55, .stops = {{0, tan, 0.05}, {1, tan, 0}}})));
   }
 
   // The beam's lines, one every two points, bowed with the face: flat at the
@@ -212,7 +206,10 @@ Picture tubeGlass(const Glass& glass) {
   const Ref paneBlur = screen.add("paneBlur", softBlur(6, 0.3));
   screen.draw(ellipse({118, 168}, 92, 58)
                   .transform(rotate(-28, {118, 168}))
-                  .fill(screen.add("glare", RadialGradient{.stops = {{0, "#fff", 0.05}, {1, "#fff", 0}}})));
+                  .fill(screen.add(
+                      "glare",
+                      RadialGradient{
+                          .stops = {{0, "#fff", 0.05}, {0.45, "#fff", 0.03}, {0.75, "#fff", 0.009}, {1, "#fff", 0}}})));
   // The glint along the top of the face, where it curves toward the light.
   screen.draw(path(Path().move({60, 150}).quad({kMidX, 96}, {kWidth - 60, 150}))
                   .fill("none")
@@ -226,6 +223,15 @@ Picture tubeGlass(const Glass& glass) {
                   .stroke("#fff", 6)
                   .opacity(0.04)
                   .filter(paneBlur));
+  // The desk lamp below the screen, turned toward the papers, warms the lower
+  // glass with a wide soft pool of its light.
+  const Rgb lamp{255, 176, 96};
+  screen.draw(
+      ellipse({kWidth * 0.64, kHeight * 0.72}, 150, 70)
+          .transform(rotate(-10, {kWidth * 0.64, kHeight * 0.72}))
+          .fill(screen.add(
+              "lampPool",
+              RadialGradient{.stops = {{0, lamp, 0.07}, {0.45, lamp, 0.042}, {0.75, lamp, 0.012}, {1, lamp, 0}}})));
   return screen;
 }
 
@@ -294,48 +300,97 @@ Picture litRow() {
 
 // --- The housing -------------------------------------------------------------
 //
-// The tube sits behind a moulded housing whose lip frames the glass with
-// rounded corners. The frame is put together by the game at the screen's own
-// edges from two pieces drawn for the top left: a corner, and a strip of the
-// lip that is stretched along each side. Both are drawn in the housing's own
-// colours: dark enamel, a lit chamfer, and a black gap where the glass begins.
+// The tube sits behind a moulded housing of dark, warm enamel whose lip frames
+// the glass with rounded corners: broad along the sides, where the glass's
+// edge is out of the text's way, and narrow above and below, where the lit
+// rows run to the rim. Inside the lip a chamfer catches the desk lamp and a
+// black gasket holds the glass. The game puts the frame together at the
+// screen's own edges from a corner (the top left, and its mirror for the top
+// right, each turned over for the bottom), a strip of the side and a strip of
+// the top, each stretched along its edge, and a chin below the glass that
+// carries the answer bar.
 
-constexpr double kLip = 5, kCorner = 22, kRound = 15;
+constexpr double kSide = 10, kTop = 5, kCorner = 24, kRound = 13;
+// The lip stands before the glass and throws a soft shadow in over its rim,
+// lit rows and all, so that the glass reads as set back in the housing.
+constexpr double kShadow = 6, kShadowDepth = 0.42;
+constexpr Rgb kEnamelLit{58, 52, 44}, kEnamel{36, 33, 28}, kEnamelDeep{20, 18, 16}, kChamfer{150, 128, 96};
 
-Picture housingCorner() {
+// Across a lip from the screen's edge to the glass, in points: plain enamel,
+// so that the corners and the strips meet without a seam, then a chamfer lit
+// by the lamp, then the black gasket the glass sits in.
+constexpr double kChamferFrom = 1.8, kGasket = 0.8;
+constexpr Rgb kChamferFoot{84, 72, 56};
+
+std::vector<Stop> lipStops(double across) {
+  const double chamfer = (across - kChamferFrom) / across, gasket = (across - kGasket) / across;
+  return {{0, kEnamel},           {chamfer, kEnamel},     {chamfer, kChamfer},
+          {gasket, kChamferFoot}, {gasket, Rgb{0, 0, 0}}, {1, Rgb{0, 0, 0}}};
+}
+
+// Everything outside the glass's rounded corner, up to `in` points short of
+// the lip's inner edge; the curves at every depth share one centre.
+Path cornerOutside(double in) {
+  const double r = kRound + in;
+  return Path()
+      .move({0, 0})
+      .h(kCorner)
+      .v(kTop - in)
+      .h(kSide + kRound)
+      .arc(r, r, 0, false, false, {kSide - in, kTop + kRound})
+      .v(kCorner)
+      .h(0)
+      .close();
+}
+
+Picture housingCorner(bool mirrored) {
   Picture corner(kCorner, kCorner);
-  const Ref paint = corner.add(
-      "paint", LinearGradient{.from = {0, 0}, .to = {1, 1}, .stops = {{0, Rgb{44, 46, 42}}, {1, Rgb{24, 25, 23}}}});
   const double r = kRound;
-  // Everything outside the glass's rounded corner, up to the lip's inner edge.
-  Path housing = Path()
-                     .move({0, 0})
-                     .h(kCorner)
-                     .v(kLip)
-                     .h(kLip + r)
-                     .arc(r, r, 0, false, false, {kLip, kLip + r})
-                     .v(kCorner)
-                     .h(0)
-                     .close();
-  Path edge = Path().move({kCorner, kLip}).h(kLip + r).arc(r, r, 0, false, false, {kLip, kLip + r}).v(kCorner);
-  corner.draw(path(housing).fill(paint));
-  corner.draw(path(edge).fill("none").stroke(Rgb{96, 100, 92}, 1.1).opacity(0.8));
-  corner.draw(path(edge).transform(translate(0.7, 0.7)).fill("none").stroke("#000", 1).opacity(0.9));
+  Path edge = Path().move({kCorner, kTop}).h(kSide + r).arc(r, r, 0, false, false, {kSide, kTop + r}).v(kCorner);
+  Element art = group();
+  art.add(path(edge)
+              .fill("none")
+              .stroke("#000", kShadow)
+              .opacity(kShadowDepth * 0.8)
+              .filter(corner.add("shadow", softBlur(kShadow / 4, 0.4))));
+  art.add(path(cornerOutside(0)).fill("#000"));
+  art.add(path(cornerOutside(kGasket)).fill(kChamferFoot));
+  art.add(path(cornerOutside((kGasket + kChamferFrom) / 2)).fill(kChamfer));
+  art.add(path(cornerOutside(kChamferFrom)).fill(kEnamel));
+  corner.draw(mirrored ? art.transform(translate(kCorner, 0) * scale(-1, 1)) : art);
   return corner;
 }
 
-Picture housingLip() {
+// A strip of lip `across` thick and its shadow on the glass beside it, drawn
+// for the left side: the game stretches it along the edge and turns it for
+// the others.
+Picture housingLip(double across) {
   constexpr double kLength = 16;
-  Picture lip(kLip, kLength);
-  const Ref paint = lip.add("paint", LinearGradient{.stops = {{0, Rgb{56, 58, 53}},
-                                                              {0.22, Rgb{42, 44, 40}},
-                                                              {0.66, Rgb{28, 29, 26}},
-                                                              {0.76, Rgb{112, 116, 106}},
-                                                              {0.85, Rgb{66, 68, 62}},
-                                                              {0.9, Rgb{0, 0, 0}},
-                                                              {1, Rgb{0, 0, 0}, 0.4}}});
-  lip.draw(rect(0, 0, kLip, kLength).fill(paint));
+  Picture lip(across + kShadow, kLength);
+  lip.draw(rect(across, 0, kShadow, kLength)
+               .fill(lip.add("shadow", LinearGradient{.stops = {{0, "#000", kShadowDepth},
+                                                                {0.4, "#000", kShadowDepth * 0.45},
+                                                                {1, "#000", 0}}})));
+  lip.draw(rect(0, 0, across, kLength).fill(lip.add("paint", LinearGradient{.stops = lipStops(across)})));
   return lip;
+}
+
+// The chin below the glass, behind the answer bar: the same enamel, lit along
+// its top edge where it meets the lip, and falling into shade toward the desk.
+Picture housingChin() {
+  constexpr double w = 320, h = 42;
+  Picture chin(w, h);
+  chin.draw(
+      rect(0, 0, w, h)
+          .fill(chin.add("paint",
+                         LinearGradient{.to = {0, 1}, .stops = {{0, kEnamelLit}, {0.35, kEnamel}, {1, kEnamelDeep}}})));
+  chin.draw(rect(0, 0, w, h).filter(chin.add("grain", grainFilter(0.05, 31))).fill(kEnamel).opacity(0.5));
+  chin.draw(rect(0, 0, w, 0.8).fill(kChamfer).opacity(0.55));
+  chin.draw(rect(0, 0, w, h)
+                .fill(chin.add(
+                    "ends", LinearGradient{
+                                .stops = {{0, "#000", 0.35}, {0.2, "#000", 0}, {0.8, "#000", 0}, {1, "#000", 0.35}}})));
+  return chin;
 }
 
 }  // namespace
@@ -348,7 +403,10 @@ std::vector<Recipe> codeScreenPictures() {
       art::picture(kGreenGlass.path, glassSvg(kGreenGlass), kGreenGlass.format),
       art::picture(kRedGlass.path, glassSvg(kRedGlass), kRedGlass.format),
       art::picture("images/code_screen/lit_row.png", litRow()),
-      art::picture("images/code_screen/housing_corner.png", housingCorner()),
-      art::picture("images/code_screen/housing_lip.png", housingLip()),
+      art::picture("images/code_screen/housing_corner.png", housingCorner(false)),
+      art::picture("images/code_screen/housing_corner_right.png", housingCorner(true)),
+      art::picture("images/code_screen/housing_side.png", housingLip(kSide)),
+      art::picture("images/code_screen/housing_lip.png", housingLip(kTop)),
+      art::picture("images/code_screen/housing_chin.png", housingChin()),
   };
 }

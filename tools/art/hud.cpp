@@ -14,33 +14,74 @@ using namespace art::hud_art;
 
 constexpr double kWideKey = 41.28;  // shift and backspace: 1.29 key widths of 32 points
 
-// A plate with a vertical gradient and hairlines that survive being stretched
-// sideways: the bar, the keys and the buttons are all drawn from it.
-Picture plate(double w, double h, svg::Rgb top, svg::Rgb bottom, const Element& extra) {
+// The answer bar: a long well of night glass set into the keys' walnut tray,
+// so that the bar, the drawer's toggle beside it and the keyboard under it
+// read as one piece of furniture. The glass lies a little below the wood: the
+// tray's lip shades its top, a cyan hairline of the HUD runs just inside it,
+// and the lamp at the upper left catches the wood's top edge, the well's foot
+// and a soft sheen on the glass.
+Picture barSvg() {
+  constexpr double w = 320, h = kUnit, inset = 3.2, radius = 3.6;
   Picture p(w, h);
-  p.draw(rect(0, 0, w, h).fill(p.add("face", gradient(top, bottom))));
-  p.draw(extra);
+  const svg::Ref wood = p.add("tray", svg::woodFilter({16, 10, 7}, {52, 33, 22}, 150));
+  const svg::Ref grain = p.add("grain", svg::grainFilter(0.05, 151));
+  p.draw(group(rect(0, 0, w, h).filter(wood).fill("#000"), band(0, 0, w, 0.5, {255, 220, 170}, 0.18),
+               band(0, h - 0.5, w, 0.5, {0, 0, 0}, 0.5))
+             .filter(grain));
+  const double l = inset, t = inset, fw = w - 2 * inset, fh = h - 2 * inset;
+  const svg::Ref face =
+      p.add("face", gradient(svg::mix(palette::night, palette::steel, 0.2), svg::mix(palette::night, {0, 0, 0}, 0.3)));
+  const svg::Ref well = p.add("well", svg::LinearGradient{.to = {0, 1},
+                                                          .stops = {{0, svg::Rgb{0, 0, 0}, 0.6},
+                                                                    {0.22, svg::Rgb{0, 0, 0}, 0.12},
+                                                                    {0.5, svg::Rgb{0, 0, 0}, 0},
+                                                                    {1, svg::Rgb{0, 0, 0}, 0}}});
+  const svg::Ref sheen = p.add(
+      "sheen", svg::RadialGradient{.centre = {0.25, 0.1},
+                                   .radius = 0.6,
+                                   .stops = {{0, svg::Rgb{255, 255, 255}, 0.05}, {1, svg::Rgb{255, 255, 255}, 0}}});
+  p.draw(rect(l, t, fw, fh).rx(radius).fill(face));
+  p.draw(rect(l, t, fw, fh).rx(radius).fill(sheen));
+  p.draw(rect(l, t, fw, fh).rx(radius).fill(well));
+  // The glass's rim: a dark line where it meets the wood, and the lamp's
+  // reflection in it, a long soft streak that leans with the light.
+  p.draw(rect(l, t, fw, fh).rx(radius).fill("none").stroke(svg::Rgb{0, 0, 0}, 0.8).opacity(0.7));
+  p.draw(svg::path(svg::Path().move({l + 18, t + fh * 0.3}).line({l + fw * 0.42, t + fh * 0.18}))
+             .fill("none")
+             .stroke(palette::mist, 5)
+             .cap("round")
+             .opacity(0.045)
+             .filter(p.add("streak", svg::softBlur(2.5, 0.5))));
+  p.draw(band(l + radius, t + 1.6, fw - 2 * radius, 0.5, palette::cyan, 0.32));
+  p.draw(band(l + radius, t + fh - 0.5, fw - 2 * radius, 0.5, {255, 220, 170}, 0.16));
   return p;
 }
 
-// The answer bar: night glass with a cyan hairline along its top edge.
-Picture barSvg() {
-  const double w = 320;
-  return plate(w, kUnit, svg::mix(palette::night, palette::steel, 0.18), svg::mix(palette::night, {0, 0, 0}, 0.35),
-               group(band(0, 0, w, 0.5, palette::cyan, 0.45), band(0, 0.5, w, 1.5, palette::cyan, 0.12),
-                     band(0, kUnit - 0.5, w, 0.5, {0, 0, 0}, 0.6)));
-}
-
-// The title button's plate: the bar's glass, with a shadow on its right edge
-// so it reads as lying over the bar text it slides across.
+// The title button's plate: a pane of the bar's glass in the same walnut
+// tray, a shade lighter, with a shadow on its right edge so that it reads as
+// lying over the bar text it slides across.
 Picture titlePlateSvg() {
+  constexpr double inset = 3.2, radius = 3.6, side = kUnit - 2 * inset;
   Picture p(kUnit, kUnit);
+  const svg::Ref wood = p.add("tray", svg::woodFilter({16, 10, 7}, {52, 33, 22}, 152));
+  const svg::Ref grain = p.add("grain", svg::grainFilter(0.05, 153));
+  p.draw(group(rect(0, 0, kUnit, kUnit).filter(wood).fill("#000"), band(0, 0, kUnit, 0.5, {255, 220, 170}, 0.18),
+               band(0, kUnit - 0.5, kUnit, 0.5, {0, 0, 0}, 0.5))
+             .filter(grain));
   const svg::Ref face =
       p.add("face", gradient(svg::mix(palette::night, palette::steel, 0.3), svg::mix(palette::night, {0, 0, 0}, 0.3)));
-  const svg::Ref shade = p.add("shade", svg::LinearGradient{.stops = {{0.78, "black", 0}, {1, "black", 0.55}}});
-  p.draw(rect(0, 0, kUnit, kUnit).fill(face));
+  const svg::Ref well = p.add("well", svg::LinearGradient{.to = {0, 1},
+                                                          .stops = {{0, svg::Rgb{0, 0, 0}, 0.5},
+                                                                    {0.22, svg::Rgb{0, 0, 0}, 0.1},
+                                                                    {0.5, svg::Rgb{0, 0, 0}, 0},
+                                                                    {1, svg::Rgb{0, 0, 0}, 0}}});
+  const svg::Ref shade = p.add("shade", svg::LinearGradient{.stops = {{0.7, "black", 0}, {1, "black", 0.55}}});
+  p.draw(rect(inset, inset, side, side).rx(radius).fill(face));
+  p.draw(rect(inset, inset, side, side).rx(radius).fill(well));
+  p.draw(rect(inset, inset, side, side).rx(radius).fill("none").stroke(svg::Rgb{0, 0, 0}, 0.8).opacity(0.7));
+  p.draw(band(inset + radius, inset + 1.6, side - 2 * radius, 0.5, palette::cyan, 0.32));
+  p.draw(band(inset + radius, kUnit - inset - 0.5, side - 2 * radius, 0.5, {255, 220, 170}, 0.16));
   p.draw(rect(0, 0, kUnit, kUnit).fill(shade));
-  p.draw(band(0, 0, kUnit, 0.5, palette::cyan, 0.45));
   p.draw(rect(41.2, 0, 0.8, kUnit).fill("black").fillOpacity(0.5));
   return p;
 }
