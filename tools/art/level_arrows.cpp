@@ -137,7 +137,7 @@ art::Recipe scopePicture() {
   const Ref curve = scope.add(
       "curve", RadialGradient{.centre = {0.35, 0.22}, .radius = 0.55, .stops = {{0, "#fff", 0.16}, {1, "#fff", 0}}});
   const Ref glow = scope.add("glow", glowFilter(2.5, 1.1));
-  const Ref grain = scope.add("grain", grainFilter(0.07, 291));
+  const Ref grain = scope.add("grain", grainFilter(0.05, 291));
   const Ref shadow = scope.add("shadow", softBlur(6, 0.2));
 
   // No enamel of its own: the cabinet's, under it, shows all round the bezel
