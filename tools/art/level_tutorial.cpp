@@ -40,11 +40,7 @@ art::Recipe terminalGlass() {
   const Ref vignetted = glass.add("vignette", vignette({0, 8, 14}, 0.85));
   const Ref red = glass.add(
       "wash", RadialGradient{.radius = 0.7, .stops = {{0.4, palette::accentRed, 0}, {1, palette::accentRed, 0.45}}});
-  glass.draw(
-      group(rect(0, top, kWidth, height).fill(lit), rect(0, top, kWidth, height).fill(scan),
-            // A faint frame of the display's usable area, inside the canvas.
-            rect(44, 104, kWidth - 88, kHeight - 208).rx(14).fill("none").stroke(palette::cyan).strokeOpacity(0.08))
-          .filter(grain));
+  glass.draw(group(rect(0, top, kWidth, height).fill(lit), rect(0, top, kWidth, height).fill(scan)).filter(grain));
   glass.draw(rect(0, top, kWidth, height).fill(vignetted));
   glass.draw(rect(0, top, kWidth, height).fill(red).opacity(0.5));
   // The glass sinks to night below the buttons, where the status words and the
