@@ -356,7 +356,12 @@ art::Recipe valleyMap() {
   const Place hut{"Wind Hut", {300, 110}, {293, 97}, "middle"};
   // The map's top is at the canvas's y -44: its words keep to y 48 to 460 here,
   // inside the squarest screens and well above their answer bar (y 482 here).
-  const Place chapel{"Chapel", {86, 452}, {79, 456}, "end"};
+  // The sheet's neat line stands 16 points inside the phones' edges (x 32 and
+  // 352 here), 36 inside the widest screens' (x 12 and 372) and 16 below the
+  // squarest screens' top (y 44); the map is printed within it, its margin
+  // left plain. Every place and name lies inside it.
+  constexpr double neatLeft = 48, neatTop = 60, neatRight = w - 48, neatBottom = 474;
+  const Place chapel{"Chapel", {86, 452}, {94, 460}, "start"};
 
   std::mt19937 rng(20);
   Picture map(w, h);
@@ -429,11 +434,11 @@ art::Recipe valleyMap() {
       label(station.name, station.labelAt, station.anchor), label(hut.name, hut.labelAt, hut.anchor),
       label(chapel.name, chapel.labelAt, chapel.anchor), label("Mirror", {tarn.x, tarn.y + 34}, "middle", 10),
       label("Long Tarn", {108, 323}, "middle", 9), label("Scar Pool", {300, 453}, "middle", 9),
-      label("Veyle Ridge", {192, 62}, "middle", 12), label("Veyle Beck", {146, 396}, "middle", 9));
+      label("Veyle Ridge", {196, 92}, "middle", 12), label("Veyle Beck", {146, 396}, "middle", 9));
   // Woods on the lower slopes: clumps of small round trees, kept off the tarns, the places and the crossing.
   Element woods = group();
   std::uniform_real_distribution<double> spread(-14, 14), size(1.6, 2.6);
-  const Point clumps[] = {{60, 230}, {250, 200}, {330, 270}, {140, 440}, {320, 400}, {60, 380}, {250, 520}, {190, 250}};
+  const Point clumps[] = {{74, 230}, {250, 200}, {318, 270}, {140, 440}, {314, 396}, {70, 380}, {318, 186}, {190, 250}};
   for (Point c : clumps)
     for (int i = 0; i < 14; ++i) {
       Point t{c.x + spread(rng), c.y + spread(rng) * 0.7};
@@ -450,16 +455,24 @@ art::Recipe valleyMap() {
     Point mid{(from.x + to.x) / 2 + wobble(rng), (from.y + to.y) / 2 + wobble(rng)};
     bearings.add(path(Path().move(from).quad(mid, to)).fill("none").stroke(kPencil, 0.9).opacity(0.6));
   }
-  // The sheet's frame, north arrow and scale.
-  Element frame = group(rect(14, 14, w - 28, h - 28).fill("none").stroke(mapInk, 1.2),
-                        rect(18, 18, w - 36, h - 36).fill("none").stroke(mapInk, 0.5),
-                        path("M326 80l-5 14h10z").fill(mapInk), text("N", {326, 76}, faces::garamond, 9).fill(mapInk),
-                        // The scale stands clear of the answer bar on every screen.
-                        path("M44 420h44M44 417v6M66 418v4M88 417v6").stroke(mapInk, 0.8),
-                        text("one mile", {66, 413}, faces::garamond, 9).fill(mapInk));
+  // The sheet's neat line, a heavy rule with a fine one inside it, and the
+  // north arrow and scale in the sheet's upper left corner.
+  const double inset = 4;
+  const Ref within =
+      map.add("neat", ClipPath{.shapes = {rect(neatLeft + inset, neatTop + inset, neatRight - neatLeft - 2 * inset,
+                                               neatBottom - neatTop - 2 * inset)}});
+  Element frame =
+      group(rect(neatLeft, neatTop, neatRight - neatLeft, neatBottom - neatTop).fill("none").stroke(mapInk, 1.2),
+            rect(neatLeft + inset, neatTop + inset, neatRight - neatLeft - 2 * inset, neatBottom - neatTop - 2 * inset)
+                .fill("none")
+                .stroke(mapInk, 0.5),
+            path("M68 84l-5 14h10z").fill(mapInk), text("N", {68, 80}, faces::garamond, 9).fill(mapInk),
+            path("M84 96h44M84 93v6M106 94v4M128 93v6").stroke(mapInk, 0.8),
+            text("one mile", {106, 89}, faces::garamond, 9).fill(mapInk));
   map.draw(finish(map,
                   group(rect(0, 0, w, h).fill(kPaper).filter(paper),
-                        group(contours, woods, beck, water, track, marks, frame).filter(ink), bearings),
+                        group(group(contours, woods, beck, water, track, marks).clip(within), frame).filter(ink),
+                        group(bearings).clip(within)),
                   203, 0.22));
   return art::picture("images/1_20/bg.jpg", map, art::Format::Jpeg);
 }
