@@ -304,13 +304,14 @@ art::Recipe nightLog() {
   // not among the lines but in the page's heading, which lies behind the answer
   // bar's left-hand button. The arrow runs down to that corner; the note stands
   // above the squarest screens' answer bar (y 486 here) and inside the narrowest
-  // screens' left edge (x 32 here).
+  // screens' left edge (x 32 here). The arrow's head, and on taller screens the
+  // straight run of its shaft down to the bar, are drawn by the level over the
+  // page (logArrow), as far as each screen's bar lies.
   constexpr Point noteAt{92, 428};  // on a rule, as is the next line
   Element note = group(text("tonight's sky:", noteAt, faces::script, 15, "start"),
                        text("see the heading", {noteAt.x + 8, noteAt.y + 22}, faces::script, 15, "start"))
                      .fill(kPencil);
-  Element arrow = group(path(Path().move({noteAt.x - 8, noteAt.y + 6}).quad({52, 440}, {48, 480})),
-                        path(Path().move({43.9, 470.9}).line({48, 480}).line({53.8, 471.9})))
+  Element arrow = path(Path().move({noteAt.x - 8, noteAt.y + 6}).quad({52, 440}, {48, 480}))
                       .fill("none")
                       .stroke(kPencil, 1.3)
                       .round();
@@ -335,6 +336,38 @@ art::Recipe nightLog() {
   std::ifstream face(QV_RETRO_FACE);
   recipe.key += cat("\nface: ", std::string(std::istreambuf_iterator<char>(face), {}));
   return recipe;
+}
+
+// The arrow's head, its point at the foot of the picture's middle, and a
+// length of its straight shaft, which the level stretches to each screen's
+// bar: the same pencil as the note's, a shade lighter, since the page's
+// lamp and grain soften the note's.
+std::vector<art::Recipe> logArrow() {
+  Picture head(16, 12);
+  head.draw(path(Path().move({3.4, 2.4}).line({8, 10.8}).line({12.8, 2.8}))
+                .fill("none")
+                .stroke(kPencil, 1.3)
+                .round()
+                .opacity(0.75));
+  Picture shaft(4, 40);
+  shaft.draw(line({2, 0}, {2, 40}).stroke(kPencil, 1.2).opacity(0.75));
+  return {art::picture("images/1_12/arrow_head.png", head), art::picture("images/1_12/arrow_shaft.png", shaft)};
+}
+
+// The log's next leaf, under the page: the same ruled paper, not yet written
+// on. It shows below the page on the tallest phones, down under the bar.
+art::Recipe logLeaf() {
+  constexpr double w = 384, h = 576;
+  Path rules;
+  for (double y = 164; y < h - 20; y += 22) rules.move({0, y}).h(w);
+  Picture leaf(w, h);
+  const Ref paper = leaf.add("paper", paperFilter(124));
+  leaf.draw(finish(leaf,
+                   group(rect(0, 0, w, h).fill(mix(kPaper, {0, 0, 0}, 0.04)).filter(paper),
+                         path(rules).stroke("rgb(120,150,186)", 0.7).opacity(0.6),
+                         path(Path().move({46, 0}).v(h)).stroke("rgb(200,80,70)", 0.9).opacity(0.7)),
+                   125, 0.16));
+  return art::picture("images/1_12/leaf.png", leaf);
 }
 
 // ---- 1_20: the valley map, three bearings laid on it in pencil.
@@ -485,6 +518,8 @@ std::vector<art::Recipe> levelPicturesZoom() {
   all.push_back(tapeDesk());
   all.push_back(punchedTape());
   all.push_back(nightLog());
+  all.push_back(logLeaf());
+  for (art::Recipe& r : logArrow()) all.push_back(std::move(r));
   all.push_back(valleyMap());
   return all;
 }
