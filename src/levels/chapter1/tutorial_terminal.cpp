@@ -144,6 +144,7 @@ void terminal(Level& level) {
                             Color::rgb(0, 0, 0, 0));
   rule->stroke = Color::rgb(41, 255, 242, 0.08f);
   rule->strokeWidth = 1;
+  rule->name = "terminalRule";
   p.moveToBack(rule.get());
   p.moveToBack(glass.get());
 

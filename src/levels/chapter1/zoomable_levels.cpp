@@ -51,6 +51,7 @@ void nightLog(Level& l) {
   auto shaft = l.puzzle().image("images/1_12/arrow_shaft.png", 4, run + 2, 0, 0);
   shaft->visible = run > 1;
   auto head = l.puzzle().image("images/1_12/arrow_head.png", 16, 12, 0, 0);
+  head->name = "logArrowHead";
   for (auto* n : {static_cast<Node*>(shaft.get()), static_cast<Node*>(head.get())}) n->blend = BlendMode::Multiply;
   auto follow = [page, shaft, head, kPage, kCurveEnd, tipY, run] {
     if (!page || !shaft || !head) return;
