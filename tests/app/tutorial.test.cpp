@@ -192,6 +192,37 @@ TEST_F(Tutorial, TheTerminalsQuestionSettlesWhenArmedAndNoSendsItBackToNoise) {
   EXPECT_TRUE(played(after, "effect_button_void"));
 }
 
+TEST_F(Tutorial, TheTerminalsRuleHoldsItsHeaderAndStatusLinesOnEveryScreen) {
+  for (auto [w, h] : {std::pair{640, 960}, {1080, 2340}, {1536, 2048}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    drive.reset();
+    drive = std::make_unique<drive::Harness>(drive::Options{.width = w, .height = h, .data = data});
+    run("wait 1500");
+    run("goto 1 1");
+    run("wait 1600");
+    const json screen = run("state")["screen"];
+    std::optional<json> rule;
+    std::vector<json> texts;
+    const json shown = run("objects");
+    for (const json& o : shown["objects"]) {
+      if (o.value("name", "") == "terminalRule") rule = o;
+      if (o.contains("text") && o["layer"] == "level") texts.push_back(o);
+    }
+    ASSERT_TRUE(rule);
+    const double rx = (*rule)["x"], ry = (*rule)["y"], rw = (*rule)["w"], rh = (*rule)["h"];
+    EXPECT_GT(rx - rw / 2, screen["left"].get<double>()) << "inside the screen";
+    EXPECT_LT(ry + rh / 2, screen["bottom"].get<double>());
+    EXPECT_GE(texts.size(), 4u);
+    for (const json& t : texts) {
+      const double x = t["x"], y = t["y"], tw = t["w"], th = t["h"];
+      EXPECT_GT(y - th / 2, ry - rh / 2) << t["text"];
+      EXPECT_LT(y + th / 2, ry + rh / 2) << t["text"];
+      EXPECT_GT(x - tw / 2, rx - rw / 2) << t["text"];
+      EXPECT_LT(x + tw / 2, rx + rw / 2) << t["text"];
+    }
+  }
+}
+
 TEST_F(Tutorial, OnlyTheMarkedCircleMovesOnAndTheSequenceStartsOverAfterAWrongPress) {
   run("goto 1 2");
   run("wait 1600");

@@ -234,5 +234,34 @@ TEST_F(ZoomLevel, TheLogPagePulsesTheTitleButtonUntilTheHeadingIsOpenedAndClears
   EXPECT_EQ(bar.red->alpha, 0);
 }
 
+TEST_F(ZoomLevel, TheLogsArrowPointsAtTheTitleButtonOnEveryScreenAndMovesWithThePage) {
+  // The head's point lies 4.8 points below its centre; it stops a little above
+  // the bar, or at the page's foot where the bar lies lower than that.
+  const std::pair<int, int> shapes[] = {{640, 960}, {640, 1136}, {1080, 2340}, {1536, 2048}};
+  for (auto [w, h] : shapes) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    drive = std::make_unique<drive::Harness>(drive::Options{.width = w, .height = h});
+    run("goto 1 12");
+    run("wait 1600");
+    Node* head = named("logArrowHead");
+    ASSERT_NE(head, nullptr);
+    Node& page = *named("images/1_12/bg.png");
+    hud::Shell& shell = *hud::shellOf(drive->game());
+    auto& button = *shell.basic_arrow_button.button;
+    const float point = head->y + 4.8f, barTop = shell.basic_input->y - shell.basic_input->height / 2;
+    const float pageFoot = page.y + page.height / 2;
+    EXPECT_LE(point, std::min(barTop, pageFoot));
+    EXPECT_GE(point, std::min(barTop, pageFoot) - 8);
+    EXPECT_LT(std::abs(head->x - button.x), 21) << "over the 42-point button, not beside it";
+
+    const Vec2 offset{head->x - page.x, head->y - page.y};
+    run("drag 160 240 200 200 500");
+    run("wait 100");
+    EXPECT_NE(page.x, drive->game().geometry.middleX);
+    EXPECT_NEAR(head->x - page.x, offset.x, 0.01);
+    EXPECT_NEAR(head->y - page.y, offset.y, 0.01);
+  }
+}
+
 }  // namespace
 }  // namespace qv

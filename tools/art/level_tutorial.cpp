@@ -40,11 +40,7 @@ art::Recipe terminalGlass() {
   const Ref vignetted = glass.add("vignette", vignette({0, 8, 14}, 0.85));
   const Ref red = glass.add(
       "wash", RadialGradient{.radius = 0.7, .stops = {{0.4, palette::accentRed, 0}, {1, palette::accentRed, 0.45}}});
-  glass.draw(
-      group(rect(0, top, kWidth, height).fill(lit), rect(0, top, kWidth, height).fill(scan),
-            // A faint frame of the display's usable area, inside the canvas.
-            rect(44, 104, kWidth - 88, kHeight - 208).rx(14).fill("none").stroke(palette::cyan).strokeOpacity(0.08))
-          .filter(grain));
+  glass.draw(group(rect(0, top, kWidth, height).fill(lit), rect(0, top, kWidth, height).fill(scan)).filter(grain));
   glass.draw(rect(0, top, kWidth, height).fill(vignetted));
   glass.draw(rect(0, top, kWidth, height).fill(red).opacity(0.5));
   // The glass sinks to night below the buttons, where the status words and the
@@ -260,10 +256,12 @@ constexpr std::array<const char*, 4> kSums{
 constexpr Rgb kPaper{226, 228, 224};
 
 // The card: a printed card of stiff paper, steel ink all over but for a pale
-// window in its middle, each sum printed in front of the place where its ring sits, as
-// the level lays the card out. It lies on the sheet with a soft shadow, its
-// fibre shows through the ink, and a hairline frames the middle. `results`
-// inks the answers in.
+// window in its middle. The sums are set as one column, flush left, on the
+// rows of the rings that the level lays out, so that their figures, signs and
+// equals signs stand over one another, and a row of leader dots runs from each
+// sum along its baseline to the blank where its ring sits. It lies on the
+// sheet with a soft shadow, its fibre shows through the ink, and a hairline
+// frames the middle. `results` inks the answers in.
 art::Recipe sumCard(std::string path, bool results) {
   const qv::content::Level& level = art::content::level(1, 5);
   const std::string& answer = art::content::needed(level.answer, level, "answer");
@@ -275,6 +273,8 @@ art::Recipe sumCard(std::string path, bool results) {
     throw std::runtime_error("chapter 1, level 5: the card needs a ring for each sum");
   const Point mid{kCardW / 2, kCardH / 2};
   constexpr double kMargin = 6, kBand = 106;
+  // The column of sums: where it starts, its size, and its monospaced advance.
+  constexpr double kColumn = 24, kSumSize = 18, kAdvance = 0.6 * kSumSize;
   const double w = kCardW - 2 * kMargin, h = kCardH - 2 * kMargin;
   Picture card(kCardW, kCardH);
   const Ref paper =
@@ -319,14 +319,26 @@ art::Recipe sumCard(std::string path, bool results) {
                       .stroke(palette::gold, 0.6)
                       .strokeOpacity(0.55))
                 .filter(ink));
+  // The heading and the foot stand as far inside their bands' rules, the
+  // heading's capitals below the top rule and the foot's baseline above the bottom one.
   card.draw(group(text("SELF TEST", {mid.x, 28}, faces::mono, 9, "middle", 3).fill(bandGold),
-                  text("EACH RESULT IS 0 OR 1", {mid.x, kCardH - 18}, faces::mono, 9, "middle", 1.5).fill(bandGold))
+                  text("EACH RESULT IS 0 OR 1", {mid.x, kCardH - kMargin - 13 - 8.4}, faces::mono, 9, "middle", 1.5)
+                      .fill(bandGold))
                 .filter(ink));
   for (size_t i = 0; i < kRingAt.size(); ++i) {
     Point ring{mid.x + kRingAt[i].x, mid.y + kRingAt[i].y};
     bool onBand = i == 0 || i == 3;
     Rgb print = onBand ? palette::mist : palette::night;
-    card.draw(text(kSums[i], {ring.x - 25, ring.y + 7}, faces::mono, 20, "end").fill(print).filter(ink));
+    const double baseline = ring.y + 6.3;
+    const double sumEnd = kColumn + 7 * kAdvance;  // each sum is seven characters wide
+    Element sum = group(text(kSums[i], {kColumn, baseline}, faces::mono, kSumSize, "start"));
+    if (const double leaderEnd = ring.x - 22; leaderEnd - sumEnd > 12)
+      sum.add(line({sumEnd + 5, baseline - 0.8}, {leaderEnd, baseline - 0.8})
+                  .stroke(print, 1.1)
+                  .dash("0.01 4.2")
+                  .cap("round")
+                  .opacity(0.6));
+    card.draw(sum.fill(print).filter(ink));
     // The blank where the ring sits.
     card.draw(circle(ring, 15).fill("none").stroke(print, 0.8).strokeOpacity(0.3));
     if (results)

@@ -304,13 +304,14 @@ art::Recipe nightLog() {
   // not among the lines but in the page's heading, which lies behind the answer
   // bar's left-hand button. The arrow runs down to that corner; the note stands
   // above the squarest screens' answer bar (y 486 here) and inside the narrowest
-  // screens' left edge (x 32 here).
+  // screens' left edge (x 32 here). The arrow's head, and on taller screens the
+  // straight run of its shaft down to the bar, are drawn by the level over the
+  // page (logArrow), as far as each screen's bar lies.
   constexpr Point noteAt{92, 428};  // on a rule, as is the next line
   Element note = group(text("tonight's sky:", noteAt, faces::script, 15, "start"),
                        text("see the heading", {noteAt.x + 8, noteAt.y + 22}, faces::script, 15, "start"))
                      .fill(kPencil);
-  Element arrow = group(path(Path().move({noteAt.x - 8, noteAt.y + 6}).quad({52, 440}, {48, 480})),
-                        path(Path().move({43.9, 470.9}).line({48, 480}).line({53.8, 471.9})))
+  Element arrow = path(Path().move({noteAt.x - 8, noteAt.y + 6}).quad({52, 440}, {48, 480}))
                       .fill("none")
                       .stroke(kPencil, 1.3)
                       .round();
@@ -337,6 +338,38 @@ art::Recipe nightLog() {
   return recipe;
 }
 
+// The arrow's head, its point at the foot of the picture's middle, and a
+// length of its straight shaft, which the level stretches to each screen's
+// bar: the same pencil as the note's, a shade lighter, since the page's
+// lamp and grain soften the note's.
+std::vector<art::Recipe> logArrow() {
+  Picture head(16, 12);
+  head.draw(path(Path().move({3.4, 2.4}).line({8, 10.8}).line({12.8, 2.8}))
+                .fill("none")
+                .stroke(kPencil, 1.3)
+                .round()
+                .opacity(0.75));
+  Picture shaft(4, 40);
+  shaft.draw(line({2, 0}, {2, 40}).stroke(kPencil, 1.2).opacity(0.75));
+  return {art::picture("images/1_12/arrow_head.png", head), art::picture("images/1_12/arrow_shaft.png", shaft)};
+}
+
+// The log's next leaf, under the page: the same ruled paper, not yet written
+// on. It shows below the page on the tallest phones, down under the bar.
+art::Recipe logLeaf() {
+  constexpr double w = 384, h = 576;
+  Path rules;
+  for (double y = 164; y < h - 20; y += 22) rules.move({0, y}).h(w);
+  Picture leaf(w, h);
+  const Ref paper = leaf.add("paper", paperFilter(124));
+  leaf.draw(finish(leaf,
+                   group(rect(0, 0, w, h).fill(mix(kPaper, {0, 0, 0}, 0.04)).filter(paper),
+                         path(rules).stroke("rgb(120,150,186)", 0.7).opacity(0.6),
+                         path(Path().move({46, 0}).v(h)).stroke("rgb(200,80,70)", 0.9).opacity(0.7)),
+                   125, 0.16));
+  return art::picture("images/1_12/leaf.png", leaf);
+}
+
 // ---- 1_20: the valley map, three bearings laid on it in pencil.
 
 struct Place {
@@ -356,7 +389,12 @@ art::Recipe valleyMap() {
   const Place hut{"Wind Hut", {300, 110}, {293, 97}, "middle"};
   // The map's top is at the canvas's y -44: its words keep to y 48 to 460 here,
   // inside the squarest screens and well above their answer bar (y 482 here).
-  const Place chapel{"Chapel", {86, 452}, {79, 456}, "end"};
+  // The sheet's neat line stands 16 points inside the phones' edges (x 32 and
+  // 352 here), 36 inside the widest screens' (x 12 and 372) and 16 below the
+  // squarest screens' top (y 44); the map is printed within it, its margin
+  // left plain. Every place and name lies inside it.
+  constexpr double neatLeft = 48, neatTop = 60, neatRight = w - 48, neatBottom = 474;
+  const Place chapel{"Chapel", {86, 452}, {94, 460}, "start"};
 
   std::mt19937 rng(20);
   Picture map(w, h);
@@ -429,11 +467,11 @@ art::Recipe valleyMap() {
       label(station.name, station.labelAt, station.anchor), label(hut.name, hut.labelAt, hut.anchor),
       label(chapel.name, chapel.labelAt, chapel.anchor), label("Mirror", {tarn.x, tarn.y + 34}, "middle", 10),
       label("Long Tarn", {108, 323}, "middle", 9), label("Scar Pool", {300, 453}, "middle", 9),
-      label("Veyle Ridge", {192, 62}, "middle", 12), label("Veyle Beck", {146, 396}, "middle", 9));
+      label("Veyle Ridge", {196, 92}, "middle", 12), label("Veyle Beck", {146, 396}, "middle", 9));
   // Woods on the lower slopes: clumps of small round trees, kept off the tarns, the places and the crossing.
   Element woods = group();
   std::uniform_real_distribution<double> spread(-14, 14), size(1.6, 2.6);
-  const Point clumps[] = {{60, 230}, {250, 200}, {330, 270}, {140, 440}, {320, 400}, {60, 380}, {250, 520}, {190, 250}};
+  const Point clumps[] = {{74, 230}, {250, 200}, {318, 270}, {140, 440}, {314, 396}, {70, 380}, {318, 186}, {190, 250}};
   for (Point c : clumps)
     for (int i = 0; i < 14; ++i) {
       Point t{c.x + spread(rng), c.y + spread(rng) * 0.7};
@@ -450,16 +488,24 @@ art::Recipe valleyMap() {
     Point mid{(from.x + to.x) / 2 + wobble(rng), (from.y + to.y) / 2 + wobble(rng)};
     bearings.add(path(Path().move(from).quad(mid, to)).fill("none").stroke(kPencil, 0.9).opacity(0.6));
   }
-  // The sheet's frame, north arrow and scale.
-  Element frame = group(rect(14, 14, w - 28, h - 28).fill("none").stroke(mapInk, 1.2),
-                        rect(18, 18, w - 36, h - 36).fill("none").stroke(mapInk, 0.5),
-                        path("M326 80l-5 14h10z").fill(mapInk), text("N", {326, 76}, faces::garamond, 9).fill(mapInk),
-                        // The scale stands clear of the answer bar on every screen.
-                        path("M44 420h44M44 417v6M66 418v4M88 417v6").stroke(mapInk, 0.8),
-                        text("one mile", {66, 413}, faces::garamond, 9).fill(mapInk));
+  // The sheet's neat line, a heavy rule with a fine one inside it, and the
+  // north arrow and scale in the sheet's upper left corner.
+  const double inset = 4;
+  const Ref within =
+      map.add("neat", ClipPath{.shapes = {rect(neatLeft + inset, neatTop + inset, neatRight - neatLeft - 2 * inset,
+                                               neatBottom - neatTop - 2 * inset)}});
+  Element frame =
+      group(rect(neatLeft, neatTop, neatRight - neatLeft, neatBottom - neatTop).fill("none").stroke(mapInk, 1.2),
+            rect(neatLeft + inset, neatTop + inset, neatRight - neatLeft - 2 * inset, neatBottom - neatTop - 2 * inset)
+                .fill("none")
+                .stroke(mapInk, 0.5),
+            path("M68 84l-5 14h10z").fill(mapInk), text("N", {68, 80}, faces::garamond, 9).fill(mapInk),
+            path("M84 96h44M84 93v6M106 94v4M128 93v6").stroke(mapInk, 0.8),
+            text("one mile", {106, 89}, faces::garamond, 9).fill(mapInk));
   map.draw(finish(map,
                   group(rect(0, 0, w, h).fill(kPaper).filter(paper),
-                        group(contours, woods, beck, water, track, marks, frame).filter(ink), bearings),
+                        group(group(contours, woods, beck, water, track, marks).clip(within), frame).filter(ink),
+                        group(bearings).clip(within)),
                   203, 0.22));
   return art::picture("images/1_20/bg.jpg", map, art::Format::Jpeg);
 }
@@ -472,6 +518,8 @@ std::vector<art::Recipe> levelPicturesZoom() {
   all.push_back(tapeDesk());
   all.push_back(punchedTape());
   all.push_back(nightLog());
+  all.push_back(logLeaf());
+  for (art::Recipe& r : logArrow()) all.push_back(std::move(r));
   all.push_back(valleyMap());
   return all;
 }

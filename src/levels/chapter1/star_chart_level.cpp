@@ -46,6 +46,8 @@ Ref<TextNode> placeLabel(Level& l, Vec2 mark, Label place) {
   TextStyle style{l.game().fonts.PrintChar21, 9};
   auto label = l.scene().view().text("", mark.x, mark.y, style, kLabelColor);
   label->name = "starLabel";
+  // Printed on the plate: the ink darkens what it lies on rather than covering it.
+  label->blend = BlendMode::Multiply;
   switch (place) {
     case Label::left:
       label->anchorX = 1;

@@ -11,6 +11,9 @@ namespace {
 constexpr Color kCyan = Color::rgb(41, 255, 242), kNight = Color::rgb(1, 26, 41), kRed = Color::rgb(255, 37, 8);
 constexpr float kTickMs = 30;
 const char* const kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ,?";
+// The display's rule: its inset from the screen's edges, and its corners.
+constexpr Vec2 kRuleInset{12, 15};
+constexpr float kRuleCorner = 14;
 
 // The glitch backdrop's flicker, with the terminal's own values: it swells and
 // ebbs once every 13 s.
@@ -129,11 +132,21 @@ void terminal(Level& level) {
 
   // The glass is opaque and covers the screen, so nothing is drawn under it;
   // its steady red wash is part of the picture.
-  level.image("images/1_1/blue_bkg_lines.png", kBleedingPicture);
+  auto glass = level.image("images/1_1/blue_bkg_lines.png", kBleedingPicture);
   auto flickerLayer = level.image("images/1_1/flicker.jpg", kBleedingPicture);
   flickerLayer->blend = BlendMode::Add;
   flickerLayer->alpha = 0.2f;
   flicker(flickerLayer, false);
+  // The faint rule round the display's usable area follows the screen, so that
+  // the header and the status lines, which keep to its top and foot, stand
+  // inside it on every shape; it lies under the flicker, like the glass.
+  auto rule = p.roundedRect(g.middleX, g.middleY, g.width - 2 * kRuleInset.x, g.height - 2 * kRuleInset.y, kRuleCorner,
+                            Color::rgb(0, 0, 0, 0));
+  rule->stroke = Color::rgb(41, 255, 242, 0.08f);
+  rule->strokeWidth = 1;
+  rule->name = "terminalRule";
+  p.moveToBack(rule.get());
+  p.moveToBack(glass.get());
 
   auto retro = [&game](float size) { return TextStyle{.font = game.fonts.PrintChar21, .size = size}; };
   t->header = p.text(texts["header"], g.middleX, g.top + 40, retro(9), kCyan);

@@ -2,6 +2,8 @@
 // a page of the night log in the operator's own marks (1_12) and the valley
 // map with its three pencil bearings (1_20). Each is its settings and its
 // picture; the answer check moves it on.
+#include <algorithm>
+
 #include "chapter1.hpp"
 #include "hud/shell.hpp"
 #include "levels/families/zoomable_picture.hpp"
@@ -24,6 +26,50 @@ hud::BarButton* titleButton(core::Game& game) {
   return shell ? &shell->basic_arrow_button : nullptr;
 }
 
+// The night log's page, and what the level lays with it: the log's next leaf
+// under it, which the tallest phones show below the page, and her pencilled
+// arrow's head and the straight run of its shaft, which reach down from the
+// end of the arrow on the page to the bar's title button on every screen and
+// move and scale with the page as if drawn on it.
+void nightLog(Level& l) {
+  constexpr Vec2 kPage{384, 576};
+  auto page = zoomablePicture(l, {"images/1_12/bg.png", kPage});
+  core::Game& game = l.game();
+  const ScreenGeometry& g = game.geometry;
+  auto leaf = l.image("images/1_12/leaf.png", kPage, {3, 62});
+  leaf->name = "logLeaf";
+  page->toFront();
+
+  // In the page's own points: where the arrow on it ends, and where its head
+  // points, a little above the bar's top, and never past the page's foot.
+  constexpr Vec2 kCurveEnd{50.8f, 482.2f};
+  float barTop = g.bottom - 42;
+  if (hud::Shell* shell = hud::shellOf(game); shell && shell->basic_input)
+    barTop = shell->basic_input->y - shell->basic_input->height / 2;
+  const float tipY = std::clamp(barTop - 4 - (g.middleY - kPage.y / 2), kCurveEnd.y, kPage.y - 4);
+  const float run = tipY - kCurveEnd.y;
+  auto shaft = l.puzzle().image("images/1_12/arrow_shaft.png", 4, run + 2, 0, 0);
+  shaft->visible = run > 1;
+  auto head = l.puzzle().image("images/1_12/arrow_head.png", 16, 12, 0, 0);
+  head->name = "logArrowHead";
+  for (auto* n : {static_cast<Node*>(shaft.get()), static_cast<Node*>(head.get())}) n->blend = BlendMode::Multiply;
+  auto follow = [page, shaft, head, kPage, kCurveEnd, tipY, run] {
+    if (!page || !shaft || !head) return;
+    const float s = page->xScale;
+    auto at = [&](Vec2 p) { return Vec2{page->x + (p.x - kPage.x / 2) * s, page->y + (p.y - kPage.y / 2) * s}; };
+    const Vec2 mid = at({kCurveEnd.x, kCurveEnd.y + run / 2}), point = at({kCurveEnd.x, tipY});
+    shaft->x = mid.x;
+    shaft->y = mid.y;
+    shaft->setScale(s);
+    // The head's point lies 1.2 points above its picture's foot.
+    head->x = point.x;
+    head->y = point.y - (6 - 1.2f) * s;
+    head->setScale(s);
+  };
+  follow();
+  game.engine.onFrame(head.owner(), follow);
+}
+
 }  // namespace
 
 std::vector<LevelDef> zoomableLevels() {
@@ -37,6 +83,7 @@ std::vector<LevelDef> zoomableLevels() {
   // The first level whose heading must be read: the title button pulses, with
   // the new tool's sound, until the heading is opened or the level is left.
   LevelDef log = zoomable(12, HudSet::Full, {.loop = "karma", .restart = true}, {"images/1_12/bg.png", {384, 576}});
+  log.build = nightLog;
   log.onEnter = [](LevelScene& scene) {
     if (hud::Shell* shell = hud::shellOf(scene.game())) shell->pulseTitle(scene.whileActive(), true);
   };
