@@ -14,6 +14,25 @@ using namespace art::hud_art;
 
 constexpr double kWideKey = 41.28;  // shift and backspace: 1.29 key widths of 32 points
 
+// The keys' walnut tray that the bar's glass and its buttons' panes are set
+// into: lit along its top edge, shaded along its foot.
+void walnutTray(Picture& p, double w, double h, int seed) {
+  const svg::Ref wood = p.add("tray", svg::woodFilter({16, 10, 7}, {52, 33, 22}, seed));
+  const svg::Ref grain = p.add("grain", svg::grainFilter(0.05, seed + 1));
+  p.draw(group(rect(0, 0, w, h).filter(wood).fill("#000"), band(0, 0, w, 0.5, {255, 220, 170}, 0.18),
+               band(0, h - 0.5, w, 0.5, {0, 0, 0}, 0.5))
+             .filter(grain));
+}
+
+// The shade that the tray's lip casts down into a pane of glass set below it.
+svg::Ref glassWell(Picture& p, double lip, double shoulder) {
+  return p.add("well", svg::LinearGradient{.to = {0, 1},
+                                           .stops = {{0, svg::Rgb{0, 0, 0}, lip},
+                                                     {0.22, svg::Rgb{0, 0, 0}, shoulder},
+                                                     {0.5, svg::Rgb{0, 0, 0}, 0},
+                                                     {1, svg::Rgb{0, 0, 0}, 0}}});
+}
+
 // The answer bar: a long well of night glass set into the keys' walnut tray,
 // so that the bar, the drawer's toggle beside it and the keyboard under it
 // read as one piece of furniture. The glass lies a little below the wood: the
@@ -23,19 +42,11 @@ constexpr double kWideKey = 41.28;  // shift and backspace: 1.29 key widths of 3
 Picture barSvg() {
   constexpr double w = 320, h = kUnit, inset = 3.2, radius = 3.6;
   Picture p(w, h);
-  const svg::Ref wood = p.add("tray", svg::woodFilter({16, 10, 7}, {52, 33, 22}, 150));
-  const svg::Ref grain = p.add("grain", svg::grainFilter(0.05, 151));
-  p.draw(group(rect(0, 0, w, h).filter(wood).fill("#000"), band(0, 0, w, 0.5, {255, 220, 170}, 0.18),
-               band(0, h - 0.5, w, 0.5, {0, 0, 0}, 0.5))
-             .filter(grain));
+  walnutTray(p, w, h, 150);
   const double l = inset, t = inset, fw = w - 2 * inset, fh = h - 2 * inset;
   const svg::Ref face =
       p.add("face", gradient(svg::mix(palette::night, palette::steel, 0.2), svg::mix(palette::night, {0, 0, 0}, 0.3)));
-  const svg::Ref well = p.add("well", svg::LinearGradient{.to = {0, 1},
-                                                          .stops = {{0, svg::Rgb{0, 0, 0}, 0.6},
-                                                                    {0.22, svg::Rgb{0, 0, 0}, 0.12},
-                                                                    {0.5, svg::Rgb{0, 0, 0}, 0},
-                                                                    {1, svg::Rgb{0, 0, 0}, 0}}});
+  const svg::Ref well = glassWell(p, 0.6, 0.12);
   const svg::Ref sheen = p.add(
       "sheen", svg::RadialGradient{.centre = {0.25, 0.1},
                                    .radius = 0.6,
@@ -63,18 +74,10 @@ Picture barSvg() {
 Picture titlePlateSvg() {
   constexpr double inset = 3.2, radius = 3.6, side = kUnit - 2 * inset;
   Picture p(kUnit, kUnit);
-  const svg::Ref wood = p.add("tray", svg::woodFilter({16, 10, 7}, {52, 33, 22}, 152));
-  const svg::Ref grain = p.add("grain", svg::grainFilter(0.05, 153));
-  p.draw(group(rect(0, 0, kUnit, kUnit).filter(wood).fill("#000"), band(0, 0, kUnit, 0.5, {255, 220, 170}, 0.18),
-               band(0, kUnit - 0.5, kUnit, 0.5, {0, 0, 0}, 0.5))
-             .filter(grain));
+  walnutTray(p, kUnit, kUnit, 152);
   const svg::Ref face =
       p.add("face", gradient(svg::mix(palette::night, palette::steel, 0.3), svg::mix(palette::night, {0, 0, 0}, 0.3)));
-  const svg::Ref well = p.add("well", svg::LinearGradient{.to = {0, 1},
-                                                          .stops = {{0, svg::Rgb{0, 0, 0}, 0.5},
-                                                                    {0.22, svg::Rgb{0, 0, 0}, 0.1},
-                                                                    {0.5, svg::Rgb{0, 0, 0}, 0},
-                                                                    {1, svg::Rgb{0, 0, 0}, 0}}});
+  const svg::Ref well = glassWell(p, 0.5, 0.1);
   const svg::Ref shade = p.add("shade", svg::LinearGradient{.stops = {{0.7, "black", 0}, {1, "black", 0.55}}});
   p.draw(rect(inset, inset, side, side).rx(radius).fill(face));
   p.draw(rect(inset, inset, side, side).rx(radius).fill(well));
