@@ -32,7 +32,7 @@ hud::BarButton* titleButton(core::Game& game) {
 // end of the arrow on the page to the bar's title button on every screen and
 // move and scale with the page as if drawn on it.
 void nightLog(Level& l) {
-  constexpr Vec2 kPage{384, 576};
+  static constexpr Vec2 kPage{384, 576};
   auto page = zoomablePicture(l, {"images/1_12/bg.png", kPage});
   core::Game& game = l.game();
   const ScreenGeometry& g = game.geometry;
@@ -42,7 +42,7 @@ void nightLog(Level& l) {
 
   // In the page's own points: where the arrow on it ends, and where its head
   // points, a little above the bar's top, and never past the page's foot.
-  constexpr Vec2 kCurveEnd{50.8f, 482.2f};
+  static constexpr Vec2 kCurveEnd{50.8f, 482.2f};
   float barTop = g.bottom - 42;
   if (hud::Shell* shell = hud::shellOf(game); shell && shell->basic_input)
     barTop = shell->basic_input->y - shell->basic_input->height / 2;
@@ -53,7 +53,7 @@ void nightLog(Level& l) {
   auto head = l.puzzle().image("images/1_12/arrow_head.png", 16, 12, 0, 0);
   head->name = "logArrowHead";
   for (auto* n : {static_cast<Node*>(shaft.get()), static_cast<Node*>(head.get())}) n->blend = BlendMode::Multiply;
-  auto follow = [page, shaft, head, kPage, kCurveEnd, tipY, run] {
+  auto follow = [page, shaft, head, tipY, run] {
     if (!page || !shaft || !head) return;
     const float s = page->xScale;
     auto at = [&](Vec2 p) { return Vec2{page->x + (p.x - kPage.x / 2) * s, page->y + (p.y - kPage.y / 2) * s}; };
