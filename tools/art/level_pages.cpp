@@ -32,24 +32,6 @@ Point onChart(const qv::content::Layout::StarMark& m) {
           chartLayout().size.y / 2 - chartLayout().centre.y + m.at.y};
 }
 
-// Where the level sets each label beside its mark, on the chart picture: the
-// box of six characters of the retro face at 9 points (7.875 points each,
-// 10.8 high), as the level places it, with a little clear paper round it.
-std::vector<Region> labelBoxes() {
-  constexpr double kLabelW = 6 * 7.875, kLabelH = 10.8, kClear = 2;
-  using Label = qv::content::Layout::Label;
-  std::vector<Region> out;
-  for (const auto& m : chartLayout().marks) {
-    if (m.label == Label::none) continue;
-    const Point at = onChart(m);
-    Point topLeft = m.label == Label::left    ? Point{at.x - 10 - kLabelW, at.y - 2 - kLabelH / 2}
-                    : m.label == Label::below ? Point{at.x - 11, at.y + 13 - kLabelH / 2}
-                                              : Point{at.x + 8, at.y - 2 - kLabelH / 2};
-    out.push_back({topLeft.x - kClear, topLeft.y - kClear, kLabelW + 2 * kClear, kLabelH + 2 * kClear});
-  }
-  return out;
-}
-
 // A printed star: a dot whose size tells its brightness, a fine ring round the bright ones.
 Element printedStar(Point at, double magnitude) {
   const double r = 0.45 + 1.9 * magnitude;
@@ -97,13 +79,7 @@ art::Recipe starChart() {
   // The marked stars are among the plate's brighter ones.
   std::mt19937 rng(88);
   std::uniform_real_distribution<double> unit(0, 1);
-  Element marked = group();
-  for (const auto& m : chartLayout().marks) marked.add(printedStar(onChart(m), 0.32 + 0.2 * unit(rng)));
-  // The plate was printed with its labels: the grid and the faint stars stop
-  // short of the clear paper each label is set on, as an engraver leaves it.
-  Element clearings = group(rect(0, 0, kChartWidth, kChartHeight).fill("#fff"));
-  for (const Region& b : labelBoxes()) clearings.add(rect(b.x, b.y, b.width, b.height).rx(1).fill("#000"));
-  const Ref set = chart.add("labels", Mask{.region = {0, 0, kChartWidth, kChartHeight}, .content = {clearings}});
+  for (const auto& m : chartLayout().marks) stars.add(printedStar(onChart(m), 0.32 + 0.2 * unit(rng)));
 
   Element frame =
       group(rect(left, top, right - left, bottom - top).fill("none").stroke(kChartInk, 1),
@@ -143,8 +119,8 @@ art::Recipe starChart() {
       chart.add("lamp", LinearGradient{.from = {0, 0}, .to = {1, 1}, .stops = {{0, "#fff", 0.35}, {0.6, "#fff", 0}}})));
   chart.draw(Element(leaf).fill("none").stroke(Rgb{150, 146, 140}, 0.7).strokeOpacity(0.55));
   chart.draw(line({1.2, sheetTop + 0.7}, {kChartWidth - 1.2, sheetTop + 0.7}).stroke("#fff", 0.8).opacity(0.8));
-  chart.draw(group(band, group(grid).filter(ink).mask(set)).clip(plate));
-  chart.draw(group(frame, group(stars).mask(set), marked, lettering).filter(ink));
+  chart.draw(group(band, group(grid).filter(ink)).clip(plate));
+  chart.draw(group(frame, stars, lettering).filter(ink));
   return art::picture("images/1_8/stars.png", chart);
 }
 
