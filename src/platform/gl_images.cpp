@@ -50,6 +50,11 @@ bool DecodeQueue::asked(const std::string& key) {
          std::ranges::any_of(waiting_, [&](const auto& w) { return w.key == key; });
 }
 
+bool DecodeQueue::ready(const std::string& key) {
+  std::lock_guard lock(mutex_);
+  return done_.contains(key);
+}
+
 bool DecodeQueue::decoding() {
   std::lock_guard lock(mutex_);
   return !waiting_.empty() || !running_.empty();
@@ -181,6 +186,7 @@ const GlTexture* ImageLibrary::texture(const std::string& path, float contentSca
     auto decoded = waiting_ || uploaded_ < kUploadBytesPerFrame ? queue_.take(file, waiting_) : std::nullopt;
     if (!decoded) {
       missed_ = true;
+      missedFiles_.push_back(file);
       return nullptr;
     }
     const PreparedPicture& ready = decoded->picture;
@@ -189,6 +195,11 @@ const GlTexture* ImageLibrary::texture(const std::string& path, float contentSca
   }
   auto image = loadImage(root_ / file);
   return keep(file, image ? GlTexture::fromImage(*image) : GlTexture{});
+}
+
+bool ImageLibrary::anyReady(const std::vector<std::string>& files) {
+  // A file no longer asked for was taken, dropped or forgotten: drawing again shows what became of it.
+  return std::ranges::any_of(files, [&](const std::string& file) { return queue_.ready(file) || !queue_.asked(file); });
 }
 
 void ImageLibrary::evict(const std::string& path) {
@@ -231,6 +242,7 @@ void ImageLibrary::sweep() {
   // A picture decoded ahead and not drawn within a few seconds was not needed.
   if (frame_ % 60 == 0 && frame_ > kUntakenFrames) queue_.dropUntaken(frame_ - kUntakenFrames);
   uploaded_ = 0;
+  missedFiles_.clear();
   ++frame_;
 }
 

@@ -39,6 +39,8 @@ class DecodeQueue {
   bool asked(const std::string& key);
   // Whether any file is waiting or being decoded.
   bool decoding();
+  // Whether `key`'s result is done and not taken yet.
+  bool ready(const std::string& key);
   // The result for `key` if it is done, waiting for it when `wait`; removes it.
   std::optional<Decoded> take(const std::string& key, bool wait);
   // Drops a request not yet started, or its result.
@@ -82,6 +84,10 @@ class ImageLibrary {
   void setWaiting(bool wait) { waiting_ = wait; }
   // Whether a picture was left out since the last call, for being still decoded.
   bool missed() { return std::exchange(missed_, false); }
+  // The files left out since the last call, for being still decoded.
+  std::vector<std::string> takeMissedFiles() { return std::exchange(missedFiles_, {}); }
+  // Whether any of `files` could be drawn now that could not before.
+  bool anyReady(const std::vector<std::string>& files);
   // Frees the textures of every picture the last frame did not draw, and
   // what was decoded ahead and not drawn yet.
   void releaseUndrawn();
@@ -118,6 +124,7 @@ class ImageLibrary {
   size_t bytes_ = 0;
   size_t uploaded_ = 0;  // bytes of pictures decoded ahead copied in this frame
   bool waiting_ = true, missed_ = false;
+  std::vector<std::string> missedFiles_;
 };
 
 // "images/a.png" -> "images/a@2x.png"

@@ -166,6 +166,7 @@ void GlRenderer::drawFrame(const Viewport& viewport, const std::vector<DrawItem>
   visible_ = std::move(visible);
   shownViewport_ = viewport;
   layers_.clear();
+  layersWaiting_ = false;
   showFrame(GLuint(window), areas);
 }
 
@@ -196,6 +197,7 @@ void GlRenderer::drawFading(const Viewport& viewport, const std::vector<DrawItem
   bind(screen_);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
+  layersWaiting_ = false;
   std::map<uint32_t, Layer> kept;
   for (size_t i = 0; i < items.size();) {
     const uint32_t layer = items[i].fade.layer;
@@ -228,6 +230,7 @@ void GlRenderer::drawFading(const Viewport& viewport, const std::vector<DrawItem
     q.alpha = alpha;
     glDisable(GL_SCISSOR_TEST);
     painter_->draw(q);
+    layersWaiting_ = layersWaiting_ || !at->second.waitingFor.empty();
     kept.insert(layers_.extract(at));
     i = end;
   }
@@ -247,7 +250,9 @@ void GlRenderer::drawLayer(const Viewport& viewport, Layer& layer, std::vector<D
   size_t steady = 0;
   if (sameScreen(layer.viewport, viewport))
     while (steady < items.size() && steady < layer.items.size() && items[steady] == layer.items[steady]) ++steady;
-  if (steady == items.size() && steady == layer.items.size()) return;
+  // Unchanged, it is drawn again only once a picture it left out can be drawn.
+  if (steady == items.size() && steady == layer.items.size() && !items_.images().anyReady(layer.waitingFor)) return;
+  items_.images().takeMissedFiles();  // those of the items drawn before it
   if (layer.baseItems > steady) {
     layer.base.reset();
     layer.baseItems = 0;
@@ -259,7 +264,7 @@ void GlRenderer::drawLayer(const Viewport& viewport, Layer& layer, std::vector<D
     glClear(GL_COLOR_BUFFER_BIT);
     drawItems(viewport, visibleOf(viewport, {items.begin(), items.begin() + std::ptrdiff_t(steady)}));
     layer.baseItems = steady;
-    if (items_.images().missed()) {  // a picture left out would stay out of it
+    if (!items_.images().takeMissedFiles().empty()) {  // a picture left out would stay out of it
       layer.base.reset();
       layer.baseItems = 0;
     }
@@ -275,8 +280,8 @@ void GlRenderer::drawLayer(const Viewport& viewport, Layer& layer, std::vector<D
   drawItems(viewport, visibleOf(viewport, {items.begin() + std::ptrdiff_t(layer.baseItems), items.end()}));
   bind(screen_);
   layer.viewport = viewport;
-  // A picture still coming in leaves the layer to be drawn again next frame.
-  layer.items = items_.images().missed() ? std::vector<DrawItem>{} : std::move(items);
+  layer.waitingFor = items_.images().takeMissedFiles();
+  layer.items = std::move(items);
 }
 
 std::vector<Rect> GlRenderer::uncovered(const Viewport& viewport, std::span<const DrawItem> over,
@@ -366,7 +371,7 @@ bool GlRenderer::renderLive(const Viewport& viewport, const std::vector<DrawItem
   drawFrame(viewport, items, areas);
   live_ = false;
   items_.images().setWaiting(true);
-  return !items_.images().missed();
+  return !items_.images().missed() && !layersWaiting_;
 }
 
 std::optional<Rect> GlRenderer::reachOf(const Viewport& viewport, const DrawItem& item) {

@@ -68,6 +68,7 @@ class GlRenderer : public Renderer {
   struct Layer {
     RenderTarget image;
     std::vector<DrawItem> items;
+    std::vector<std::string> waitingFor;  // pictures `image` left out, for being still decoded
     Viewport viewport;
     std::optional<RenderTarget> base;  // the first `baseItems` of `items`, still since they were drawn
     size_t baseItems = 0;
@@ -114,6 +115,7 @@ class GlRenderer : public Renderer {
   std::vector<DrawItem> visible_;  // those of shown_ that show
   std::optional<Backdrop> backdrop_;
   std::map<uint32_t, Layer> layers_;  // by fading layer, while it fades
+  bool layersWaiting_ = false;        // a layer of the last frame left out a picture still coming in
   float layerAlpha_ = 1;              // the alpha of the layer being drawn
   Binding screen_;                    // what render() draws into: frame_
   Binding current_;

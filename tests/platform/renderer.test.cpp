@@ -333,6 +333,26 @@ TEST_F(RendererTest, PicturesDecodedAheadDrawAsIfDecodedWhenDrawn) {
   EXPECT_TRUE(pixelIs(renderer_.readPixels(), 8, 8, {26, 26, 26}));
 }
 
+// A fading layer drawn before its pictures are in is drawn again once they
+// are, in its order, though its items never change meanwhile.
+TEST_F(RendererTest, AFadingLayerShowsAPictureThatArrivesWhileItsItemsStayTheSame) {
+  writeAsset("images/late.png", filled(1024, 1024, {255, 255, 255}));
+  renderer_.prefetch({"images/late.png"}, 1);
+  DrawItem late = picture(0, 0, kSide, kSide, "images/late.png");
+  DrawItem over = rect(0, 0, kSide / 2, kSide, SolidFill{rgb({0, 0, 255})});
+  for (DrawItem* item : {&late, &over}) item->fade = {3, 0.2f};
+  const Viewport viewport{kSide, kSide, 1, 0, 0};
+  int frames = 1;  // a frame every millisecond, for at most five seconds
+  while (!renderer_.renderLive(viewport, {late, over}, false) && frames < 5000) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ++frames;
+  }
+  EXPECT_LT(frames, 5000);
+  const RgbaImage image = renderer_.readPixels();
+  EXPECT_TRUE(pixelIs(image, 48, 8, {51, 51, 51}));
+  EXPECT_TRUE(pixelIs(image, 8, 8, {0, 0, 51}));
+}
+
 // A live frame draws again only where its items differ from the frame
 // before; the pixels must be those of the whole frame drawn afresh.
 TEST_F(RendererTest, ALiveFrameDrawsOnlyWhatChangedAndShowsWhatAWholeOneWould) {
