@@ -487,6 +487,7 @@ struct Harness::Impl {
     if (timed) {
       answer["first_ms"] = times.empty() ? 0.0 : times.front();
       answer["slowest_ms"] = times.empty() ? 0.0 : *std::max_element(times.begin(), times.end());
+      answer["median_ms"] = median(times);
     }
     return answer;
   }
