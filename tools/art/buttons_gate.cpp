@@ -44,7 +44,7 @@ Picture passPlate() {
                                                             .stops = {{0, svg::Rgb{255, 255, 255}, 0.14},
                                                                       {0.5, svg::Rgb{255, 255, 255}, 0.02},
                                                                       {1, svg::Rgb{255, 255, 255}, 0}}});
-  const svg::Ref grain = p.add("grain", svg::grainFilter(0.03, 71));
+  const svg::Ref grain = p.add("grain", svg::grainFilter(0.021, 71));
   p.draw(svg::rect(x + 0.6, y + 1.8, w, h).rx(5).fill(svg::Rgb{30, 2, 0}).opacity(0.6).filter(shadow));
   p.draw(svg::group(svg::rect(x, y, w, h).rx(5).fill(bezel),
                     svg::rect(x + 0.4, y + 0.4, w - 0.8, h - 0.8)

@@ -384,7 +384,7 @@ Picture housingChin() {
       rect(0, 0, w, h)
           .fill(chin.add("paint",
                          LinearGradient{.to = {0, 1}, .stops = {{0, kEnamelLit}, {0.35, kEnamel}, {1, kEnamelDeep}}})));
-  chin.draw(rect(0, 0, w, h).filter(chin.add("grain", grainFilter(0.05, 31))).fill(kEnamel).opacity(0.5));
+  chin.draw(rect(0, 0, w, h).filter(chin.add("grain", grainFilter(0.035, 31))).fill(kEnamel).opacity(0.5));
   chin.draw(rect(0, 0, w, 0.8).fill(kChamfer).opacity(0.55));
   chin.draw(rect(0, 0, w, h)
                 .fill(chin.add(

@@ -77,7 +77,7 @@ Picture ledgerHeadingSvg() {
                                                           .stops = {{0, svg::Rgb{255, 200, 130}, 0.16},
                                                                     {0.6, svg::Rgb{255, 170, 90}, 0.04},
                                                                     {1, svg::Rgb{255, 170, 90}, 0}}});
-  const svg::Ref grain = p.add("grain", svg::grainFilter(0.08, 62));
+  const svg::Ref grain = p.add("grain", svg::grainFilter(0.056, 62));
   p.draw(group(rect(0, 0, w, h).filter(wood).fill("#000"), rect(0, 0, w, h).fill(lamp),
                band(0, 0, w, 0.8, {255, 220, 170}, 0.32), band(0, 0.8, w, 0.6, {0, 0, 0}, 0.25),
                band(0, h - 2.2, w, 1.2, {0, 0, 0}, 0.35), band(0, h - 1, w, 1, {0, 0, 0}, 0.7))
@@ -98,7 +98,7 @@ Picture ledgerRowSvg(int seed, bool underHeading) {
   const svg::Ref lamp = p.add("lamp", svg::LinearGradient{.stops = {{0, svg::Rgb{255, 214, 160}, 0.1},
                                                                     {0.55, svg::Rgb{255, 214, 160}, 0},
                                                                     {1, svg::Rgb{60, 40, 20}, 0.07}}});
-  const svg::Ref grain = p.add("grain", svg::grainFilter(0.04, 80 + seed));
+  const svg::Ref grain = p.add("grain", svg::grainFilter(0.028, 80 + seed));
   const svg::Ref ink = p.add("ink", svg::inkFilter(90 + seed));
   p.draw(group(rect(0, 0, w, h).fill(kPaper),
                rect(0, 0, w, h).fill(svg::Rgb{244, 242, 236}).filter(fibre).opacity(0.45), rect(0, 0, w, h).fill(lamp),

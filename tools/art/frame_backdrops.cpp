@@ -57,7 +57,7 @@ Recipe desk() {
                                      .stops = {{0, Rgb{255, 196, 120}, 0.07}, {1, Rgb{255, 170, 90}, 0}}});
   const Ref edge = p.add("edge", vignette({3, 2, 1}, 0.9));
   const Ref inset = p.add("inset", LinearGradient{.stops = {{0, Rgb{0, 0, 0}, 0.6}, {1, Rgb{0, 0, 0}, 0}}});
-  const Ref grain = p.add("grain", grainFilter(0.06, 42));
+  const Ref grain = p.add("grain", grainFilter(0.042, 42));
   const Rgb gilt{196, 160, 96};
   constexpr double top = 0, bottom = kHeight;  // the runner runs off both ends
 
@@ -160,7 +160,7 @@ Recipe enamel(bool gate) {
                                     .radius = 0.7,
                                     .stops = {{0, Rgb{255, 236, 220}, 0.08}, {1, Rgb{255, 236, 220}, 0}}});
   const Ref edge = p.add("edge", vignette({60, 6, 2}, 0.7));
-  const Ref grain = p.add("grain", grainFilter(0.035, 44));
+  const Ref grain = p.add("grain", grainFilter(0.0245, 44));
   Element sign = group(rect(0, 0, kWidth, kHeight).fill(base),
                        rect(0, 0, kWidth, kHeight).filter(ripple).fill("#000").opacity(0.22));
   if (!gate) sign.add(rect(0, 0, kWidth, kHeight).filter(fleck).fill("#000").opacity(0.7));
@@ -207,7 +207,7 @@ Recipe paper() {
                    .to = {1, 1},
                    .stops = {{0, Rgb{255, 255, 255}, 0.12}, {0.5, Rgb{255, 255, 255}, 0}, {1, Rgb{40, 30, 20}, 0.12}}});
   const Ref ink = p.add("ink", inkFilter(55));
-  const Ref grain = p.add("grain", grainFilter(0.04, 46));
+  const Ref grain = p.add("grain", grainFilter(0.028, 46));
   const Rgb steel = palette::steel;
 
   Element print = group();
@@ -316,7 +316,7 @@ Recipe rail() {
   const Ref wood = p.add("wood", woodFilter({18, 11, 8}, {58, 36, 24}, 47));
   const Ref lamp = p.add("lamp", LinearGradient{.stops = {{0, Rgb{255, 200, 130}, 0.14}, {1, Rgb{255, 170, 90}, 0}}});
   const Ref soft = p.add("soft", softBlur(2.4, 0.3));
-  const Ref grain = p.add("grain", grainFilter(0.08, 48));
+  const Ref grain = p.add("grain", grainFilter(0.056, 48));
   p.draw(rect(0, top + 3, w, bar).fill(Rgb{20, 12, 6}).opacity(0.55).filter(soft));
   p.draw(group(rect(0, top, w, bar).filter(wood).fill("#000"), rect(0, top, w, bar).fill(lamp),
                rect(0, top, w, 0.8).fill(Rgb{255, 220, 170}).opacity(0.35),
@@ -334,7 +334,7 @@ Recipe paperBand() {
   const Ref fibre = p.add("fibre", paperFilter(53));
   const Ref lamp = p.add("lamp", LinearGradient{.stops = {{0, Rgb{255, 214, 160}, 0.12}, {1, Rgb{255, 200, 140}, 0}}});
   const Ref soft = p.add("soft", softBlur(2.4, 0.3));
-  const Ref grain = p.add("grain", grainFilter(0.04, 54));
+  const Ref grain = p.add("grain", grainFilter(0.028, 54));
   p.draw(rect(0, top + 3, w, bar).fill(Rgb{20, 12, 6}).opacity(0.6).filter(soft));
   p.draw(group(rect(0, top, w, bar).fill(Rgb{240, 238, 232}),
                rect(0, top, w, bar).fill(Rgb{244, 242, 236}).filter(fibre).opacity(0.45),

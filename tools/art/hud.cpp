@@ -18,7 +18,7 @@ constexpr double kWideKey = 41.28;  // shift and backspace: 1.29 key widths of 3
 // into: lit along its top edge, shaded along its foot.
 void walnutTray(Picture& p, double w, double h, int seed) {
   const svg::Ref wood = p.add("tray", svg::woodFilter({16, 10, 7}, {52, 33, 22}, seed));
-  const svg::Ref grain = p.add("grain", svg::grainFilter(0.05, seed + 1));
+  const svg::Ref grain = p.add("grain", svg::grainFilter(0.035, seed + 1));
   p.draw(group(rect(0, 0, w, h).filter(wood).fill("#000"), band(0, 0, w, 0.5, {255, 220, 170}, 0.18),
                band(0, h - 0.5, w, 0.5, {0, 0, 0}, 0.5))
              .filter(grain));

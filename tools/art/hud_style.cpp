@@ -11,7 +11,7 @@ svg::Element band(double x, double y, double w, double h, svg::Rgb colour, doubl
 void capInTray(svg::Picture& p, double w, double h, Cap cap, int seed) {
   constexpr double inset = 2.1, radius = 3.2;
   const svg::Ref wood = p.add("tray", svg::woodFilter({16, 10, 7}, {52, 33, 22}, seed));
-  const svg::Ref grain = p.add("grain", svg::grainFilter(0.05, seed + 1));
+  const svg::Ref grain = p.add("grain", svg::grainFilter(0.035, seed + 1));
   const svg::Ref soft = p.add("soft", svg::softBlur(0.9, 0.1));
   svg::Element body = svg::group(svg::rect(0, 0, w, h).filter(wood).fill("#000"),
                                  band(0, 0, w, 0.5, {255, 220, 170}, 0.18), band(0, h - 0.5, w, 0.5, {0, 0, 0}, 0.5));

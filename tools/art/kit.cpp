@@ -220,6 +220,33 @@ Element noise(std::string_view frequency, int octaves, int seed) {
       .set("seed", seed);
 }
 
+// The marker follows the frequency directly, which lets atPixelScale find the two together.
+constexpr std::string_view kPixelMarker = "\" data-frequency-in=\"pixels\"";
+
+Element pixelNoise(double perPixel, int octaves, int seed) {
+  return Element("feTurbulence")
+      .set("type", "fractalNoise")
+      .set("numOctaves", octaves)
+      .set("seed", seed)
+      .set("baseFrequency", perPixel)
+      .set("data-frequency-in", "pixels");
+}
+
+std::string atPixelScale(std::string_view svg, double scale) {
+  std::string out(svg);
+  if (scale == 1) return out;
+  constexpr std::string_view kFrequency = "baseFrequency=\"";
+  for (std::size_t at = out.find(kPixelMarker); at != std::string::npos; at = out.find(kPixelMarker, at)) {
+    const std::size_t start = out.rfind(kFrequency, at);
+    if (start == std::string::npos) throw std::runtime_error("a pixel noise without its frequency");
+    const std::size_t from = start + kFrequency.size();
+    const std::string scaled = num(std::stod(out.substr(from, at - from)) * scale);
+    out.replace(from, at - from, scaled);
+    at = from + scaled.size() + kPixelMarker.size();
+  }
+  return out;
+}
+
 Element colourMatrix(std::string_view values) { return Element("feColorMatrix").set("values", values); }
 
 Element merge(std::initializer_list<std::string_view> inputs) {

@@ -256,6 +256,13 @@ struct Filter {
 // Filter steps that come up often; any other is an Element of its SVG name.
 Element blur(double deviation);
 Element noise(std::string_view frequency, int octaves, int seed);  // fractal noise
+// Fractal noise whose frequency is in cycles a pixel rather than a unit, so
+// that grain keeps the size of a pixel at every scale a picture is drawn at
+// (see `atPixelScale`). Only for shapes drawn in the picture's own units.
+Element pixelNoise(double perPixel, int octaves, int seed);
+// The SVG as drawn at `scale` pixels a unit: every pixel noise's frequency
+// multiplied by the scale. At 1 the text stays as it is.
+std::string atPixelScale(std::string_view svg, double scale);
 Element colourMatrix(std::string_view values);
 Element merge(std::initializer_list<std::string_view> inputs);  // "" for the step before
 

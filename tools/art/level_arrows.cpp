@@ -137,7 +137,7 @@ art::Recipe scopePicture() {
   const Ref curve = scope.add(
       "curve", RadialGradient{.centre = {0.35, 0.22}, .radius = 0.55, .stops = {{0, "#fff", 0.16}, {1, "#fff", 0}}});
   const Ref glow = scope.add("glow", glowFilter(2.5, 1.1));
-  const Ref grain = scope.add("grain", grainFilter(0.05, 291));
+  const Ref grain = scope.add("grain", grainFilter(0.035, 291));
   const Ref shadow = scope.add("shadow", softBlur(6, 0.2));
 
   // No enamel of its own: the cabinet's, under it, shows all round the bezel
@@ -265,7 +265,7 @@ art::Recipe cabinet(const std::string& name, bool keyBed) {
       RadialGradient{.centre = {0.5, 0.42}, .radius = 0.75, .stops = {{0, "rgb(44,44,46)"}, {1, "rgb(8,8,9)"}}});
   const Ref brass =
       back.add("brass", LinearGradient{.to = {0, 1}, .stops = {{0, "rgb(236,206,140)"}, {1, "rgb(150,112,56)"}}});
-  const Ref grain = back.add("grain", grainFilter(0.08, keyBed ? 2101 : 2901));
+  const Ref grain = back.add("grain", grainFilter(0.056, keyBed ? 2101 : 2901));
   const Ref soft = back.add("soft", softBlur(5, 0.2));
   // The enamel runs on over the bleed, and its rivets with it.
   Element body = group(rect(0, back.top(), w, back.height()).fill(enamel));
@@ -403,7 +403,7 @@ Element panel(Picture& pic, bool sockets) {
       pic.add("face",
               RadialGradient{.stops = {{0, "rgb(240,234,216)"}, {0.85, "rgb(226,216,192)"}, {1, "rgb(180,168,140)"}}}),
       pic.add("glow", glowFilter(2, 0.8))};
-  const Ref grain = pic.add("grain", grainFilter(0.07, 1212));
+  const Ref grain = pic.add("grain", grainFilter(0.049, 1212));
   // The board runs on over the bleed of the whole panel's picture.
   Element body = group(rect(0, -kScreenBleed, kPanelW, kPanelH + 2 * kScreenBleed).fill(p.enamel));
   // The rails: brass bars along each row and column of squares, screwed at the crossings.

@@ -34,7 +34,7 @@ constexpr Rgb kEngraved{58, 40, 18};
 // lamp's warm pool, a shadow for `item`, the item itself, then vignette and grain.
 void onTheDesk(Picture& picture, int seed, const Element& shadow, const Element& item) {
   const Ref wood = picture.add("wood", woodFilter({30, 17, 11}, {86, 52, 32}, seed));
-  const Ref grain = picture.add("grain", grainFilter(0.09, seed + 1));
+  const Ref grain = picture.add("grain", grainFilter(0.063, seed + 1));
   const Ref edge = picture.add("edge", vignette({4, 2, 1}, 0.85));
   const Ref lamp = picture.add(
       "lamp", RadialGradient{

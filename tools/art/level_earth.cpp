@@ -47,7 +47,7 @@ void onTheEnamel(Picture& picture, int seed, const Element& face) {
       RadialGradient{.centre = {0.3, 0.2},
                      .radius = 0.85,
                      .stops = {{0, "rgb(255,214,160)", 0.16}, {0.55, "rgb(255,190,120)", 0.04}, {1, "#000", 0.3}}});
-  const Ref grain = picture.add("grain", grainFilter(0.06, seed + 1));
+  const Ref grain = picture.add("grain", grainFilter(0.042, seed + 1));
   const Ref edge = picture.add("edge", vignette({0, 0, 0}, 0.8));
   const Ref cap = picture.add(
       "cap", RadialGradient{.centre = {0.35, 0.3}, .radius = 0.8, .stops = {{0, "rgb(250,232,190)"}, {1, kBrassDark}}});
@@ -293,7 +293,7 @@ art::Recipe starPlate() {
                 .opacity(0.8));
 
   // The light box: a frosted panel in a black steel frame.
-  const Ref grain = picture.add("grain", grainFilter(0.05, 142));
+  const Ref grain = picture.add("grain", grainFilter(0.035, 142));
   const Ref edge = picture.add("edge", vignette({0, 0, 0}, 0.9));
   picture.draw(group(rect(0, picture.top(), kWidth, picture.height()).fill("rgb(14,15,17)"),
                      rect(16, 60, kWidth - 32, 538).rx(6).fill(light),

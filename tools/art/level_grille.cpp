@@ -267,7 +267,7 @@ art::Recipe reportPage() {
                      .opacity(0.8))
                .transform(rotate(-0.3, ledger)));
 
-  const Ref grain = page.add("grain", grainFilter(0.03, 223));
+  const Ref grain = page.add("grain", grainFilter(0.021, 223));
   const Ref vignetted = page.add("vignette", vignette({0, 0, 0}, 0.55));
   page.draw(body.filter(grain));
   page.draw(rect(0, page.top(), kWidth, page.height()).fill(vignetted));

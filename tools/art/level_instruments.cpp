@@ -48,7 +48,7 @@ Element finish(Picture& picture, Element scene, int seed, double lamp = 0.22) {
                                                                  {0.6, "rgb(255,170,90)", lamp / 5},
                                                                  {1, "rgb(255,170,90)", 0}}});
   const Ref edge = picture.add("edge", vignette({6, 3, 2}, 0.75));
-  const Ref grain = picture.add("grain", grainFilter(0.07, seed));
+  const Ref grain = picture.add("grain", grainFilter(0.049, seed));
   const double w = picture.width(), h = picture.height(), top = picture.top();
   return scene.add(rect(0, top, w, h).fill(light), rect(0, top, w, h).fill(edge)).filter(grain);
 }

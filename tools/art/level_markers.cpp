@@ -279,7 +279,7 @@ art::Recipe skyBoard() {
   body.add(group(chalkSymbols()).fill(kChalk).stroke(kChalk).round().filter(pressed).opacity(0.85));
   body.add(key().filter(pressed));
 
-  const Ref grain = board.add("grain", grainFilter(0.035, 245));
+  const Ref grain = board.add("grain", grainFilter(0.0245, 245));
   const Ref vignetted = board.add("vignette", vignette({0, 0, 0}, 0.55));
   board.draw(body.filter(grain));
   board.draw(rect(0, top, kWidth, height).fill(vignetted));

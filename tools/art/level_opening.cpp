@@ -140,7 +140,7 @@ art::Recipe wordPlate() {
                                                   .stops = {{0, mix(palette::gold, palette::mist, 0.4)},
                                                             {0.5, palette::gold},
                                                             {1, mix(palette::gold, palette::night, 0.5)}}});
-  const Ref grain = plate.add("grain", grainFilter(0.05, 231));
+  const Ref grain = plate.add("grain", grainFilter(0.035, 231));
   plate.draw(rect(0.6, 0.6, w - 1.2, h - 1.2).rx(3).fill(enamel).stroke(rim, 1.1).filter(grain));
   // Two screws hold it, one at each end.
   for (double x : {6.0, w - 6.0})
@@ -334,7 +334,7 @@ art::Recipe starPlate() {
                               .to = {1, 1},
                               .stops = {{0, palette::mist, 0.07}, {0.4, palette::mist, 0}, {1, palette::mist, 0.03}}});
   plate.draw(rect(gx0, gy0, gx1 - gx0, gy1 - gy0).fill(sheen));
-  const Ref grain = plate.add("grain", grainFilter(0.03, 2404));
+  const Ref grain = plate.add("grain", grainFilter(0.021, 2404));
   const Ref vignetted = plate.add("vignette", vignette({0, 0, 0}, 0.5));
   plate.draw(rect(0, plate.top(), kWidth, plate.height()).fill(vignetted).filter(grain));
   return art::picture("images/2_1/bg.png", plate);

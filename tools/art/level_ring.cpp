@@ -164,7 +164,7 @@ art::Recipe desk() {
   Picture table = Picture::bleeding(kWidth, kHeight, kScreenBleed);
   const double top = table.top(), height = table.height();
   const Ref wood = table.add("wood", woodFilter({30, 17, 11}, {86, 52, 32}, 113));
-  const Ref grain = table.add("grain", grainFilter(0.08, 114));
+  const Ref grain = table.add("grain", grainFilter(0.056, 114));
   const Ref edge = table.add("edge", vignette({4, 2, 1}, 0.85));
   const Ref lamp = table.add(
       "lamp", RadialGradient{

@@ -58,7 +58,7 @@ Element desk(Picture& picture, double width, double height, int seed) {
 }
 
 void finish(Picture& picture, Element body, int seed) {
-  const Ref grain = picture.add("grain", grainFilter(0.03, seed));
+  const Ref grain = picture.add("grain", grainFilter(0.021, seed));
   const Ref dark = picture.add("vignette", vignette({0, 0, 0}, 0.55));
   picture.draw(body.filter(grain));
   picture.draw(rect(0, picture.top(), picture.width(), picture.height()).fill(dark));

@@ -190,7 +190,7 @@ art::Recipe instrumentWall() {
                LinearGradient{.stops = {{0, "rgb(180,140,90)"}, {0.5, "rgb(222,190,140)"}, {1, "rgb(160,120,74)"}}}),
       wall.add("copper",
                LinearGradient{.stops = {{0, "rgb(120,58,30)"}, {0.35, "rgb(230,150,96)"}, {1, "rgb(100,48,24)"}}})};
-  const Ref grain = wall.add("grain", grainFilter(0.08, 172));
+  const Ref grain = wall.add("grain", grainFilter(0.056, 172));
   // Painted boards, their joints every 48 points, a conduit along them.
   Path joints;
   for (double x = 24; x < kWidth; x += 48) joints.move({x, top}).v(top + height);

@@ -50,7 +50,7 @@ Element sheet(Picture& picture, double x, double y, double w, double h, Rgb tone
 
 // `body` under grain, and over it the dark corners of a lamp-lit desk.
 void finish(Picture& picture, Element body, int seed) {
-  const Ref grain = picture.add("grain", grainFilter(0.03, seed));
+  const Ref grain = picture.add("grain", grainFilter(0.021, seed));
   const Ref vignetted = picture.add("vignette", vignette({0, 0, 0}, 0.6));
   picture.draw(body.filter(grain));
   picture.draw(rect(0, picture.top(), kWidth, picture.height()).fill(vignetted));

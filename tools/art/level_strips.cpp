@@ -201,7 +201,7 @@ art::Recipe wall() {
                                               mix(palette::steel, palette::night, 0.55), "0.02 0.05", 4, 2301));
   const Ref lamp = wall.add(
       "lamp", RadialGradient{.centre = {0.42, 0.3}, .radius = 0.75, .stops = {{0, "#ffd9a0", 0.1}, {1, "#ffd9a0", 0}}});
-  const Ref grain = wall.add("grain", grainFilter(0.04, 2302));
+  const Ref grain = wall.add("grain", grainFilter(0.028, 2302));
   const Ref dark = wall.add("vignette", vignette({0, 0, 0}, 0.7));
   Element body =
       group(rect(0, 0, kBackWidth, kBackHeight).filter(paint), rect(0, 0, kBackWidth, kBackHeight).fill(lamp));
@@ -243,7 +243,7 @@ art::Recipe drumCase() {
       LinearGradient{.from = {0, 0},
                      .to = {1, 1},
                      .stops = {{0, mix(kBrassLight, palette::mist, 0.2)}, {0.6, palette::gold}, {1, kBrassDark}}});
-  const Ref grain = frame.add("grain", grainFilter(0.05, 2311));
+  const Ref grain = frame.add("grain", grainFilter(0.035, 2311));
   const Ref shadow = frame.add("shadow", softBlur(4, 0.2));
   Element body = group(rect(0, 0, w, h).fill(enamel));
   // The window: the drum's dark recess, which the rings cover, and its lips.
@@ -376,7 +376,7 @@ art::Recipe mastPhotograph() {
   photo.draw(rect(left, top, right - left, bottom - top).fill("none").stroke(Rgb{40, 36, 30}, 0.6));
   // Her pencil on the print's margin.
   photo.draw(text("from the foot of the mast, 2 a.m.", {w / 2, h - 18}, faces::script, 15).fill(kPencil));
-  const Ref grain = photo.add("grain", grainFilter(0.035, 2403));
+  const Ref grain = photo.add("grain", grainFilter(0.0245, 2403));
   photo.draw(rect(0, 0, w, h).fill("#808080").opacity(0.01).filter(grain));
   return art::picture("images/2_23/24.jpg", photo, art::Format::Jpeg);
 }

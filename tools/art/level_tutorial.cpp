@@ -36,7 +36,7 @@ art::Recipe terminalGlass() {
       glass.add("lit", RadialGradient{.stops = {{0, mix(palette::steel, palette::night, 0.35)}, {1, palette::night}}});
   const Ref scan = glass.add(
       "scan", Pattern{.width = 4, .height = 2, .content = {rect(0, 0, 4, 0.7).fill(palette::cyan).opacity(0.07)}});
-  const Ref grain = glass.add("grain", grainFilter(0.05, 111));
+  const Ref grain = glass.add("grain", grainFilter(0.035, 111));
   const Ref vignetted = glass.add("vignette", vignette({0, 8, 14}, 0.85));
   const Ref red = glass.add(
       "wash", RadialGradient{.radius = 0.7, .stops = {{0.4, palette::accentRed, 0}, {1, palette::accentRed, 0.45}}});
@@ -162,7 +162,7 @@ art::Recipe sheetCircle(std::string name, bool paired) {
                                                                   {1, mix(palette::night, {0, 0, 0}, 0.35)}}});
   const Ref sheen = token.add(
       "sheen", RadialGradient{.centre = {0.36, 0.3}, .radius = 0.42, .stops = {{0, "#fff", 0.3}, {1, "#fff", 0}}});
-  const Ref grain = token.add("grain", grainFilter(0.04, 213));
+  const Ref grain = token.add("grain", grainFilter(0.028, 213));
   auto line = [](Point centre, double r) {
     return circle(centre, r).fill("none").stroke(palette::mist, 0.8).strokeOpacity(0.3);
   };
@@ -280,7 +280,7 @@ art::Recipe sumCard(std::string path, bool results) {
   const Ref paper =
       card.add("paper", LinearGradient{.to = {1, 1}, .stops = {{0, kPaper}, {1, mix(kPaper, palette::stone, 0.25)}}});
   const Ref fibre = card.add("fibre", paperFilter(151));
-  const Ref tooth = card.add("tooth", grainFilter(0.05, 153));
+  const Ref tooth = card.add("tooth", grainFilter(0.035, 153));
   const Ref shade = card.add("shade", softBlur(2.4, 0.05));
   const Ref edge = card.add("card", ClipPath{.shapes = {rect(kMargin, kMargin, w, h).rx(10)}});
   // The lamp stands to the upper left: the coated stock shines there and dims

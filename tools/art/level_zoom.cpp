@@ -48,7 +48,7 @@ RadialGradient lampLight(double strength) {
 Element finish(Picture& picture, Element scene, int seed, double lamp = 0.26) {
   const Ref light = picture.add("lamp", lampLight(lamp));
   const Ref edge = picture.add("edge", vignette({6, 3, 2}, 0.8));
-  const Ref grain = picture.add("grain", grainFilter(0.08, seed));
+  const Ref grain = picture.add("grain", grainFilter(0.056, seed));
   const double w = picture.width(), h = picture.height(), top = picture.top();
   return scene.add(rect(0, top, w, h).fill(light), rect(0, top, w, h).fill(edge)).filter(grain);
 }
@@ -180,7 +180,7 @@ art::Recipe tapeDesk() {
   const Ref wood = desk.add("wood", woodFilter(kWalnutDark, kWalnutLight, kWalnutSeed));
   const Ref light = desk.add("lamp", lampLight(0.26));
   const Ref edge = desk.add("edge", vignette({6, 3, 2}, 0.8));
-  const Ref grain = desk.add("grain", grainFilter(0.08, 64));
+  const Ref grain = desk.add("grain", grainFilter(0.056, 64));
   const double top = desk.top() - below, fullH = desk.height();
   desk.draw(group(rect(0, top, w, fullH).filter(wood), rect(0, 0, w, pictureH).fill(light).stroke(light, reach),
                   rect(0, 0, w, pictureH).fill(edge).stroke(edge, reach))

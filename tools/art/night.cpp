@@ -422,7 +422,7 @@ Picture night(const Hour& hour) {
   scene.add(mast(hour, kMastX, heightAt(ground, kMastX) + 3, picture));
   scene.add(foreground(hour, ground, picture));
 
-  picture.draw(scene.filter(picture.add("grain", grainFilter(0.025, 5))));
+  picture.draw(scene.filter(picture.add("grain", grainFilter(0.0175, 5))));
   picture.draw(rect(0, 0, kWidth, kHeight).fill(picture.add("vignette", vignette({0, 3, 8}, 0.5))));
   return picture;
 }

@@ -103,7 +103,7 @@ Picture sharePicture() {
       "dusk", RadialGradient{
                   .centre = {0.72, 0.76}, .radius = 0.5, .stops = {{0, palette::ember, 0.5}, {1, palette::ember, 0}}});
   const Ref soft = share.add("soft", glowFilter(3, 0.9));
-  const Ref grain = share.add("grain", grainFilter(0.03, 7));
+  const Ref grain = share.add("grain", grainFilter(0.021, 7));
   const Ref vignetted = share.add("vignette", vignette({0, 3, 8}, 0.55));
 
   Element scene = group(rect(0, 0, W, H).fill(sky), rect(0, 0, W, H).fill(dusk));

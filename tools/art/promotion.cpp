@@ -174,7 +174,7 @@ Recipe keyArt() {
       "beamLight",
       LinearGradient{.from = {1, 0}, .to = {0, 0}, .stops = {{0, kHot, 0.6}, {0.45, kAmber, 0.2}, {1, kAmber, 0}}});
   const Ref printClip = art.add("print", ClipPath{.shapes = {rect(ix, iy, iw, ih)}});
-  const Ref grain = art.add("grain", grainFilter(0.035, 61));
+  const Ref grain = art.add("grain", grainFilter(0.0245, 61));
   const Ref shade = art.add("shade", vignette(Rgb{0, 0, 0}, 0.55));
   const Ref titleGlow = art.add("titleGlow", softBlur(2.2, 0.3));
 
@@ -274,7 +274,7 @@ Recipe downloadButton() {
                               .to = {0.25, 1},
                               .stops = {{0, Rgb{238, 212, 152}}, {0.45, Rgb{204, 170, 106}}, {1, Rgb{164, 128, 72}}}});
   const Ref brushed = plate.add("brushed", twoTone({150, 116, 64}, {246, 222, 168}, "0.004 0.9", 2, 63));
-  const Ref grain = plate.add("grain", grainFilter(0.03, 64));
+  const Ref grain = plate.add("grain", grainFilter(0.021, 64));
   constexpr Rgb kCut{44, 30, 12}, kCutLight{255, 240, 200};
   constexpr svg::Face kMonoSemiBold{faces::mono.family, 600};
   const Point at{width / 2, y + h / 2 + 3.9};
@@ -316,7 +316,7 @@ Recipe lens() {
                 .from = {0, 0},
                 .to = {0.7, 0.8},
                 .stops = {{0, Rgb{255, 246, 230}, 0.3}, {0.45, Rgb{255, 246, 230}, 0.04}, {1, Rgb{255, 246, 230}, 0}}});
-  const Ref grain = p.add("grain", grainFilter(0.03, 65));
+  const Ref grain = p.add("grain", grainFilter(0.021, 65));
   p.draw(circle({c.x + 3, c.y + 5}, r).fill(Rgb{0, 0, 0}).opacity(0.6).filter(shadow));
   Element body =
       group(circle(c, r).fill(brass), circle(c, r - 0.4).fill("none").stroke(Rgb{255, 236, 190}, 0.7).opacity(0.5),

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "kit.hpp"
+
 namespace art {
 namespace {
 
@@ -118,7 +120,8 @@ Surface render(std::string_view svg, double width, double height, double scale) 
 
 Surface renderWindow(std::string_view svg, double width, double height, double scale, PixelRect window) {
   Surface surface = blank(window.width, window.height);
-  draw(svg, surface.get(), {-double(window.x), -double(window.y), width * scale, height * scale});
+  draw(svg::atPixelScale(svg, scale), surface.get(),
+       {-double(window.x), -double(window.y), width * scale, height * scale});
   cairo_surface_flush(surface.get());
   return surface;
 }

@@ -21,6 +21,7 @@ struct PixelRect {
 
 // Draws `svg`, whose viewBox is 0 0 width height, at `scale` pixels a unit
 // onto a clear surface of ceil(width * scale) x ceil(height * scale) pixels.
+// Pixel noise (svg::pixelNoise) keeps its size in pixels at every scale.
 Surface render(std::string_view svg, double width, double height, double scale);
 
 // Draws only `window` (in pixels at `scale`) of the same picture: for frames

@@ -14,14 +14,13 @@ std::string variantPath(const std::string& path, std::string_view suffix) {
   return (p.parent_path() / (p.stem().string() + std::string(suffix) + p.extension().string())).generic_string();
 }
 
-// Lossy WebP quality for the opaque pictures. Grain is baked in at a fixed
-// size in points, so below @4x it is as fine as the pixels, and the phones
-// that show @2x enlarge those pixels: there the quality must be high for the
-// speckle to stay crisp. A picture gets the fine quality while it costs at
-// most a bit a pixel, and otherwise 5 less at a time, down to a floor. At @2x
-// the floor is 90, which a phone's enlargement of up to 1.7 shows as the same
-// speckle. At @4x the grain spans several pixels and the tablets that show it
-// hardly enlarge it: down to 75, which still keeps the figure of wood and the
+// Lossy WebP quality for the opaque pictures. Grain is baked in one pixel
+// fine at every scale, and the phones that show @2x enlarge those pixels:
+// there the quality must be high for the speckle to stay crisp. A picture
+// gets the fine quality while it costs at most a bit a pixel, and otherwise 5
+// less at a time, down to a floor. At @2x the floor is 90, which a phone's
+// enlargement of up to 1.7 shows as the same speckle. The tablets that show
+// @4x hardly enlarge it: down to 75, which still keeps the figure of wood and the
 // tooth of paper and takes a third fewer bytes than 85. Dark, quiet pictures
 // (the night pages, the code screen's glass) thus keep 95, below which their
 // faint grain turns to flat blocks; 1x is for the smallest screens, which

@@ -12,6 +12,9 @@ std::string ramp(double from, double to) { return cat(num((to - from) / 255), " 
 
 const Region kBox{0, 0, 1, 1};
 
+// Film grain's frequency in cycles a pixel.
+constexpr double kGrainPerPixel = 1.5;
+
 Element clipToShape() { return Element("feComposite").set("in2", "SourceAlpha").set("operator", "in"); }
 
 }  // namespace
@@ -58,10 +61,12 @@ Filter glowFilter(double radius, double strength) {
 
 Filter grainFilter(double amount, int seed) {
   // Noise about mid grey, laid over with "overlay": a grey of 0.5 changes
-  // nothing, so the grain adds texture without lifting the blacks.
+  // nothing, so the grain adds texture without lifting the blacks. Its
+  // frequency is in pixels, so that the tooth is as fine at @4x as at 1x
+  // rather than four times as coarse.
   std::string row = cat(num(amount * 4), " 0 0 0 ", num(0.5 - amount * 2), "  ");
   return {
-      .steps = {noise("1.5", 2, seed), colourMatrix(cat(row, row, row, "0 0 0 0 1")).set("result", "g"),
+      .steps = {pixelNoise(kGrainPerPixel, 2, seed), colourMatrix(cat(row, row, row, "0 0 0 0 1")).set("result", "g"),
                 Element("feBlend").set("in", "SourceGraphic").set("in2", "g").set("mode", "overlay"), clipToShape()},
       .region = kBox,
       .srgb = true};

@@ -47,7 +47,8 @@ Filter paperFilter(int seed);
 Filter inkFilter(int seed);
 // Light: the shape over a blur of itself of `radius` units, at `strength`.
 Filter glowFilter(double radius, double strength = 1);
-// Film grain over everything the filter is applied to; `amount` near 0.1.
+// Film grain over everything the filter is applied to, one pixel fine at
+// every scale; `amount`, its contrast, near 0.05.
 Filter grainFilter(double amount, int seed);
 // A soft shadow or halo: the shape blurred by `radius`, in a region of
 // `margin` of its box beyond each side.

@@ -190,7 +190,7 @@ Picture plateSvg() {
                                    .radius = 0.8,
                                    .stops = {{0, svg::Rgb{255, 236, 220}, 0.07}, {1, svg::Rgb{255, 236, 220}, 0}}});
   const svg::Ref wood = plate.add("wood", svg::woodFilter({16, 10, 7}, {52, 33, 22}, 53));
-  const svg::Ref grain = plate.add("grain", svg::grainFilter(0.05, 52));
+  const svg::Ref grain = plate.add("grain", svg::grainFilter(0.035, 52));
   plate.draw(group(rect(0, 0, w, h).filter(wood).fill("#000"), rect(edge, edge, w - 2 * edge, h - 2 * edge).fill(base),
                    rect(edge, edge, w - 2 * edge, h - 2 * edge).filter(ripple).fill("#000").opacity(0.08),
                    rect(edge, edge, w - 2 * edge, h - 2 * edge).fill(gloss),

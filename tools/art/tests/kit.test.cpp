@@ -3,11 +3,14 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "kit.hpp"
 #include "raster.hpp"
 #include "source_svg.hpp"
+#include "svg.hpp"
 
 namespace svg = art::svg;
 
@@ -17,6 +20,28 @@ namespace {
 uint32_t pixel(cairo_surface_t* surface, int x, int y) {
   const unsigned char* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
   return reinterpret_cast<const uint32_t*>(row)[x];
+}
+
+struct Spread {
+  double deviation;    // of the green channel, 0 to 255
+  double correlation;  // of each pixel with its right-hand neighbour
+};
+
+// How strong a grey picture's grain is and how wide its specks: a correlation
+// near 0 for grain as fine as the pixels, near 1 for specks several pixels wide.
+Spread spread(cairo_surface_t* surface) {
+  const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+  auto green = [&](int x, int y) { return double((pixel(surface, x, y) >> 8) & 0xff); };
+  double sum = 0, squares = 0, products = 0;
+  int count = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x + 1 < width; ++x, ++count) {
+      sum += green(x, y);
+      squares += green(x, y) * green(x, y);
+      products += green(x, y) * green(x + 1, y);
+    }
+  const double mean = sum / count, variance = squares / count - mean * mean;
+  return {std::sqrt(variance), (products / count - mean * mean) / variance};
 }
 
 }  // namespace
@@ -87,6 +112,34 @@ TEST(Kit, ABleedingPictureDrawsItsAreaWhereItStoodAndTheBleedAroundIt) {
                              {13, 0xff0000ffu},
                              {15, 0xff0000ffu}})
     EXPECT_EQ(pixel(pixels.get(), 1, row), colour) << row;
+}
+
+// Grain drawn at @4x must stay the tooth it is at 1x, not swell into specks four pixels wide, nor fade out.
+TEST(Kit, GrainKeepsItsSizeInPixelsAndItsStrengthAtEveryScale) {
+  svg::Picture picture(40, 40);
+  picture.draw(
+      svg::rect(0, 0, 40, 40).fill(svg::Rgb{128, 128, 128}).filter(picture.add("grain", svg::grainFilter(0.05, 3))));
+  const Spread fine = spread(art::render(picture.svg(), 40, 40, 1).get());
+  EXPECT_GT(fine.deviation, 1.5);
+  for (double scale : {1, 2, 4}) {
+    const Spread at = spread(art::render(picture.svg(), 40, 40, scale).get());
+    EXPECT_LT(at.correlation, 0.2) << scale;
+    EXPECT_NEAR(at.deviation, fine.deviation, fine.deviation * 0.25) << scale;
+  }
+}
+
+TEST(Kit, OnlyPixelNoiseTakesTheScaleIntoItsFrequency) {
+  svg::Picture picture(10, 10);
+  picture.draw(
+      svg::rect(0, 0, 10, 10).filter(picture.add("fibre", svg::Filter{.steps = {svg::noise("0.16 0.004", 2, 1)}})));
+  picture.draw(
+      svg::rect(0, 0, 10, 10).filter(picture.add("tooth", svg::Filter{.steps = {svg::pixelNoise(1.5, 2, 1)}})));
+  const std::string text = picture.svg();
+  EXPECT_EQ(svg::atPixelScale(text, 1), text);
+  const std::string large = svg::atPixelScale(text, 4);
+  EXPECT_NE(large.find("baseFrequency=\"0.16 0.004\""), std::string::npos);
+  EXPECT_NE(large.find("baseFrequency=\"6\" data-frequency-in=\"pixels\""), std::string::npos);
+  EXPECT_EQ(large.find("1.5"), std::string::npos);
 }
 
 TEST(SourceSvg, FillsEachFieldEscapedAndReadsTheSizeFromTheViewBox) {
