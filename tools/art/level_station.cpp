@@ -205,12 +205,12 @@ Element tornStrip(Picture& picture, double left, double right, double top, doubl
                path(outline).fill(tone).filter(paper));
 }
 
-// The rest of the chart's roll, lying across the desk above the length torn from
-// it: a cylinder of the same paper as wide as the strip, lit from the lamp's
-// side, its sprocket holes running round it by either end and its printed grid
-// between them, its card core showing at the ends.
-Element chartRoll(Picture& picture, Point centre, double length, Rgb tone, Rgb grid) {
-  const double r = 17, left = centre.x - length / 2, right = centre.x + length / 2;
+// The rest of the chart's roll: a cylinder of the same paper, as long as the
+// strip is wide, lit from the lamp's side, its sprocket holes running round it
+// by either end and its printed grid between them, its card core showing at
+// the ends. Drawn lying across, its ends left and right.
+Element chartRoll(Picture& picture, Point centre, double length, double r, Rgb tone, Rgb grid) {
+  const double left = centre.x - length / 2, right = centre.x + length / 2;
   const Rgb paper = mix(tone, Rgb{200, 170, 130}, 0.25);
   const Ref round = picture.add("roll", LinearGradient{.to = {0, 1},
                                                        .stops = {{0, mix(paper, {0, 0, 0}, 0.45)},
@@ -325,7 +325,11 @@ art::Recipe stripChart() {
   body.add(text("the carrier, as it came in", {kMiddle.x + 70, bottom + 38}, faces::script, 16)
                .fill(mix(kPencil, kInk, 0.5)));
 
-  body.add(chartRoll(chart, {kMiddle.x - 62, top - 56}, h, kChart, grid));
+  // The roll stands on end at the strip's left, the strip running out from
+  // under it: it hides only the trace's lead, and keeps inside the narrowest
+  // screens' left edge.
+  const Point rollAt{left + 12, (top + bottom) / 2};
+  body.add(chartRoll(chart, rollAt, h + 6, 14, kChart, grid).transform(rotate(-90, rollAt)));
   body.add(pencil(chart, {left + 14, bottom + 56}, 118, -8));
 
   finish(chart, body, 193);
