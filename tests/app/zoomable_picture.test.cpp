@@ -234,9 +234,10 @@ TEST_F(ZoomLevel, TheLogPagePulsesTheTitleButtonUntilTheHeadingIsOpenedAndClears
   EXPECT_EQ(bar.red->alpha, 0);
 }
 
-TEST_F(ZoomLevel, TheLogsArrowPointsAtTheTitleButtonOnEveryScreenAndMovesWithThePage) {
+TEST_F(ZoomLevel, TheLogsArrowPointsAtTheTitleButtonOnEveryScreenAndItAndTheLeafMoveWithThePage) {
   // The head's point lies 4.8 points below its centre; it stops a little above
-  // the bar, or at the page's foot where the bar lies lower than that.
+  // the bar, or at the page's foot where the bar lies lower than that. The
+  // blank leaf under the page is carried with it, as the arrow is.
   const std::pair<int, int> shapes[] = {{640, 960}, {640, 1136}, {1080, 2340}, {1536, 2048}};
   for (auto [w, h] : shapes) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
@@ -254,12 +255,16 @@ TEST_F(ZoomLevel, TheLogsArrowPointsAtTheTitleButtonOnEveryScreenAndMovesWithThe
     EXPECT_GE(point, std::min(barTop, pageFoot) - 8);
     EXPECT_LT(std::abs(head->x - button.x), 21) << "over the 42-point button, not beside it";
 
-    const Vec2 offset{head->x - page.x, head->y - page.y};
+    Node* leaf = named("logLeaf");
+    ASSERT_NE(leaf, nullptr);
+    const Vec2 offset{head->x - page.x, head->y - page.y}, leafOffset{leaf->x - page.x, leaf->y - page.y};
     run("drag 160 240 200 200 500");
     run("wait 100");
     EXPECT_NE(page.x, drive->game().geometry.middleX);
     EXPECT_NEAR(head->x - page.x, offset.x, 0.01);
     EXPECT_NEAR(head->y - page.y, offset.y, 0.01);
+    EXPECT_NEAR(leaf->x - page.x, leafOffset.x, 0.01);
+    EXPECT_NEAR(leaf->y - page.y, leafOffset.y, 0.01);
   }
 }
 

@@ -227,7 +227,9 @@ std::vector<Night> week(const qv::content::Level& level) {
 
 art::Recipe ledger() {
   std::vector<Night> nights = week(art::content::level(kChapter, 14));
-  constexpr double left = 44, top = 120, right = 338, bottom = 540;
+  // The page's foot, turned, stays 9 points above the squarest screens' answer
+  // bar (y 527 here); the last rule keeps a margin of paper below it.
+  constexpr double left = 44, top = 120, right = 338, bottom = 514;
   constexpr double firstRow = 238, rowHeight = 38, dateColumn = 100, bearingColumn = 190;
   constexpr Rgb kRule{118, 140, 160}, kMargin{186, 70, 52};
 
@@ -292,7 +294,8 @@ std::string folded(std::string word) {
 
 art::Recipe postcard() {
   std::string message = folded(art::content::answerLetters(art::content::level(kChapter, 15)));
-  constexpr double left = 36, top = 214, right = 348, bottom = 430;
+  // The card stands 10 points inside the narrowest screens' edges (x 32 and 352 here).
+  constexpr double left = 42, top = 214, right = 342, bottom = 430;
   constexpr double divider = 212;
   constexpr Rgb kCard{232, 224, 204};
 
@@ -312,8 +315,9 @@ art::Recipe postcard() {
     address.add(path(Path().move({divider + 14, y + 4}).h(right - 14)).stroke(kInk, 0.5).opacity(0.45),
                 text(lines[i], {divider + 18, y}, faces::script, 13, "start").fill(written));
   }
-  // The stamp: a steel-blue engraving of the ridge, its edge perforated.
-  constexpr double sx = 292, sy = 232, sw = 42, sh = 50;
+  // The stamp: a steel-blue engraving of the ridge, its edge perforated, as far
+  // inside the card's right edge as below its top.
+  constexpr double sx = 286, sy = 232, sw = 42, sh = 50;
   Element perforation = group();
   for (double x = sx; x <= sx + sw + 0.1; x += 4.2) perforation.add(circle({x, sy}, 1.3), circle({x, sy + sh}, 1.3));
   for (double y = sy; y <= sy + sh + 0.1; y += 4.2) perforation.add(circle({sx, y}, 1.3), circle({sx + sw, y}, 1.3));
@@ -336,12 +340,12 @@ art::Recipe postcard() {
   // The postmark, struck half over the stamp.
   const Ref arc = desk.id("markarc");
   Element postmark =
-      group(group(circle({288, 276}, 19), circle({288, 276}, 13),
-                  path("M222 262q8 -4 16 0t16 0t16 0M222 270q8 -4 16 0t16 0t16 0M222 278q8 -4 16 0t16 0t16 0"))
+      group(group(circle({282, 276}, 19), circle({282, 276}, 13),
+                  path("M216 262q8 -4 16 0t16 0t16 0M216 270q8 -4 16 0t16 0t16 0M216 278q8 -4 16 0t16 0t16 0"))
                 .opacity(0.6)
                 .fill("none")
                 .stroke("rgb(30,30,44)", 0.9),
-            path("M272 276a16 16 0 0 1 32 0").id(arc).fill("none"),
+            path("M266 276a16 16 0 0 1 32 0").id(arc).fill("none"),
             Element("text")
                 .set("font-family", faces::garamond.family)
                 .set("font-size", 6)

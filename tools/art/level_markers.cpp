@@ -191,9 +191,11 @@ Element chalkSymbols() {
 }
 
 // The board's key, chalked in its top left corner: what each marker stands for.
+// Its box keeps a hand's breadth of slate from the frame (x 41 here), as far as
+// the heading keeps from the box, and stays short of the hut marker on its right.
 Element key() {
-  const double left = 50, top = 149;
-  Element out = group(rect(left - 7, top - 13, 128, 67).rx(3).fill("none").stroke(kChalk, 0.9).opacity(0.7));
+  const double left = 58, top = 149;
+  Element out = group(rect(left - 7, top - 13, 122, 67).rx(3).fill("none").stroke(kChalk, 0.9).opacity(0.7));
   struct Entry {
     Element symbol;
     std::string words;

@@ -46,9 +46,10 @@ Element printedStar(Point at, double magnitude) {
 // the plate, so that nothing competes with the labels; its name stands below.
 art::Recipe starChart() {
   const double kChartWidth = chartLayout().size.x, kChartHeight = chartLayout().size.y;
-  // The picture's top is at the canvas's y -28.6, so the leaf starts 31 points
-  // down and the plate's frame 40, clear of the top of the squarest screens.
-  const double left = 5, top = 40, right = kChartWidth - 5, bottom = 424;
+  // The picture's top is at the canvas's y -28.6, so the leaf starts 35 points
+  // down and the plate's frame 44: a margin of paper and one of the desk clear
+  // of the top of the squarest screens, and the frame still above mark 1's label.
+  const double left = 5, top = 44, right = kChartWidth - 5, bottom = 418;
   const Point pole{kChartWidth / 2, 760};
   Picture chart(kChartWidth, kChartHeight);
   const Ref plate = chart.add("plate", ClipPath{.shapes = {rect(left, top, right - left, bottom - top)}});
@@ -90,10 +91,11 @@ art::Recipe starChart() {
     frame.add(line({x, top}, {x, top + len}).fill("none").stroke(kChartInk, 0.35),
               line({x, bottom}, {x, bottom - len}).fill("none").stroke(kChartInk, 0.35));
   }
-  // Its lettering ends well above the squarest screens' answer bar (y 466 here).
+  // Its lettering, and the leaf's foot below it, end well above the squarest
+  // screens' answer bar (y 466 here), so the desk shows between the two.
   Element lettering =
-      group(text("THE WINTER SKY", {kChartWidth / 2, 441}, faces::garamond, 12, "middle", 3).fill(kChartInk),
-            text("as seen from the ridge, looking up", {kChartWidth / 2, 454}, faces::garamond, 8.5)
+      group(text("THE WINTER SKY", {kChartWidth / 2, 434}, faces::garamond, 12, "middle", 3).fill(kChartInk),
+            text("as seen from the ridge, looking up", {kChartWidth / 2, 445.5}, faces::garamond, 8.5)
                 .fill(kChartInk)
                 .set("font-style", "italic")
                 .opacity(0.8));
@@ -101,7 +103,7 @@ art::Recipe starChart() {
   // than the ground, so the brown labels keep their contrast, lit from the
   // upper left, with a pressed edge and a soft shadow along its foot where it
   // lifts a little from the desk.
-  const double sheetTop = 31, sheetBottom = 470;
+  const double sheetTop = 35, sheetBottom = 454;
   const Ref lift = chart.add("lift", softBlur(2.4, 0.2));
   chart.draw(path(Path()
                       .move({3, sheetBottom - 6})

@@ -205,12 +205,12 @@ Element tornStrip(Picture& picture, double left, double right, double top, doubl
                path(outline).fill(tone).filter(paper));
 }
 
-// The rest of the chart's roll, lying across the desk above the length torn from
-// it: a cylinder of the same paper as wide as the strip, lit from the lamp's
-// side, its sprocket holes running round it by either end and its printed grid
-// between them, its card core showing at the ends.
-Element chartRoll(Picture& picture, Point centre, double length, Rgb tone, Rgb grid) {
-  const double r = 17, left = centre.x - length / 2, right = centre.x + length / 2;
+// The rest of the chart's roll: a cylinder of the same paper, as long as the
+// strip is wide, lit from the lamp's side, its sprocket holes running round it
+// by either end and its printed grid between them, its card core showing at
+// the ends. Drawn lying across, its ends left and right.
+Element chartRoll(Picture& picture, Point centre, double length, double r, Rgb tone, Rgb grid) {
+  const double left = centre.x - length / 2, right = centre.x + length / 2;
   const Rgb paper = mix(tone, Rgb{200, 170, 130}, 0.25);
   const Ref round = picture.add("roll", LinearGradient{.to = {0, 1},
                                                        .stops = {{0, mix(paper, {0, 0, 0}, 0.45)},
@@ -325,7 +325,11 @@ art::Recipe stripChart() {
   body.add(text("the carrier, as it came in", {kMiddle.x + 70, bottom + 38}, faces::script, 16)
                .fill(mix(kPencil, kInk, 0.5)));
 
-  body.add(chartRoll(chart, {kMiddle.x - 62, top - 56}, h, kChart, grid));
+  // The roll stands on end at the strip's left, the strip running out from
+  // under it: it hides only the trace's lead, and keeps inside the narrowest
+  // screens' left edge.
+  const Point rollAt{left + 12, (top + bottom) / 2};
+  body.add(chartRoll(chart, rollAt, h + 6, 14, kChart, grid).transform(rotate(-90, rollAt)));
   body.add(pencil(chart, {left + 14, bottom + 56}, 118, -8));
 
   finish(chart, body, 193);
@@ -454,7 +458,10 @@ art::Recipe sitePlan(std::string file, const Element& pencilled, bool pulled) {
   body.add(sheet(site, 22, 36, kWidth - 44, kHeight - 70, kPaper, 211));
   // The contours are drawn on the sheet, not on the desk that the tallest screens show round it.
   body.add(group(contours()).clip(site.add("onSheet", ClipPath{.shapes = {rect(22, 36, kWidth - 44, kHeight - 70)}})));
-  Element plan = group(rect(34, 48, kWidth - 68, kHeight - 94).fill("none").stroke(kInk, 0.8));
+  // The plan's neat line stands 8 points inside the narrowest screens' edges (x 40
+  // and 344 here); its top lies above the squarest screens' top, and nothing
+  // drawn near that edge runs past it.
+  Element plan = group(rect(40, 48, kWidth - 80, kHeight - 94).fill("none").stroke(kInk, 0.8));
   // The track up from the valley, ending at the gate below the station house.
   // It starts above the answer bar on every screen, so nothing seems to hide under it.
   const Path track("M 204 514 C 186 492 168 472 150 452 L 144 446");
@@ -494,9 +501,10 @@ art::Recipe sitePlan(std::string file, const Element& pencilled, bool pulled) {
     cable.add(rect(x - 0.5, runs[i].from, 1, gap - kCableGap / 2 - runs[i].from));
     cable.add(rect(x - 0.5, gap + kCableGap / 2, 1, runs[i].to - gap - kCableGap / 2));
   }
-  // The mast: a triangle of lattice with its three guys.
+  // The mast: a triangle of lattice with its guys, which stand below it so that
+  // none runs past the top of the squarest screens.
   plan.add(path(Path().move({mast.x, mast.y - 6}).lineBy({5.5, 9.5}).hBy(-11).close()).fill("none").stroke(kInk, 0.9));
-  for (Point anchor : {Point{-24, 12}, Point{24, 12}, Point{0, -26}}) {
+  for (Point anchor : {Point{-24, 12}, Point{24, 12}}) {
     Point end{mast.x + anchor.x, mast.y + anchor.y};
     plan.add(line(mast, end).stroke(kInk, 0.4).dash("2 1.5"), circle(end, 1.4).fill(kInk));
   }
@@ -509,19 +517,22 @@ art::Recipe sitePlan(std::string file, const Element& pencilled, bool pulled) {
   plan.add(italic("stores", {fromMiddle(43 + kBayWidth / 2 + 10, 0).x, fromMiddle(0, 46).y}, 10, kInk, "start"));
   plan.add(italic("generator", {fromMiddle(43 - kBayWidth / 2 - 4, 0).x, fromMiddle(0, 124).y}, 10, kInk, "end"));
   plan.add(italic("gate", {134, 462}, 10, kInk, "end"));
-  // North, and the plan's title block.
+  // North, and the plan's title block, as far inside the neat line as the scale bar is inside the block.
   plan.add(path("M 316 150 l 7 22 -7 -5 -7 5 z").fill(kInk));
   plan.add(text("N", {316, 146}, faces::garamond, 11).fill(kInk));
-  plan.add(rect(262, 408, 82, 76).fill("none").stroke(kInk, 0.7));
-  plan.add(text("VEYLE RIDGE", {303, 428}, faces::garamond, 9.5, "middle", 1.2).fill(kInk));
-  plan.add(italic("site plan", {303, 446}, 12, kInk));
-  plan.add(text("1 : 500", {303, 464}, faces::garamond, 8).fill(kInk));
-  for (int i = 0; i < 4; ++i) plan.add(rect(277 + 13 * i, 472, 13, 3).fill(i % 2 ? kPaper : kInk).stroke(kInk, 0.4));
+  constexpr double blockLeft = 252, blockMiddle = blockLeft + 41;
+  plan.add(rect(blockLeft, 408, 82, 76).fill("none").stroke(kInk, 0.7));
+  plan.add(text("VEYLE RIDGE", {blockMiddle, 428}, faces::garamond, 9.5, "middle", 1.2).fill(kInk));
+  plan.add(italic("site plan", {blockMiddle, 446}, 12, kInk));
+  plan.add(text("1 : 500", {blockMiddle, 464}, faces::garamond, 8).fill(kInk));
+  for (int i = 0; i < 4; ++i)
+    plan.add(rect(blockLeft + 15 + 13 * i, 472, 13, 3).fill(i % 2 ? kPaper : kInk).stroke(kInk, 0.4));
   body.add(plan.filter(site.add("ink", inkFilter(212))));
 
   // The board the plan is pinned to slides like the desk of the first screen: its pull
-  // stands just inside the right edge of the narrowest screen, clear of the plan's labels.
-  if (pulled) body.add(fingerPull(site, {kMiddle.x + 160 - 13, kMiddle.y}));
+  // stands inside the plan's neat line by the right edge of the narrowest screen,
+  // clear of the plan's labels.
+  if (pulled) body.add(fingerPull(site, {kMiddle.x + 160 - 24, kMiddle.y}));
   finish(site, body, 213);
   // Drawn crisp, outside the ink filter, so that the dropped lengths join them exactly.
   site.draw(cable.fill(kInk));

@@ -249,6 +249,17 @@ Element penGlyph(const Glyph& g, Point topLeft, double cell, Rgb colour) {
   return group(dots.fill(colour), path(strokes).fill("none").stroke(colour, cell).round());
 }
 
+// The log's ruling. A mark's foot, the last lit row of its grid, stands 3
+// cells above its line's y; the rules are laid there, 22 points apart, so that
+// her marks stand on them as written ones do, and her notes with them.
+constexpr double kMarkCell = 1.55, kFirstMarkLine = 186, kRuleGap = 22;
+constexpr double kFirstRule = kFirstMarkLine - 3 * kMarkCell + 0.3 - kRuleGap;
+Path logRules(double w, double h) {
+  Path rules;
+  for (double y = kFirstRule; y < h - 20; y += kRuleGap) rules.move({0, y}).h(w);
+  return rules;
+}
+
 art::Recipe nightLog() {
   const std::map<std::string, std::string>& legend = art::content::level(kChapter, 12).clue.legend;
   if (legend.empty()) throw std::runtime_error("level 12 has no clue.legend");
@@ -268,7 +279,8 @@ art::Recipe nightLog() {
   const std::vector<std::string> lines = {"the sky dark", "no moon", "mast bell rang", "the dog barked",
                                           "then stars held"};
   Element ink = group();
-  constexpr double cell = 1.55, advance = 8 * cell + 1.5, lineGap = 44, firstLine = 186;
+  constexpr double cell = kMarkCell, advance = 8 * cell + 1.5, lineGap = 2 * kRuleGap, firstLine = kFirstMarkLine;
+  constexpr double firstRule = kFirstRule, ruleGap = kRuleGap;
   for (size_t i = 0; i < lines.size(); ++i) {
     double x = 62 + (i % 2) * 3;
     for (char ch : lines[i]) {
@@ -307,18 +319,18 @@ art::Recipe nightLog() {
   // screens' left edge (x 32 here). The arrow's head, and on taller screens the
   // straight run of its shaft down to the bar, are drawn by the level over the
   // page (logArrow), as far as each screen's bar lies.
-  constexpr Point noteAt{92, 428};  // on a rule, as is the next line
+  constexpr Point noteAt{92, firstRule + 12 * ruleGap};  // on a rule, as is the next line
+  constexpr Point turnedAbout{92, 428};                  // where the arrow's end, which the level meets, was set
   Element note = group(text("tonight's sky:", noteAt, faces::script, 15, "start"),
-                       text("see the heading", {noteAt.x + 8, noteAt.y + 22}, faces::script, 15, "start"))
+                       text("see the heading", {noteAt.x + 8, noteAt.y + ruleGap}, faces::script, 15, "start"))
                      .fill(kPencil);
   Element arrow = path(Path().move({noteAt.x - 8, noteAt.y + 6}).quad({52, 440}, {48, 480}))
                       .fill("none")
                       .stroke(kPencil, 1.3)
                       .round();
-  Element pencilNote = group(note, arrow).opacity(0.85).transform(rotate(-3, noteAt));
+  Element pencilNote = group(note, arrow).opacity(0.85).transform(rotate(-3, turnedAbout));
 
-  Path rules;
-  for (double y = 164; y < h - 20; y += 22) rules.move({0, y}).h(w);
+  const Path rules = logRules(w, h);
   Picture log(w, h);
   const Ref paper = log.add("paper", paperFilter(121));
   const Ref blot = log.add("ink", inkFilter(122));
@@ -327,9 +339,10 @@ art::Recipe nightLog() {
       group(rect(0, 0, w, h).fill(kPaper).filter(paper), path(rules).stroke("rgb(120,150,186)", 0.7).opacity(0.7),
             path(Path().move({46, 0}).v(h)).stroke("rgb(200,80,70)", 0.9).opacity(0.8),
             // The binding's shadow at the left, and the page number in her ordinary hand.
-            // The page number stands inside the narrowest screens' right edge (x 352
-            // here) and above the squarest screens' answer bar (y 486 here).
-            rect(0, 0, 26, h).fill(gutter), text("41", {w - 62, 468}, faces::script, 13).fill(kPencil).opacity(0.8),
+            // The page number, on a rule, stands inside the narrowest screens' right
+            // edge (x 352 here) and above the squarest screens' answer bar (y 486 here).
+            rect(0, 0, 26, h).fill(gutter),
+            text("41", {w - 62, firstRule + 14 * ruleGap}, faces::script, 13).fill(kPencil).opacity(0.8),
             group(ink.fill(kInk).opacity(0.92)).filter(blot), keyBox, pencilNote);
   log.draw(finish(log, page, 123, 0.2));
   art::Recipe recipe = art::picture("images/1_12/bg.png", log);
@@ -338,10 +351,12 @@ art::Recipe nightLog() {
   return recipe;
 }
 
-// The arrow's head, its point at the foot of the picture's middle, and a
-// length of its straight shaft, which the level stretches to each screen's
-// bar: the same pencil as the note's, a shade lighter, since the page's
-// lamp and grain soften the note's.
+// The arrow's head, its point at the foot of the picture's middle, and the
+// run of its shaft, which the level stretches to each screen's bar: the same
+// pencil as the note's, a shade lighter, since the page's lamp and grain
+// soften the note's. The shaft is drawn by hand, as the curve above it: it
+// leaves the curve straight down, leans a little out and back as a wrist
+// does, and is gone over once more, lightly, along most of its length.
 std::vector<art::Recipe> logArrow() {
   Picture head(16, 12);
   head.draw(path(Path().move({3.4, 2.4}).line({8, 10.8}).line({12.8, 2.8}))
@@ -349,8 +364,18 @@ std::vector<art::Recipe> logArrow() {
                 .stroke(kPencil, 1.3)
                 .round()
                 .opacity(0.75));
-  Picture shaft(4, 40);
-  shaft.draw(line({2, 0}, {2, 40}).stroke(kPencil, 1.2).opacity(0.75));
+  constexpr double sw = 10, sh = 90, mid = sw / 2;
+  Picture shaft(sw, sh);
+  shaft.draw(path(Path().move({mid, 0}).curve({mid - 0.6, 26}, {mid + 3.6, 52}, {mid, sh}))
+                 .fill("none")
+                 .stroke(kPencil, 1.25)
+                 .round()
+                 .opacity(0.75));
+  shaft.draw(path(Path().move({mid + 0.2, 12}).curve({mid + 0.2, 32}, {mid + 3.4, 54}, {mid + 0.9, 80}))
+                 .fill("none")
+                 .stroke(kPencil, 0.6)
+                 .round()
+                 .opacity(0.3));
   return {art::picture("images/1_12/arrow_head.png", head), art::picture("images/1_12/arrow_shaft.png", shaft)};
 }
 
@@ -358,8 +383,7 @@ std::vector<art::Recipe> logArrow() {
 // on. It shows below the page on the tallest phones, down under the bar.
 art::Recipe logLeaf() {
   constexpr double w = 384, h = 576;
-  Path rules;
-  for (double y = 164; y < h - 20; y += 22) rules.move({0, y}).h(w);
+  const Path rules = logRules(w, h);  // ruled as the page is
   Picture leaf(w, h);
   const Ref paper = leaf.add("paper", paperFilter(124));
   leaf.draw(finish(leaf,

@@ -28,34 +28,41 @@ hud::BarButton* titleButton(core::Game& game) {
 
 // The night log's page, and what the level lays with it: the log's next leaf
 // under it, which the tallest phones show below the page, and her pencilled
-// arrow's head and the straight run of its shaft, which reach down from the
-// end of the arrow on the page to the bar's title button on every screen and
-// move and scale with the page as if drawn on it.
+// arrow's head and the run of its hand-drawn shaft, which reach down from the
+// end of the arrow on the page to the bar's title button on every screen. All
+// three move and scale with the page: the leaf as the sheet beneath it, the
+// arrow as if drawn on it.
 void nightLog(Level& l) {
   static constexpr Vec2 kPage{384, 576};
+  // Where the leaf lies under the page, from the page's centre.
+  static constexpr Vec2 kLeafOffset{3, 62};
   auto page = zoomablePicture(l, {"images/1_12/bg.png", kPage});
   core::Game& game = l.game();
   const ScreenGeometry& g = game.geometry;
-  auto leaf = l.image("images/1_12/leaf.png", kPage, {3, 62});
+  auto leaf = l.image("images/1_12/leaf.png", kPage, kLeafOffset);
   leaf->name = "logLeaf";
   page->toFront();
 
   // In the page's own points: where the arrow on it ends, and where its head
   // points, a little above the bar's top, and never past the page's foot.
   static constexpr Vec2 kCurveEnd{50.8f, 482.2f};
+  static constexpr float kShaftWidth = 10;
   float barTop = g.bottom - 42;
   if (hud::Shell* shell = hud::shellOf(game); shell && shell->basic_input)
     barTop = shell->basic_input->y - shell->basic_input->height / 2;
   const float tipY = std::clamp(barTop - 4 - (g.middleY - kPage.y / 2), kCurveEnd.y, kPage.y - 4);
   const float run = tipY - kCurveEnd.y;
-  auto shaft = l.puzzle().image("images/1_12/arrow_shaft.png", 4, run + 2, 0, 0);
+  auto shaft = l.puzzle().image("images/1_12/arrow_shaft.png", kShaftWidth, run + 2, 0, 0);
   shaft->visible = run > 1;
   auto head = l.puzzle().image("images/1_12/arrow_head.png", 16, 12, 0, 0);
   head->name = "logArrowHead";
   for (auto* n : {static_cast<Node*>(shaft.get()), static_cast<Node*>(head.get())}) n->blend = BlendMode::Multiply;
-  auto follow = [page, shaft, head, tipY, run] {
-    if (!page || !shaft || !head) return;
+  auto follow = [page, leaf, shaft, head, tipY, run] {
+    if (!page || !leaf || !shaft || !head) return;
     const float s = page->xScale;
+    leaf->x = page->x + kLeafOffset.x * s;
+    leaf->y = page->y + kLeafOffset.y * s;
+    leaf->setScale(s);
     auto at = [&](Vec2 p) { return Vec2{page->x + (p.x - kPage.x / 2) * s, page->y + (p.y - kPage.y / 2) * s}; };
     const Vec2 mid = at({kCurveEnd.x, kCurveEnd.y + run / 2}), point = at({kCurveEnd.x, tipY});
     shaft->x = mid.x;
