@@ -129,11 +129,15 @@ art::Recipe tuningDial() {
   Element wax = group();
   for (const auto& [letter, numbers] : stops) {
     const double d = (letter - 'A') * 360.0 / 26;
-    std::string label;
-    for (int n : numbers) label += (label.empty() ? "" : "·") + std::to_string(n);
-    const Point a = polar(hub, tickInner, d + 1.5), b = polar(hub, tickOuter, d - 1), at = polar(hub, numberRing, d);
-    wax.add(path(Path().move(a).line(b)).stroke(kWax, 2.2).cap("round"),
-            text(label, {at.x, at.y + 4.5}, faces::script, 13).fill(kWax));
+    const Point a = polar(hub, tickInner, d + 1.5), b = polar(hub, tickOuter, d - 1);
+    wax.add(path(Path().move(a).line(b)).stroke(kWax, 2.2).cap("round"));
+    // Two stops of one letter are two numbers, never one of two digits: they stand apart,
+    // one to each side of the tick, clear of the needle resting on the last stop.
+    for (size_t j = 0; j < numbers.size(); ++j) {
+      const double spread = (static_cast<double>(j) - static_cast<double>(numbers.size() - 1) / 2) * 11;
+      const Point at = polar(hub, numberRing, d + spread);
+      wax.add(text(std::to_string(numbers[j]), {at.x, at.y + 4.5}, faces::script, 13).fill(kWax));
+    }
   }
   wax.filter(soft);
 
