@@ -386,12 +386,19 @@ art::Recipe serviceSheet() {
     Point at;
     const char* anchor;
   };
+  // The labels keep as far inside the sheet on the right as on the left.
+  constexpr double kLeftMargin = 48, kRightMargin = 2 * sheetLeft + sheetWidth - kLeftMargin;
   static constexpr Label kLabels[] = {
-      {"dew cap", {318, 172}, "end"},          {"objective lens", {346, 290}, "end"},
-      {"finder scope", {96, 290}, "middle"},   {"draw tube", {48, 372}, "start"},
-      {"focus knob", {150, 470}, "middle"},    {"star diagonal", {48, 470}, "start"},
-      {"smoke glass", {48, 516}, "start"},     {"polar axis", {346, 392}, "end"},
-      {"escapement wheel", {346, 500}, "end"}, {"counter weight", {346, 352}, "end"},
+      {"dew cap", {318, 172}, "end"},
+      {"objective lens", {kRightMargin, 290}, "end"},
+      {"finder scope", {96, 290}, "middle"},
+      {"draw tube", {kLeftMargin, 372}, "start"},
+      {"focus knob", {150, 470}, "middle"},
+      {"star diagonal", {kLeftMargin, 470}, "start"},
+      {"smoke glass", {kLeftMargin, 516}, "start"},
+      {"polar axis", {kRightMargin, 392}, "end"},
+      {"escapement wheel", {kRightMargin, 500}, "end"},
+      {"counter weight", {kRightMargin, 352}, "end"},
       {"pier", {220, 516}, "middle"},
   };
   // A label's leader leaves it at the point of its line nearest the part.
