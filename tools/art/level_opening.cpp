@@ -250,7 +250,7 @@ art::Recipe starPlate() {
   // The holder: black enamel with brass edges, the glass set into it inside the canvas and
   // above the answer bar of the least screen; the enamel runs on over the bleed, so the
   // tallest phone sees it to its edges.
-  const double inset = 10, gx0 = 32 + inset, gx1 = 32 + 320 - inset, gy0 = 89 + 5, gy1 = 89 + 427;
+  const double inset = 10, gx0 = 32 + inset, gx1 = 32 + 320 - inset, gy0 = 89 + 8, gy1 = 89 + 427;
   const Ref enamel = plate.add("enamel", twoTone({6, 8, 10}, {24, 26, 28}, "0.9", 2, 402));
   const Ref glass = plate.add("glass", RadialGradient{.centre = {0.45, 0.35},
                                                       .radius = 0.8,
