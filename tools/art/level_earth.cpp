@@ -346,7 +346,9 @@ art::Recipe serviceSheet() {
   const Ref ink = picture.add("ink", inkFilter(152));
   const Ref shadow = picture.add("shadow", softBlur(6, 0.2));
 
-  constexpr double sheetLeft = 34, sheetTop = 92, sheetWidth = 316, sheetHeight = 456;
+  // The sheet ends above the answer bar of the least screen; the drawing and its labels
+  // stand `kLift` points higher on it than their places below give.
+  constexpr double sheetLeft = 34, sheetTop = 92, sheetWidth = 316, sheetHeight = 429, kLift = 14;
   // The refractor, tube from the eyepiece end (lower left) to the objective (upper right).
   constexpr Point back{112, 420}, front{282, 226};
   const double angle = std::atan2(front.y - back.y, front.x - back.x) * 180 / std::numbers::pi;
@@ -419,7 +421,7 @@ art::Recipe serviceSheet() {
             text("THE STATION TELESCOPE", {kMiddle.x, sheetTop + 24}, faces::garamond, 13, "middle", 2).fill(kInk),
             text("4-inch refractor on its pier · parts", {kMiddle.x, sheetTop + 40}, faces::garamond, 10).fill(kInk),
             path(Path().move({sheetLeft + 24, sheetTop + 48}).h(sheetLeft + sheetWidth - 24)).stroke(kInk, 0.6),
-            drawing, labels);
+            group(drawing, labels).transform(translate(0, -kLift)));
   Element lying = group(rect(sheetLeft, sheetTop, sheetWidth, sheetHeight)
                             .fill("#000")
                             .opacity(0.7)
