@@ -85,9 +85,14 @@ struct Layout {
     Point at;
     double turn = 0;
   };
+  // Where the picture behind the field leaves less height than its table spans, the field
+  // stands squeezed: each marker's height `squeeze` times as far from `squeezeAbout` as its
+  // table gives it. A squeeze keeps every straight line through markers straight.
   struct Field {
     double ringTravel = 0;
     std::vector<Marker> markers;
+    double squeeze = 1, squeezeAbout = 0;
+    Point placeOf(const Marker& m) const { return {m.at.x, squeezeAbout + squeeze * (m.at.y - squeezeAbout)}; }
   };
 
   std::optional<double> aside;  // the background stands this far right of the middle (left when negative)

@@ -126,12 +126,14 @@ void checkField(const Level& level, Faults& faults) {
   PartFaults f(level, LayoutPart::field, faults);
   if (field.ringTravel <= 0) f.add("ringTravel is " + number(field.ringTravel) + "; a ring needs room to swing");
   if (field.markers.empty()) f.add("there is no marker");
+  if (field.squeeze <= 0 || field.squeeze > 1) f.add("squeeze is " + number(field.squeeze) + "; it must lie in (0, 1]");
   for (size_t i = 0; i < field.markers.size(); ++i) {
     const Layout::Marker& m = field.markers[i];
     const std::string name = "marker " + std::to_string(i + 1);
-    f.place(name, m.at);
-    if (m.kind != Layout::MarkerKind::ring || !onScreen(m.at)) continue;
-    const Point far = m.turn == 0 ? Point{m.at.x + field.ringTravel, m.at.y} : Point{m.at.x, m.at.y + field.ringTravel};
+    const Point at = field.placeOf(m);
+    f.place(name, at);
+    if (m.kind != Layout::MarkerKind::ring || !onScreen(at)) continue;
+    const Point far = m.turn == 0 ? Point{at.x + field.ringTravel, at.y} : Point{at.x, at.y + field.ringTravel};
     if (!onScreen(far)) f.add(name + " swings to " + shown(far) + ", off the least screen");
   }
 }

@@ -192,9 +192,11 @@ class Reader {
   }
 
   Layout::Field field(const toml::table& table, const std::string& where) {
-    onlyKnown(table, {"ringTravel", "markers"}, where);
+    onlyKnown(table, {"ringTravel", "markers", "squeeze", "squeezeAbout"}, where);
     needs(table, {"ringTravel", "markers"}, where);
     Layout::Field f{number(table, "ringTravel", where).value_or(0), {}};
+    f.squeeze = number(table, "squeeze", where).value_or(1);
+    f.squeezeAbout = number(table, "squeezeAbout", where).value_or(0);
     const auto markers = tables(table, "markers", where);
     for (size_t i = 0; i < markers.size(); ++i) {
       const std::string at = where + ", marker " + std::to_string(i + 1);

@@ -1,4 +1,4 @@
-// The layout of every level at rest, on the squarest and the tallest phone:
+// The layout of every level at rest, on every shape of screen it ships for:
 // no text that a player can see, and no picture that carries a clue, may run
 // under the answer bar or past the screen's edges. It reads the scene as the
 // driver's `objects` gives it.
@@ -114,17 +114,18 @@ struct Layout : DrivenGame {
       const double margin = o.contains("clip") ? 0 : kBarMargin;
       if (bar && !b.meet({bar->x0, bar->y0 - margin, bar->x1, bar->y1}).empty())
         say("runs under the answer bar", b.y1 - (bar->y0 - margin));
-      if (b.x0 < seen.x0) say("passes the left edge", seen.x0 - b.x0);
-      if (b.x1 > seen.x1) say("passes the right edge", b.x1 - seen.x1);
-      if (b.y0 < seen.y0) say("passes the top edge", seen.y0 - b.y0);
-      if (b.y1 > seen.y1 && !bar) say("passes the bottom edge", b.y1 - seen.y1);
+      // The screen's bounds come to a thousandth of a point, so a box clipped at an edge only touches it.
+      if (b.x0 < seen.x0 - kTouching) say("passes the left edge", seen.x0 - b.x0);
+      if (b.x1 > seen.x1 + kTouching) say("passes the right edge", b.x1 - seen.x1);
+      if (b.y0 < seen.y0 - kTouching) say("passes the top edge", seen.y0 - b.y0);
+      if (b.y1 > seen.y1 + kTouching && !bar) say("passes the bottom edge", b.y1 - seen.y1);
     }
     return out;
   }
 };
 
 TEST_F(Layout, NoLevelPutsATextOrAClueUnderTheBarOrPastTheScreensEdges) {
-  const std::pair<int, int> shapes[] = {{640, 960}, {1080, 2340}};
+  const std::pair<int, int> shapes[] = {{640, 960}, {640, 1136}, {1080, 1920}, {1080, 2340}, {1536, 2048}};
   for (auto [w, h] : shapes) {
     const std::string shape = std::to_string(w) + "x" + std::to_string(h);
     start({.width = w, .height = h});

@@ -92,6 +92,8 @@ size = [148, 172]
 snap = [-29, 0]
 [level.layout.field]
 ringTravel = 27
+squeeze = 0.5
+squeezeAbout = -100
 markers = [{ kind = "ring", at = [-139, 119], turn = 90 }, { kind = "triangle", at = [1.8, 2] }]
 )",
                                      "fixture.toml");
@@ -130,6 +132,9 @@ markers = [{ kind = "ring", at = [-139, 119], turn = 90 }, { kind = "triangle", 
   EXPECT_EQ(l.field->markers[1].kind, L::MarkerKind::triangle);
   EXPECT_EQ(l.field->markers[1].at, (Point{1.8, 2}));
   EXPECT_EQ(l.field->markers[1].turn, 0);
+  // Squeezed, a marker keeps its x and halves its height's distance from -100.
+  EXPECT_EQ(l.field->placeOf(l.field->markers[0]), (Point{-139, 9.5}));
+  EXPECT_EQ(l.field->placeOf(l.field->markers[1]), (Point{1.8, -49}));
 }
 
 TEST(ParseChapter, NamesTheLayoutPartAndPlaceOfEveryFaultOfForm) {

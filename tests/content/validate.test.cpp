@@ -405,6 +405,8 @@ TEST(ValidateChapter, LayoutsFitTheirPicturesAndTheLeastScreen) {
        "fixture.toml, level 1_24: its layout's \"field\": marker 10 swings to (177, 0), off the least screen"},
       {"ring that stays", [](Chapter& c) { level(c, 24).layout.field->ringTravel = 0; },
        "fixture.toml, level 1_24: its layout's \"field\": ringTravel is 0; a ring needs room to swing"},
+      {"field squeezed flat", [](Chapter& c) { level(c, 24).layout.field->squeeze = 0; },
+       "fixture.toml, level 1_24: its layout's \"field\": squeeze is 0; it must lie in (0, 1]"},
       {"plan without cables", [](Chapter& c) { level(c, 21).layout.plan->cables.clear(); },
        "fixture.toml, level 1_21: its layout's \"plan\": there is no cable"},
       {"picture far aside", [](Chapter& c) { level(c, 18).layout.aside = -200; },

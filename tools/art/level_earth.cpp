@@ -129,11 +129,15 @@ art::Recipe tuningDial() {
   Element wax = group();
   for (const auto& [letter, numbers] : stops) {
     const double d = (letter - 'A') * 360.0 / 26;
-    std::string label;
-    for (int n : numbers) label += (label.empty() ? "" : "·") + std::to_string(n);
-    const Point a = polar(hub, tickInner, d + 1.5), b = polar(hub, tickOuter, d - 1), at = polar(hub, numberRing, d);
-    wax.add(path(Path().move(a).line(b)).stroke(kWax, 2.2).cap("round"),
-            text(label, {at.x, at.y + 4.5}, faces::script, 13).fill(kWax));
+    const Point a = polar(hub, tickInner, d + 1.5), b = polar(hub, tickOuter, d - 1);
+    wax.add(path(Path().move(a).line(b)).stroke(kWax, 2.2).cap("round"));
+    // Two stops of one letter are two numbers, never one of two digits: they stand apart,
+    // one to each side of the tick, clear of the needle resting on the last stop.
+    for (size_t j = 0; j < numbers.size(); ++j) {
+      const double spread = (static_cast<double>(j) - static_cast<double>(numbers.size() - 1) / 2) * 11;
+      const Point at = polar(hub, numberRing, d + spread);
+      wax.add(text(std::to_string(numbers[j]), {at.x, at.y + 4.5}, faces::script, 13).fill(kWax));
+    }
   }
   wax.filter(soft);
 
@@ -342,7 +346,9 @@ art::Recipe serviceSheet() {
   const Ref ink = picture.add("ink", inkFilter(152));
   const Ref shadow = picture.add("shadow", softBlur(6, 0.2));
 
-  constexpr double sheetLeft = 34, sheetTop = 92, sheetWidth = 316, sheetHeight = 456;
+  // The sheet ends above the answer bar of the least screen; the drawing and its labels
+  // stand `kLift` points higher on it than their places below give.
+  constexpr double sheetLeft = 34, sheetTop = 92, sheetWidth = 316, sheetHeight = 429, kLift = 14;
   // The refractor, tube from the eyepiece end (lower left) to the objective (upper right).
   constexpr Point back{112, 420}, front{282, 226};
   const double angle = std::atan2(front.y - back.y, front.x - back.x) * 180 / std::numbers::pi;
@@ -382,12 +388,19 @@ art::Recipe serviceSheet() {
     Point at;
     const char* anchor;
   };
+  // The labels keep as far inside the sheet on the right as on the left.
+  constexpr double kLeftMargin = 48, kRightMargin = 2 * sheetLeft + sheetWidth - kLeftMargin;
   static constexpr Label kLabels[] = {
-      {"dew cap", {318, 172}, "end"},          {"objective lens", {346, 290}, "end"},
-      {"finder scope", {96, 290}, "middle"},   {"draw tube", {48, 372}, "start"},
-      {"focus knob", {150, 470}, "middle"},    {"star diagonal", {48, 470}, "start"},
-      {"smoke glass", {48, 516}, "start"},     {"polar axis", {346, 392}, "end"},
-      {"escapement wheel", {346, 500}, "end"}, {"counter weight", {346, 352}, "end"},
+      {"dew cap", {318, 172}, "end"},
+      {"objective lens", {kRightMargin, 290}, "end"},
+      {"finder scope", {96, 290}, "middle"},
+      {"draw tube", {kLeftMargin, 372}, "start"},
+      {"focus knob", {150, 470}, "middle"},
+      {"star diagonal", {kLeftMargin, 470}, "start"},
+      {"smoke glass", {kLeftMargin, 516}, "start"},
+      {"polar axis", {kRightMargin, 392}, "end"},
+      {"escapement wheel", {kRightMargin, 500}, "end"},
+      {"counter weight", {kRightMargin, 352}, "end"},
       {"pier", {220, 516}, "middle"},
   };
   // A label's leader leaves it at the point of its line nearest the part.
@@ -408,7 +421,7 @@ art::Recipe serviceSheet() {
             text("THE STATION TELESCOPE", {kMiddle.x, sheetTop + 24}, faces::garamond, 13, "middle", 2).fill(kInk),
             text("4-inch refractor on its pier · parts", {kMiddle.x, sheetTop + 40}, faces::garamond, 10).fill(kInk),
             path(Path().move({sheetLeft + 24, sheetTop + 48}).h(sheetLeft + sheetWidth - 24)).stroke(kInk, 0.6),
-            drawing, labels);
+            group(drawing, labels).transform(translate(0, -kLift)));
   Element lying = group(rect(sheetLeft, sheetTop, sheetWidth, sheetHeight)
                             .fill("#000")
                             .opacity(0.7)

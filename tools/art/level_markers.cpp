@@ -49,7 +49,10 @@ const qv::content::Layout::Field& board() {
   return art::content::needed(level.layout.field, level, "layout.field");
 }
 
-Point place(const Marker& m) { return {kMiddle.x + m.at.x, kMiddle.y + m.at.y}; }
+Point place(const Marker& m) {
+  const qv::content::Point at = board().placeOf(m);
+  return {kMiddle.x + at.x, kMiddle.y + at.y};
+}
 
 // Where each marker's chalk letter stands. An arrow's lies just ahead of its
 // head; a ring's just beyond the far end of its travel (to the right when

@@ -169,7 +169,10 @@ const qv::content::Level& plateLevel() { return art::content::level(2, 4); }
 const qv::content::Layout::Field& field() {
   return art::content::needed(plateLevel().layout.field, plateLevel(), "layout.field");
 }
-Point place(const Marker& m) { return {kMiddle.x + m.at.x, kMiddle.y + m.at.y}; }
+Point place(const Marker& m) {
+  const qv::content::Point at = field().placeOf(m);
+  return {kMiddle.x + at.x, kMiddle.y + at.y};
+}
 
 // The rows (from 0) that the trail passes through, from where it rises.
 constexpr std::array<std::size_t, 4> kTrail{2, 14, 3, 16};
@@ -244,9 +247,10 @@ art::Recipe starPlate() {
   const std::string letterOf = letters(line);
   Picture plate = Picture::bleeding(kWidth, kHeight, kScreenBleed);
 
-  // The holder: black enamel with brass edges, the glass set into it just inside the canvas;
-  // the enamel runs on over the bleed, so the tallest phone sees it to its edges.
-  const double inset = 10, gx0 = 32 + inset, gx1 = 32 + 320 - inset, gy0 = 89 - 30, gy1 = 89 + 480 + 40;
+  // The holder: black enamel with brass edges, the glass set into it inside the canvas and
+  // above the answer bar of the least screen; the enamel runs on over the bleed, so the
+  // tallest phone sees it to its edges.
+  const double inset = 10, gx0 = 32 + inset, gx1 = 32 + 320 - inset, gy0 = 89 + 8, gy1 = 89 + 427;
   const Ref enamel = plate.add("enamel", twoTone({6, 8, 10}, {24, 26, 28}, "0.9", 2, 402));
   const Ref glass = plate.add("glass", RadialGradient{.centre = {0.45, 0.35},
                                                       .radius = 0.8,
@@ -274,13 +278,13 @@ art::Recipe starPlate() {
   for (double y = kMiddle.y - 240; y <= kMiddle.y + 280; y += 40) grid.add(path(Path().move({gx0, y}).h(gx1)));
   sky.add(grid.stroke(palette::steel, 0.5).opacity(0.55));
   std::mt19937 rng(2402);
-  const std::vector<Point> ridgeLine = ridge(rng, gx0 - 4, gx1 + 4, 89 + 478, 6, 9, 0.55, 5);
+  const std::vector<Point> ridgeLine = ridge(rng, gx0 - 4, gx1 + 4, 89 + 408, 6, 9, 0.55, 5);
   sky.add(path(areaBelow(ridgeLine, gy1 + 2)).fill(Rgb{2, 6, 9}));
   sky.add(polyline(ridgeLine).fill("none").stroke(palette::steel, 0.8).opacity(0.7));
 
   // The trail: one thin ember streak, from below the ridge up to the catalogue's
   // key, under which it runs on to the top of the glass.
-  const double keyY = 89 + 16, keyFoot = keyY + 18;
+  const double keyY = 89 + 22, keyFoot = keyY + 18;
   const Ref glow = plate.add("glow", glowFilter(2.2, 1.1));
   const Point from{line.x(gy1), gy1}, to{line.x(keyFoot), keyFoot};
   sky.add(group(::art::svg::line(from, to).stroke(palette::ember, 1.3).opacity(0.85)).filter(glow));
@@ -325,10 +329,7 @@ art::Recipe starPlate() {
               .fill(keyInk));
   plate.draw(key);
 
-  // The holder's label, along its foot, and the glass's sheen.
-  plate.draw(text("Veyle Ridge \xC2\xB7 plate of the heading", {kMiddle.x, gy1 + 22}, faces::garamond, 11)
-                 .set("font-style", "italic")
-                 .fill(palette::stone));
+  // The glass's sheen.
   const Ref sheen = plate.add(
       "sheen", LinearGradient{.from = {0, 0},
                               .to = {1, 1},

@@ -106,7 +106,8 @@ art::Recipe ascentRecord() {
 
   // The printed rules: fine every fifth of a step, strong every step, labelled in metres.
   Element rules = group();
-  constexpr double kChartLeft = 66, kChartRight = 356;
+  // The chart stands well in from the paper's left edge, so its heights' labels keep clear of it.
+  constexpr double kChartLeft = 80, kChartRight = 356;
   for (double y = kGround, metres = 0; y > 140; y -= kStepUnits / 5, metres += kStepMetres / 5) {
     const bool major = std::fmod(metres, kStepMetres) < 1;
     rules.add(line({kChartLeft, y}, {kChartRight, y}).stroke(kRule, major ? 0.9 : 0.35).opacity(major ? 0.8 : 0.6));

@@ -57,7 +57,8 @@ MarkerField markerFieldOf(const content::Layout::Field& layout) {
                             : m.kind == Kind::triangle ? MarkerKind::Triangle
                                                        : MarkerKind::Dot;
     // A row stands at the middle less (dx, dy).
-    field.rows.push_back({kind, static_cast<float>(-m.at.x), static_cast<float>(-m.at.y), static_cast<float>(m.turn)});
+    const content::Point at = layout.placeOf(m);
+    field.rows.push_back({kind, static_cast<float>(-at.x), static_cast<float>(-at.y), static_cast<float>(m.turn)});
   }
   return field;
 }
