@@ -25,6 +25,9 @@ using namespace svg;
 constexpr double kWidth = 384, kHeight = 700;
 // The settings card's print: taller than the tallest screen by its margins.
 constexpr double kCardPrintHeight = 700;
+// The printed box beside each volume slider, centred with the slider after it
+// (the game's `kSliderX`) on the card.
+constexpr double kVolumeMarkX = 45.5;
 
 // The lamp's warm pool, high on the left.
 RadialGradient lampPool(double strength) {
@@ -193,7 +196,7 @@ Recipe paper() {
 
   Element print = group();
   // Beside the music's slider a note, beside the sounds' a speaker, each in a printed box.
-  const double markX = dx + 30, musicY = dy + 58, soundY = dy + 106;
+  const double markX = dx + kVolumeMarkX, musicY = dy + 58, soundY = dy + 106;
   for (double y : {musicY, soundY}) print.add(rect(markX - 11, y - 11, 22, 22).rx(2).fill("none").stroke(steel, 0.8));
   print.add(
       group(ellipse({markX - 3, musicY + 4.5}, 3.2, 2.4).fill(steel).transform(rotate(-20, {markX - 3, musicY + 4.5})),
