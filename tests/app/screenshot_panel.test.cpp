@@ -63,7 +63,8 @@ struct ScreenshotPanel : ::testing::Test {
   }
   std::vector<Ref<Node>> thumbs() {
     std::vector<Ref<Node>> out;
-    for (const NodePtr& c : gallery().content().children()) out.push_back(Ref<Node>(c));
+    for (const NodePtr& c : gallery().content().children())
+      if (c->name != "gallery_mount") out.push_back(Ref<Node>(c));
     return out;
   }
   std::vector<std::string> thumbNames() {
