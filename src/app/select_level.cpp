@@ -2,6 +2,7 @@
 // promotion buttons, the chapter menu and the chapter gate.
 #include <algorithm>
 #include <array>
+#include <numbers>
 #include <string>
 
 #include "core/sheets.hpp"
@@ -29,6 +30,13 @@ constexpr float kFastestTickMs = 1000.f / 60, kSlowestTickMs = 100;
 // The watch on the chapter menu's desk: its side, and its place from the
 // middle and from the screen's foot.
 constexpr float kWatchSide = 80, kWatchFromMiddle = 82, kWatchMargin = 4;
+
+// The gate's fired line: in from the screen's sides and top, and up from its
+// foot, clear below the back button.
+constexpr Vec2 kGateBorderInset{14, 34};
+constexpr float kGateBorderFoot = 66;
+constexpr Color kFiredCream = Color::rgb(236, 214, 190);
+constexpr float kFiredLineAlpha = 0.75f;
 
 // Whether the system offers its own store-review prompt: iOS 10.3 and later.
 bool hasReviewPrompt(const DeviceInfo& d) {
@@ -338,6 +346,7 @@ class SelectLevel : public Scene {
     veil->onTouch = swallow;
     auto red = prompt->image("images/frame_gate.jpg", 384, 700, g.middleX, g.middleY);
     red->onTouch = swallow;
+    firedBorder(*prompt);
     prompt->image("images/continue.png", 70, 70, kCenterX, kGateMarkY);
     prompt->image("images/continue_text.png", 300, 140, kCenterX, kGateTextY);
     const Ref<Group>& weak = prompt;
@@ -362,6 +371,51 @@ class SelectLevel : public Scene {
                          }});
     prompt->y = g.height;
     prompt->tween({.y = 0, .time = 250});
+  }
+
+  // The cream line fired round the gate's notice, with a fleuron at the middle
+  // of its top and foot and a steel screw in each corner holding the sign to
+  // the wall. It keeps to the screen's edges, so that on every shape the sign
+  // is framed to its rim and no bare enamel stands above or below the line.
+  void firedBorder(Group& prompt) const {
+    const auto& g = game_.geometry;
+    const float l = g.left + kGateBorderInset.x, r = g.right - kGateBorderInset.x;
+    const float t = g.top + kGateBorderInset.y, b = g.bottom - kGateBorderFoot;
+    const float w = r - l, h = b - t;
+    auto border = prompt.group();
+    border->name = "gateBorder";
+    border->alpha = kFiredLineAlpha;
+    // Shape strokes lie inside their edges: the outer line is centred on the
+    // line's path by growing its box by half the stroke.
+    auto outer = border->roundedRect(g.middleX, t + h / 2, w + 1.4f, h + 1.4f, 10.7f, Color::rgb(0, 0, 0, 0));
+    outer->stroke = kFiredCream;
+    outer->strokeWidth = 1.4f;
+    outer->name = "gateLine";
+    auto inner = border->roundedRect(g.middleX, t + h / 2, w - 7.5f, h - 7.5f, 7.25f, Color::rgb(0, 0, 0, 0));
+    inner->stroke = kFiredCream;
+    inner->strokeWidth = 0.5f;
+    for (float y : {t, b}) {
+      // A lozenge 18 wide and 6.4 high: a square stood on its corner and drawn out sideways.
+      auto fleuron = border->group();
+      fleuron->x = g.middleX;
+      fleuron->y = y;
+      fleuron->xScale = 9.f / 3.2f;
+      auto square =
+          fleuron->rect(0, 0, 3.2f * std::numbers::sqrt2_v<float>, 3.2f * std::numbers::sqrt2_v<float>, kFiredCream);
+      square->rotation = 45;
+    }
+    for (Vec2 at : {Vec2{l + 12, t + 12}, Vec2{r - 12, t + 12}, Vec2{l + 12, b - 12}, Vec2{r - 12, b - 12}}) {
+      // A domed steel screw in a chip of bare metal where the enamel cracked round it.
+      auto screw = prompt.group();
+      screw->name = "gateScrew";
+      screw->x = at.x;
+      screw->y = at.y;
+      screw->circle(0.6f, 0.9f, 4.2f, Color::rgb(40, 4, 2, 0.6f));
+      screw->circle(0, 0, 4, Color::rgb(150, 146, 140));
+      screw->circle(-1, -1, 2.4f, Color::rgb(214, 210, 204, 0.7f));
+      auto slot = screw->rect(0, 0, 5.6f, 0.8f, Color::rgb(60, 58, 56));
+      slot->rotation = 60;
+    }
   }
 
   static void closePrompt(const Ref<Group>& prompt) {

@@ -20,6 +20,9 @@ using namespace layout;
 constexpr float kMusicY = 58, kSoundY = 106, kDividerY = 146, kShareY = 188, kCaptionY = 227;
 constexpr float kBandY = 280, kBandHeight = 80;
 constexpr float kSliderWidth = 220;
+// The slider stands right of the printed box that names it, the two centred
+// together on the card: the box, 22 wide, is printed round x = 45.5.
+constexpr float kSliderX = 175.5f;
 constexpr float kCardPrintHeight = 700;  // the settings card's print, taller than any screen
 constexpr float kTextTopMargin = 24;     // the least room above the text of the rate and more pages
 
@@ -160,7 +163,7 @@ void TitleOverlays::volumeSlider(Group& into, const std::string& sheet, const st
   double stored = game_.fileHandler.getNumber(key, 50, {0, 100, false});
   auto slider = into.add<Slider>(hud::sliderSheet(sheet), kSliderWidth, static_cast<float>(stored));
   slider->name = key;
-  slider->x = kCenterX;
+  slider->x = kSliderX;
   slider->y = y;
   slider->onChange = [this, key, music](float value, SlidePhase phase) {
     if (music) game_.applyMusicVolume(value);

@@ -8,6 +8,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "code_interface.hpp"
 #include "engine/scroll_view.hpp"
@@ -28,6 +30,16 @@ constexpr float kLargestSide = 10000;  // points; a name that says more is not o
 const Color kAccentRed = Color::rgb(255, 37, 8);
 
 constexpr float kOwnShotWidth = 384, kOwnShotHeight = 658, kOwnShotFlashMs = 110;
+
+// The album's mount over the gallery's prints: its paper, the width it covers
+// of each print's edge, and the lit bevel of each window.
+constexpr Color kMountPaper = Color::rgb(238, 233, 222);
+constexpr float kMountMargin = 5, kMountBevel = 1.2f;
+
+// A print's place in the gallery: its centre and size.
+struct PrintWindow {
+  float x, y, w, h;
+};
 
 bool digits(std::string_view s) {
   return !s.empty() &&
@@ -229,6 +241,7 @@ class ScreenshotPanel {
 
     float contentHeight = 0;
     size_t shown = 0;
+    std::vector<PrintWindow> windows;
     for (const std::string& file : newestFirst(game_.files.listDocuments())) {
       if (shown == kGallerySize) break;
       if (!readable(file)) continue;
@@ -242,8 +255,10 @@ class ScreenshotPanel {
       thumb->name = file;
       thumb->onTouch = [this, node = thumb.get()](const TouchEvent& e) { return thumbTouch(e, *node); };
       contentHeight = std::max(contentHeight, scaledHeight * (row + 1));
+      windows.push_back({thumb->x, thumb->y, w / 2, scaledHeight});
       ++shown;
     }
+    mountPrints(view->content(), windows);
     if (shown == 0) {
       // An empty album says how to fill it, in a steel ink that reads on the paper.
       auto note = view->text(
@@ -256,6 +271,44 @@ class ScreenshotPanel {
     gallery_ = view;
     shell_.addToPanel(view);
     if (slide_ > 0) view->tween(TweenSpec{.y = view->y - slide_, .time = 500, .easing = Easing::OutQuad});
+  }
+
+  // The album's mount: a card of the page's own paper laid over the prints,
+  // with a window cut for each, so that every print is framed apart and no two
+  // meet edge to edge. The window's bevel catches the lamp, and the card's cut
+  // edge throws a fine shade onto the print. The mount takes no touches: a
+  // finger on it reaches the print beneath or the gallery.
+  static void mountPrints(Group& content, const std::vector<PrintWindow>& windows) {
+    if (windows.empty()) return;
+    auto mount = content.group();
+    mount->name = "gallery_mount";
+    constexpr Color clear = Color::rgb(0, 0, 0, 0);
+    // The card's edge and the shadow it throws on the page show only where the
+    // page shows, below the last prints: between two windows the next card
+    // covers them.
+    for (const PrintWindow& at : windows)
+      for (const auto& [alpha, width] : {std::pair{0.08f, 2.f}, std::pair{0.22f, 0.7f}}) {
+        auto edge = mount->rect(at.x, at.y + 0.4f, at.w + 2 + 2 * width, at.h + 2 + 2 * width, clear);
+        edge->stroke = Color::rgb(50, 32, 16, alpha);
+        edge->strokeWidth = width;
+      }
+    for (const PrintWindow& at : windows) {
+      // Each window's card reaches a point past the print, under its
+      // neighbour's, so that no crack opens where two prints meet.
+      auto card = mount->rect(at.x, at.y, at.w + 2, at.h + 2, clear);
+      card->stroke = kMountPaper;
+      card->strokeWidth = kMountMargin + 1;
+      auto bevel = mount->rect(at.x, at.y, at.w - 2 * (kMountMargin - kMountBevel),
+                               at.h - 2 * (kMountMargin - kMountBevel), clear);
+      bevel->stroke = Color::rgb(255, 252, 244, 0.8f);
+      bevel->strokeWidth = kMountBevel;
+      // The shade: soft across the print's rim, darkest at the cut.
+      for (const auto& [alpha, width] : {std::pair{0.14f, 2.6f}, std::pair{0.3f, 0.8f}}) {
+        auto shade = mount->rect(at.x, at.y, at.w - 2 * kMountMargin, at.h - 2 * kMountMargin, clear);
+        shade->stroke = Color::rgb(50, 32, 16, alpha);
+        shade->strokeWidth = width;
+      }
+    }
   }
 
   bool thumbTouch(const TouchEvent& e, ImageNode& thumb) {

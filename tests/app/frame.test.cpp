@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -28,8 +31,8 @@ struct StandIn : Scene {
 struct Frame : DrivenGame {
   std::vector<std::string> made;
 
-  void launch(std::string build = "android", std::string model = "Desktop") {
-    start({.build = std::move(build), .model = std::move(model)});
+  void launch(std::string build = "android", std::string model = "Desktop", int width = 640, int height = 1136) {
+    start({.width = width, .height = height, .build = std::move(build), .model = std::move(model)});
     for (const char* s : {"section1_1", "section1_6", "section1_9", "section2_1", "section2_14", "section3_1"})
       drive->engine().scenes().define(s, [this] { return std::make_unique<StandIn>(drive->game(), made); });
   }
@@ -118,6 +121,39 @@ TEST_F(Frame, TheGateGuardsAChapterNotReachedUntilThePlayerGoesOnAnyway) {
   // section3_9 does not exist in this test: a resume point that names no level
   // resumes at the chapter's first.
   EXPECT_EQ(made.back(), "section3_1:1");
+}
+
+// The gate's fired line keeps to the screen's edges on every shape, so that no
+// bare enamel stands above or below it, and it frames all that the gate shows.
+TEST_F(Frame, TheGateIsFramedToTheScreenOnEveryShape) {
+  for (auto [width, height] : {std::pair{640, 960}, std::pair{1080, 2340}, std::pair{1536, 2048}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    launch("android", "Desktop", width, height);
+    run("wait 1500");
+    chapter(3);
+    const json screen = run("state")["screen"], objects = run("objects")["objects"];
+    json line;
+    std::vector<json> shown;
+    for (const json& o : objects) {
+      if (o.value("name", "") == "gateLine") line = o;
+      const std::string image = o.value("image", "");
+      if (image.starts_with("images/continue")) shown.push_back(o);
+    }
+    ASSERT_TRUE(line.is_object());
+    const double half = 0.7;  // the line's box reaches half its stroke past the line
+    EXPECT_NEAR(line["y"].get<double>() - line["h"].get<double>() / 2 + half, screen["top"].get<double>() + 34, 0.01);
+    EXPECT_NEAR(line["y"].get<double>() + line["h"].get<double>() / 2 - half, screen["bottom"].get<double>() - 66,
+                0.01);
+    EXPECT_NEAR(line["x"].get<double>() - line["w"].get<double>() / 2 + half, screen["left"].get<double>() + 14, 0.01);
+    EXPECT_NEAR(line["x"].get<double>() + line["w"].get<double>() / 2 - half, screen["right"].get<double>() - 14, 0.01);
+    ASSERT_EQ(shown.size(), 3u);  // the lock, the notice and the way past
+    for (const json& o : shown) {
+      EXPECT_GT(o["y"].get<double>() - o["h"].get<double>() / 2, line["y"].get<double>() - line["h"].get<double>() / 2)
+          << o["image"];
+      EXPECT_LT(o["y"].get<double>() + o["h"].get<double>() / 2, line["y"].get<double>() + line["h"].get<double>() / 2)
+          << o["image"];
+    }
+  }
 }
 
 // Each chapter's plate is sealed while its gate stands, whichever key opens it.

@@ -63,7 +63,8 @@ struct ScreenshotPanel : ::testing::Test {
   }
   std::vector<Ref<Node>> thumbs() {
     std::vector<Ref<Node>> out;
-    for (const NodePtr& c : gallery().content().children()) out.push_back(Ref<Node>(c));
+    for (const NodePtr& c : gallery().content().children())
+      if (c->name != "gallery_mount") out.push_back(Ref<Node>(c));
     return out;
   }
   std::vector<std::string> thumbNames() {
@@ -216,6 +217,27 @@ TEST_F(ScreenshotPanel, ShotsWithinOneSecondAreAllKeptNewestFirst) {
   EXPECT_EQ(shotsOnDisk(), names);
   EXPECT_EQ(thumbNames(), names);
   for (const std::string& n : names) EXPECT_TRUE(platform::loadImage(data / n)) << n;
+}
+
+// The album's mount frames each print apart, over its rim, and takes no touch:
+// a finger on the card round a print still opens that print.
+TEST_F(ScreenshotPanel, TheMountFramesEveryPrintAndATapOnItOpensThePrintBeneath) {
+  openPanel();
+  for (int i = 0; i < 3; ++i) shoot();
+  run("wait 150");
+  const std::vector<Ref<Node>> prints = thumbs();
+  ASSERT_EQ(prints.size(), 3u);
+  size_t mounts = 0;
+  for (const NodePtr& c : gallery().content().children())
+    if (c->name == "gallery_mount") ++mounts;
+  EXPECT_EQ(mounts, 1u);
+
+  const Rect b = prints[1]->contentBounds();  // the right-hand print of the first row
+  tapAt({b.x + 2, b.y + b.h / 2});
+  run("wait 400");
+  Ref<Node> picture = onStage("screenshotViewer");
+  ASSERT_TRUE(picture);
+  EXPECT_NE(dynamic_cast<const ImageNode&>(*picture).path.find(prints[1]->name), std::string::npos);
 }
 
 TEST_F(ScreenshotPanel, AFileThatIsNoPictureIsLeftOutWithOneConsoleLineAndOtherNamesAreIgnored) {

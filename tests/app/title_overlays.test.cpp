@@ -17,7 +17,8 @@ using nlohmann::json;
 
 // Where the settings overlay's controls stand on the canvas.
 constexpr float kMusicY = 58, kSoundY = 106, kShareY = 188, kBandY = 280;
-constexpr float kTrackLeft = 66, kTrackMiddle = 160, kTrackRight = 254;  // values 0, 50 and 100
+// The sliders stand right of their printed boxes, the two centred together.
+constexpr float kTrackLeft = 81.5f, kTrackMiddle = 175.5f, kTrackRight = 269.5f;  // values 0, 50 and 100
 const char* const kBack = "tap 160 355";
 
 struct TitleOverlays : ::testing::Test {

@@ -5,10 +5,11 @@
 namespace art::buttons {
 namespace {
 
-// A padlock whose shackle has lifted clear of its body: the way is open.
-Element openLockBody() {
+// A padlock shut fast, both legs of its shackle down in the body: the
+// chapter ahead is still locked.
+Element shutLockBody() {
   return svg::group(circle({kCentre, kCentre}, kRingRadius), svg::rect(25, 34, 20, 15).rx(2.5).strokeWidth(kStroke),
-                    svg::path("M29 34 V26 A6 6 0 0 1 41 26 V29.5").strokeWidth(kStroke), dot({kCentre, 40}, 1.9),
+                    svg::path("M29 34 V27 A6 6 0 0 1 41 27 V34").strokeWidth(kStroke), dot({kCentre, 40}, 1.9),
                     line({kCentre, 41}, {kCentre, 44.5}));
 }
 
@@ -64,7 +65,7 @@ Picture passPlate() {
 }  // namespace
 
 std::vector<Recipe> gatePictures() {
-  return {picture("images/continue.png", iconSvg(70, Ink::OnRed, openLockBody())),
+  return {picture("images/continue.png", iconSvg(70, Ink::OnRed, shutLockBody())),
           picture("images/continue_text.png", documentSvg(300, 140, Ink::OnRed, 0.8, noticeBody())),
           picture("images/continue_anyway.png", passPlate())};
 }

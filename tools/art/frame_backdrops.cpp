@@ -25,6 +25,9 @@ using namespace svg;
 constexpr double kWidth = 384, kHeight = 700;
 // The settings card's print: taller than the tallest screen by its margins.
 constexpr double kCardPrintHeight = 700;
+// The printed box beside each volume slider, centred with the slider after it
+// (the game's `kSliderX`) on the card.
+constexpr double kVolumeMarkX = 45.5;
 
 // The lamp's warm pool, high on the left.
 RadialGradient lampPool(double strength) {
@@ -141,11 +144,10 @@ Filter specks(Rgb colour, int seed) {
 // The red stays dark enough that white lettering keeps 4.5:1 on its lightest
 // points, the peel's highlights among them.
 //
-// The gate's sign is fired a shade deeper, towards oxblood, with a cream line
-// fired round its notice as on a station sign, a fleuron at the middle of each
-// long side and a screw at each corner that holds it to the wall.
+// The gate's sign is fired a shade deeper, towards oxblood. The cream line
+// fired round its notice and the screws that hold it to the wall follow the
+// screen's edges, so the game draws them over the sign.
 Recipe enamel(bool gate) {
-  constexpr double dx = (kWidth - 320) / 2, dy = (kHeight - 480) / 2;
   Picture p(kWidth, kHeight);
   const Ref base = p.add(
       "base", gate ? LinearGradient{.to = {0.6, 1},
@@ -164,24 +166,6 @@ Recipe enamel(bool gate) {
   Element sign = group(rect(0, 0, kWidth, kHeight).fill(base),
                        rect(0, 0, kWidth, kHeight).filter(ripple).fill("#000").opacity(0.22));
   if (!gate) sign.add(rect(0, 0, kWidth, kHeight).filter(fleck).fill("#000").opacity(0.7));
-  if (gate) {
-    // The fired line: cream, a little sunk into the glaze, round the notice.
-    const Rgb cream{236, 214, 190};
-    constexpr double l = dx + 14, r = dx + 306, t = dy + 34, b = dy + 414;
-    const double mid = dx + 160;
-    Element lines = group(rect(l, t, r - l, b - t).rx(10).fill("none").stroke(cream, 1.4),
-                          rect(l + 4, t + 4, r - l - 8, b - t - 8).rx(7).fill("none").stroke(cream, 0.5));
-    for (double y : {t, b})
-      lines.add(polygon({{mid - 9, y}, {mid, y - 3.2}, {mid + 9, y}, {mid, y + 3.2}}).fill(cream));
-    sign.add(group(lines).opacity(0.75));
-    for (Point at : {Point{l + 12, t + 12}, Point{r - 12, t + 12}, Point{l + 12, b - 12}, Point{r - 12, b - 12}}) {
-      // A domed steel screw in a chip of bare metal where the enamel cracked round it.
-      sign.add(circle({at.x + 0.6, at.y + 0.9}, 4.2).fill(Rgb{40, 4, 2}).opacity(0.6));
-      sign.add(circle(at, 4).fill(Rgb{150, 146, 140}));
-      sign.add(circle({at.x - 1, at.y - 1}, 2.4).fill(Rgb{214, 210, 204}).opacity(0.7));
-      sign.add(line(polar(at, 2.8, 60), polar(at, 2.8, 240)).stroke(Rgb{60, 58, 56}, 0.8));
-    }
-  }
   if (!gate) sign.add(rect(0, 0, kWidth, kHeight).filter(peel).fill("#000").opacity(0.14));
   sign.add(rect(0, 0, kWidth, kHeight).fill(gloss));
   sign.add(rect(0, 0, kWidth, kHeight).fill(edge));
@@ -212,7 +196,7 @@ Recipe paper() {
 
   Element print = group();
   // Beside the music's slider a note, beside the sounds' a speaker, each in a printed box.
-  const double markX = dx + 30, musicY = dy + 58, soundY = dy + 106;
+  const double markX = dx + kVolumeMarkX, musicY = dy + 58, soundY = dy + 106;
   for (double y : {musicY, soundY}) print.add(rect(markX - 11, y - 11, 22, 22).rx(2).fill("none").stroke(steel, 0.8));
   print.add(
       group(ellipse({markX - 3, musicY + 4.5}, 3.2, 2.4).fill(steel).transform(rotate(-20, {markX - 3, musicY + 4.5})),
