@@ -101,7 +101,7 @@ void GlRenderer::bind(const Binding& binding) {
 }
 
 void GlRenderer::render(const Viewport& viewport, const std::vector<DrawItem>& items) {
-  drawFrame(viewport, items, std::nullopt);
+  drawFrame(viewport, items, false);
 }
 
 namespace {
@@ -124,18 +124,21 @@ void copyAreas(const RenderTarget& from, const RenderTarget& to, const std::vect
 
 }  // namespace
 
-void GlRenderer::drawFrame(const Viewport& viewport, const std::vector<DrawItem>& items, const Areas& areas) {
+void GlRenderer::drawFrame(const Viewport& viewport, const std::vector<DrawItem>& items, bool onlyChanges) {
   GLint window = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &window);
   const int width = viewport.pixelWidth, height = viewport.pixelHeight;
+  onlyChanges = onlyChanges && frame_ && sameScreen(shownViewport_, viewport);
   if (!frame_ || frame_->width() != width || frame_->height() != height) frame_.emplace(width, height);
   screen_ = {GLint(frame_->framebuffer()), {width, height, true}};
   if (std::ranges::any_of(items, [](const DrawItem& item) { return item.fade.layer != 0; })) {
     drawFading(viewport, items, GLuint(window));
     return;
   }
-  // What later pictures wholly hide plays no part: a frame of the rest is the same.
+  // What later pictures wholly hide plays no part: a frame of the rest is the
+  // same, and a change in it (a screen blinking behind a picture) none.
   std::vector<DrawItem> visible = visibleOf(viewport, items);
+  const Areas areas = onlyChanges ? changedAreas(viewport, visible_, visible) : std::nullopt;
   // The items at the start of the list that are as they were in the last frame.
   size_t steady = 0;
   if (sameScreen(shownViewport_, viewport))
@@ -162,7 +165,6 @@ void GlRenderer::drawFrame(const Viewport& viewport, const std::vector<DrawItem>
     glDisable(GL_SCISSOR_TEST);
   }
   drawItems(viewport, std::span(visible).subspan(from), areas);
-  shown_ = items;
   visible_ = std::move(visible);
   shownViewport_ = viewport;
   layers_.clear();
@@ -235,7 +237,6 @@ void GlRenderer::drawFading(const Viewport& viewport, const std::vector<DrawItem
     i = end;
   }
   layers_ = std::move(kept);  // a layer that no longer fades is let go at once
-  shown_ = items;
   visible_.clear();
   shownViewport_ = viewport;
   showFrame(window, std::nullopt);
@@ -366,9 +367,7 @@ void GlRenderer::updateBackdrop(const Viewport& viewport, const std::vector<Draw
 
 bool GlRenderer::renderLive(const Viewport& viewport, const std::vector<DrawItem>& items, bool whole) {
   live_ = true;
-  Areas areas;
-  if (!whole && frame_ && sameScreen(shownViewport_, viewport)) areas = changedAreas(viewport, shown_, items);
-  drawFrame(viewport, items, areas);
+  drawFrame(viewport, items, !whole);
   live_ = false;
   items_.images().setWaiting(true);
   return !items_.images().missed() && !layersWaiting_;

@@ -74,9 +74,10 @@ class GlRenderer : public Renderer {
     size_t baseItems = 0;
   };
 
-  // Draws the frame into `frame_`, all of it or only `areas`, and copies it
-  // to the framebuffer that was bound.
-  void drawFrame(const Viewport& viewport, const std::vector<DrawItem>& items, const Areas& areas);
+  // Draws the frame into `frame_`, all of it or, with `onlyChanges`, only
+  // where what shows differs from the frame before, and copies it to the
+  // framebuffer that was bound.
+  void drawFrame(const Viewport& viewport, const std::vector<DrawItem>& items, bool onlyChanges);
   void drawFading(const Viewport& viewport, const std::vector<DrawItem>& items, GLuint window);
   void drawLayer(const Viewport& viewport, Layer& layer, std::vector<DrawItem> items);
   // Copies what `frame_` shows, all of it or only `areas`, to `window`.
@@ -110,9 +111,8 @@ class GlRenderer : public Renderer {
   // The last frame drawn, kept so that the next may draw only what changed;
   // the window's framebuffer gets a copy of it.
   std::optional<RenderTarget> frame_;
-  std::vector<DrawItem> shown_;  // what frame_ shows
   Viewport shownViewport_;
-  std::vector<DrawItem> visible_;  // those of shown_ that show
+  std::vector<DrawItem> visible_;  // what frame_ shows: the items of its frame that show
   std::optional<Backdrop> backdrop_;
   std::map<uint32_t, Layer> layers_;  // by fading layer, while it fades
   bool layersWaiting_ = false;        // a layer of the last frame left out a picture still coming in

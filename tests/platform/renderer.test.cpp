@@ -333,6 +333,35 @@ TEST_F(RendererTest, PicturesDecodedAheadDrawAsIfDecodedWhenDrawn) {
   EXPECT_TRUE(pixelIs(renderer_.readPixels(), 8, 8, {26, 26, 26}));
 }
 
+// What an opaque cover hides may change without a pixel being drawn again;
+// the moment the cover leaves it, or comes over it, the frame shows it as a
+// whole one would.
+TEST_F(RendererTest, AChangeUnderACoverShowsWhenTheCoverMoves) {
+  auto scene = [](Rgb under, float coverX) {
+    DrawItem back = rect(0, 0, kSide, kSide, SolidFill{rgb({30, 30, 30})});
+    DrawItem blinking = rect(8, 8, 16, 16, SolidFill{rgb(under)});
+    DrawItem cover = rect(coverX, 0, 32, kSide, SolidFill{rgb({200, 180, 40})});
+    return std::vector<DrawItem>{back, blinking, cover};
+  };
+  const Viewport v{kSide, kSide, 1, 0, 0};
+  const struct {
+    const char* change;
+    std::vector<DrawItem> before, after;
+  } cases[] = {
+      {"a change under a cover that stays", scene({255, 0, 0}, 0), scene({0, 0, 255}, 0)},
+      {"the cover leaves a changed item", scene({255, 0, 0}, 0), scene({0, 0, 255}, 32)},
+      {"the cover comes over a changed item", scene({255, 0, 0}, 32), scene({0, 0, 255}, 0)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    renderer_.renderLive(v, c.before, true);
+    renderer_.renderLive(v, c.before, false);  // the same again: nothing to draw
+    renderer_.renderLive(v, c.after, false);
+    RgbaImage live = renderer_.readPixels();
+    EXPECT_EQ(live.pixels, draw(c.after).pixels);
+  }
+}
+
 // A fading layer drawn before its pictures are in is drawn again once they
 // are, in its order, though its items never change meanwhile.
 TEST_F(RendererTest, AFadingLayerShowsAPictureThatArrivesWhileItsItemsStayTheSame) {
