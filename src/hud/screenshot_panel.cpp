@@ -258,6 +258,9 @@ class ScreenshotPanel {
       windows.push_back({thumb->x, thumb->y, w / 2, scaledHeight});
       ++shown;
     }
+    // An odd last print has an empty window cut beside it, of its own size and
+    // on its own line, so that the last row reads as two frames of one card.
+    if (shown % 2 == 1) windows.push_back({w / 4 * 3, windows.back().y, w / 2, windows.back().h});
     mountPrints(view->content(), windows);
     if (shown == 0) {
       // An empty album says how to fill it, in a steel ink that reads on the paper.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include <unistd.h>
@@ -220,17 +221,28 @@ TEST_F(ScreenshotPanel, ShotsWithinOneSecondAreAllKeptNewestFirst) {
 }
 
 // The album's mount frames each print apart, over its rim, and takes no touch:
-// a finger on the card round a print still opens that print.
+// a finger on the card round a print still opens that print. An odd last print
+// has an empty window beside it, cut to its size on its line.
 TEST_F(ScreenshotPanel, TheMountFramesEveryPrintAndATapOnItOpensThePrintBeneath) {
   openPanel();
   for (int i = 0; i < 3; ++i) shoot();
   run("wait 150");
   const std::vector<Ref<Node>> prints = thumbs();
   ASSERT_EQ(prints.size(), 3u);
-  size_t mounts = 0;
+  std::vector<NodePtr> mounts;
   for (const NodePtr& c : gallery().content().children())
-    if (c->name == "gallery_mount") ++mounts;
-  EXPECT_EQ(mounts, 1u);
+    if (c->name == "gallery_mount") mounts.push_back(c);
+  ASSERT_EQ(mounts.size(), 1u);
+  const Node& last = *prints[2];  // alone on the second row, on the left
+  const float right = last.x + gallery().width / 2;
+  auto cardsAt = [&](float x) {
+    return std::ranges::count_if(static_cast<const Group&>(*mounts[0]).children(), [&](const NodePtr& c) {
+      return std::abs(c->x - x) < 0.01f && std::abs(c->y - last.y) < 0.01f &&
+             std::abs(c->height - (last.height * last.yScale + 2)) < 0.01f;
+    });
+  };
+  EXPECT_GT(cardsAt(last.x), 0);
+  EXPECT_EQ(cardsAt(right), cardsAt(last.x)) << "the empty window beside it is cut as the print's is";
 
   const Rect b = prints[1]->contentBounds();  // the right-hand print of the first row
   tapAt({b.x + 2, b.y + b.h / 2});
