@@ -235,10 +235,10 @@ TEST_F(ZoomLevel, TheLogPagePulsesTheTitleButtonUntilTheHeadingIsOpenedAndClears
 }
 
 TEST_F(ZoomLevel, TheLogsArrowPointsAtTheTitleButtonOnEveryScreenAndItAndTheLeafMoveWithThePage) {
-  // The head's point lies 4.8 points below its centre; it stops a little above
-  // the bar, or at the page's foot where the bar lies lower than that. The
-  // blank leaf under the page is carried with it, as the arrow is.
-  const std::pair<int, int> shapes[] = {{640, 960}, {640, 1136}, {1080, 2340}, {1536, 2048}};
+  // The head's point lies 4.8 points below its centre; it stops a few points
+  // clear of the bar, or at the page's foot where the bar lies lower than that.
+  // The blank leaf under the page is carried with it, as the arrow is.
+  const std::pair<int, int> shapes[] = {{640, 960}, {640, 1136}, {1080, 1920}, {1080, 2340}, {1536, 2048}};
   for (auto [w, h] : shapes) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
     drive = std::make_unique<drive::Harness>(drive::Options{.width = w, .height = h});
@@ -251,8 +251,9 @@ TEST_F(ZoomLevel, TheLogsArrowPointsAtTheTitleButtonOnEveryScreenAndItAndTheLeaf
     auto& button = *shell.basic_arrow_button.button;
     const float point = head->y + 4.8f, barTop = shell.basic_input->y - shell.basic_input->height / 2;
     const float pageFoot = page.y + page.height / 2;
-    EXPECT_LE(point, std::min(barTop, pageFoot));
-    EXPECT_GE(point, std::min(barTop, pageFoot) - 8);
+    EXPECT_LE(point, pageFoot);
+    EXPECT_LE(point, barTop - 5) << "clear of the bar, not touching it";
+    EXPECT_GE(point, std::min(barTop, pageFoot) - 12);
     EXPECT_LT(std::abs(head->x - button.x), 21) << "over the 42-point button, not beside it";
 
     Node* leaf = named("logLeaf");

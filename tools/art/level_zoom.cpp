@@ -314,17 +314,18 @@ art::Recipe nightLog() {
 
   // Her note at the foot of the page, in her ordinary hand: tonight's sky is
   // not among the lines but in the page's heading, which lies behind the answer
-  // bar's left-hand button. The arrow runs down to that corner; the note stands
-  // above the squarest screens' answer bar (y 486 here) and inside the narrowest
-  // screens' left edge (x 32 here). The arrow's head, and on taller screens the
-  // straight run of its shaft down to the bar, are drawn by the level over the
-  // page (logArrow), as far as each screen's bar lies.
+  // bar's left-hand button. The arrow runs down to that corner and ends ten
+  // points above the squarest screens' answer bar (y 486 here); the note stands
+  // above that bar and inside the narrowest screens' left edge (x 32 here). The
+  // arrow's head, and on taller screens the straight run of its shaft down to
+  // the bar, are drawn by the level over the page (logArrow), as far as each
+  // screen's bar lies.
   constexpr Point noteAt{92, firstRule + 12 * ruleGap};  // on a rule, as is the next line
   constexpr Point turnedAbout{92, 428};                  // where the arrow's end, which the level meets, was set
   Element note = group(text("tonight's sky:", noteAt, faces::script, 15, "start"),
                        text("see the heading", {noteAt.x + 8, noteAt.y + ruleGap}, faces::script, 15, "start"))
                      .fill(kPencil);
-  Element arrow = path(Path().move({noteAt.x - 8, noteAt.y + 6}).quad({52, 440}, {48, 480}))
+  Element arrow = path(Path().move({noteAt.x - 8, noteAt.y + 6}).quad({52, 440}, {48, 474}))
                       .fill("none")
                       .stroke(kPencil, 1.3)
                       .round();

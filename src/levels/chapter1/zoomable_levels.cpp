@@ -44,13 +44,18 @@ void nightLog(Level& l) {
   page->toFront();
 
   // In the page's own points: where the arrow on it ends, and where its head
-  // points, a little above the bar's top, and never past the page's foot.
-  static constexpr Vec2 kCurveEnd{50.8f, 482.2f};
+  // points, a few points clear of the bar's top, and never past the page's foot.
+  static constexpr Vec2 kCurveEnd{50.5f, 476.2f};
+  static constexpr float kClearOfBar = 7;
   static constexpr float kShaftWidth = 10;
   float barTop = g.bottom - 42;
   if (hud::Shell* shell = hud::shellOf(game); shell && shell->basic_input)
     barTop = shell->basic_input->y - shell->basic_input->height / 2;
-  const float tipY = std::clamp(barTop - 4 - (g.middleY - kPage.y / 2), kCurveEnd.y, kPage.y - 4);
+  float tipY = std::clamp(barTop - kClearOfBar - (g.middleY - kPage.y / 2), kCurveEnd.y, kPage.y - 4);
+  // A shaft shorter than a stroke of the pencil would be a smudge: the head
+  // then ends the curve itself, the higher for it.
+  static constexpr float kShortestShaft = 8;
+  if (tipY - kCurveEnd.y < kShortestShaft) tipY = kCurveEnd.y;
   const float run = tipY - kCurveEnd.y;
   auto shaft = l.puzzle().image("images/1_12/arrow_shaft.png", kShaftWidth, run + 2, 0, 0);
   shaft->visible = run > 1;
