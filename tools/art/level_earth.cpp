@@ -56,14 +56,17 @@ void onTheEnamel(Picture& picture, int seed, const Element& face) {
         circle(at, 6).fill(cap).stroke("rgb(40,30,16)", 0.8),
         path(Path().move({at.x - 4.5, at.y}).h(at.x + 4.5)).transform(rotate(turn, at)).stroke("rgb(58,40,18)", 1.3));
   };
-  // The body runs on over the bleed, its rim and screws at its own edges.
+  // The body runs on over the bleed, its rim and screws at its own edges. The
+  // tallest phones show the body's top but not its sides, so its top screws
+  // stand far enough in (x 48 here) to show whole there.
   const double top = picture.top(), height = picture.height(), bottom = top + height;
+  constexpr double topScrewIn = 48;
   picture.draw(
       group(rect(0, top, kWidth, height).fill("#000").filter(enamel),
             rect(8, top + 8, kWidth - 16, height - 16).rx(14).fill("none").stroke(kEnamelLight, 1.2).opacity(0.7),
-            screw({30, top + 30}, 25), screw({kWidth - 30, top + 30}, -60), screw({30, bottom - 30}, 75),
-            screw({kWidth - 30, bottom - 30}, 5), face, rect(0, top, kWidth, height).fill(lamp),
-            rect(0, top, kWidth, height).fill(edge))
+            screw({topScrewIn, top + 30}, 25), screw({kWidth - topScrewIn, top + 30}, -60),
+            screw({30, bottom - 30}, 75), screw({kWidth - 30, bottom - 30}, 5), face,
+            rect(0, top, kWidth, height).fill(lamp), rect(0, top, kWidth, height).fill(edge))
           .filter(grain));
 }
 
