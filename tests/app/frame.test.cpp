@@ -40,7 +40,7 @@ struct Frame : DrivenGame {
   void chapter(int s) {
     run("tap 160 250");
     run("wait 2200");
-    run("tap 160 " + std::to_string(56 + 72 * (s - 1)));
+    run("tap 160 " + std::to_string(45 + 78 * (s - 1)));
     run("wait 1200");
   }
   std::string scene() { return run("state")["scene"]; }
